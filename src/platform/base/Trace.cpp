@@ -1,0 +1,24 @@
+#include "platform/base/Trace.h"
+
+#include <cstdio>
+
+namespace zen {
+namespace {
+std::function<void(const std::string&)>& sink() {
+  static std::function<void(const std::string&)> s;
+  return s;
+}
+}  // namespace
+
+void Trace::line(std::string_view text) {
+  if (sink()) {
+    sink()(std::string(text));
+    return;
+  }
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fputc('\n', stderr);
+}
+
+void Trace::setSink(std::function<void(const std::string&)> s) { sink() = std::move(s); }
+
+}  // namespace zen
