@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace zen {
+
+// Pointer events recorded for a headless run, one a line: "FRAME down|move|up X Y" with X
+// and Y in stage coordinates. Blank lines and lines starting with '#' are skipped.
+class InputReplay {
+ public:
+  enum class Kind { Down, Move, Up };
+  struct PointerEvent {
+    int frame = 0;
+    Kind kind = Kind::Down;
+    double x = 0, y = 0;
+    bool operator==(const PointerEvent&) const = default;
+  };
+
+  // Parses the text; on a malformed line returns false and names it in error.
+  bool parse(const std::string& text, std::string& error);
+  bool load(const std::string& path, std::string& error);
+
+  // Events of one frame, in file order (frames may appear out of order in the file).
+  std::vector<PointerEvent> eventsAt(int frame) const;
+  const std::vector<PointerEvent>& events() const { return events_; }
+
+ private:
+  std::vector<PointerEvent> events_;
+};
+
+}  // namespace zen

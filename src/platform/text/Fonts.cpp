@@ -1,0 +1,156 @@
+#include "platform/text/Fonts.h"
+
+#include <fontconfig/fontconfig.h>
+#include <pango/pangocairo.h>
+#include <pango/pangofc-fontmap.h>
+
+#include <filesystem>
+#include <map>
+
+#include "platform/base/Trace.h"
+
+namespace zen {
+namespace {
+
+// The files behind the game's faces: a fontconfig family and style to ask for, and where
+// Debian puts the file when fontconfig does not know it (a minimal container, say).
+struct FontFile {
+  const char* family;
+  const char* style;
+  const char* knownPaths[3];
+};
+
+const FontFile kFiles[] = {
+    {"Noto Sans CJK JP", "Regular",
+     {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+      "/usr/share/fonts/noto-cjk/NotoSansCJK-Regular.ttc", nullptr}},
+    {"Noto Sans CJK JP", "Bold",
+     {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
+      "/usr/share/fonts/noto-cjk/NotoSansCJK-Bold.ttc", nullptr}},
+    {"DejaVu Sans", "Book", {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", nullptr}},
+    {"DejaVu Sans", "Bold", {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", nullptr}},
+    {"DejaVu Sans Condensed", "Condensed",
+     {"/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf", nullptr}},
+    {"DejaVu Sans Condensed", "Condensed Bold",
+     {"/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf", nullptr}},
+    {"DejaVu Sans Mono", "Book",
+     {"/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", nullptr}},
+    {"DejaVu Sans Mono", "Bold",
+     {"/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf", nullptr}},
+};
+
+// Font names used by the game's text-field factory, and the faces they stand for. The main
+// font covers Japanese and the Latin scripts of English, Spanish and Indonesian; the
+// Chinese and Korean faces are the same Noto family with their own regional glyphs.
+const std::map<std::string, FontFace>& faces() {
+  static const std::map<std::string, FontFace> f = {
+      {"mainFont", {"Noto Sans CJK JP", false, "ja"}},
+      {"dameFont", {"DejaVu Sans,Noto Sans CJK JP", true, "ja"}},
+      {"main2Font", {"DejaVu Sans Condensed,Noto Sans CJK JP", false, "ja"}},
+      {"zhFont", {"Noto Sans CJK TC", false, "zh-tw"}},
+      {"zhHansFont", {"Noto Sans CJK SC", false, "zh-cn"}},
+      {"koFont", {"Noto Sans CJK KR", false, "ko"}},
+      {Fonts::kDevice, {"DejaVu Sans Mono,Noto Sans Mono CJK JP,monospace", false, ""}},
+  };
+  return f;
+}
+
+std::string findFile(FcConfig* config, const FontFile& f) {
+  std::string found;
+  FcPattern* pat = FcPatternCreate();
+  FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(f.family));
+  FcPatternAddString(pat, FC_STYLE, reinterpret_cast<const FcChar8*>(f.style));
+  FcObjectSet* os = FcObjectSetBuild(FC_FILE, nullptr);
+  FcFontSet* set = FcFontList(config, pat, os);
+  if (set) {
+    for (int i = 0; i < set->nfont && found.empty(); ++i) {
+      FcChar8* file = nullptr;
+      if (FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) == FcResultMatch && file)
+        found = reinterpret_cast<const char*>(file);
+    }
+    FcFontSetDestroy(set);
+  }
+  FcObjectSetDestroy(os);
+  FcPatternDestroy(pat);
+  if (!found.empty()) return found;
+  std::error_code ec;
+  for (const char* p : f.knownPaths)
+    if (p && std::filesystem::exists(p, ec)) return p;
+  return {};
+}
+
+struct FontState {
+  std::vector<std::string> files;
+  PangoFontMap* fontMap = nullptr;
+  PangoContext* contexts[2] = {nullptr, nullptr};
+
+  FontState() {
+    // The system's configuration keeps its fonts as fallbacks for scripts players type;
+    // the game's own files are added on top so they are there even outside font dirs.
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    for (const FontFile& f : kFiles) {
+      std::string path = findFile(config, f);
+      if (path.empty()) {
+        Trace::line(std::string("font file not found: ") + f.family + " " + f.style);
+        continue;
+      }
+      bool seen = false;
+      for (const auto& p : files) seen = seen || p == path;
+      if (seen) continue;
+      if (FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str())))
+        files.push_back(path);
+      else
+        Trace::line("font file not loadable: " + path);
+    }
+    fontMap = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap), config);
+    FcConfigDestroy(config);  // the font map holds its own reference
+    for (int i = 0; i < 2; ++i) {
+      PangoContext* ctx = pango_font_map_create_context(fontMap);
+      cairo_font_options_t* opt = cairo_font_options_create();
+      cairo_font_options_set_antialias(opt, CAIRO_ANTIALIAS_GRAY);
+      if (i == int(AntiAlias::Standard)) {
+        cairo_font_options_set_hint_style(opt, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(opt, CAIRO_HINT_METRICS_OFF);
+        pango_context_set_round_glyph_positions(ctx, FALSE);
+      } else {
+        cairo_font_options_set_hint_style(opt, CAIRO_HINT_STYLE_FULL);
+        cairo_font_options_set_hint_metrics(opt, CAIRO_HINT_METRICS_ON);
+        pango_context_set_round_glyph_positions(ctx, TRUE);
+      }
+      pango_cairo_context_set_font_options(ctx, opt);
+      cairo_font_options_destroy(opt);
+      // Text sizes are pixels of the logical screen, not points.
+      pango_cairo_context_set_resolution(ctx, 72.0);
+      contexts[i] = ctx;
+    }
+  }
+};
+
+FontState& state() {
+  static FontState s;
+  return s;
+}
+
+}  // namespace
+
+const std::vector<std::string>& Fonts::ensureLoaded() { return state().files; }
+
+FontFace Fonts::face(const std::string& name) {
+  auto it = faces().find(name);
+  if (it != faces().end()) return it->second;
+  return FontFace{name.empty() ? faces().at("mainFont").families : name, false, ""};
+}
+
+PangoFontDescription* Fonts::newDescription(const std::string& name, double sizePx, bool bold) {
+  FontFace f = face(name);
+  PangoFontDescription* d = pango_font_description_new();
+  pango_font_description_set_family(d, f.families.c_str());
+  pango_font_description_set_absolute_size(d, sizePx * PANGO_SCALE);
+  pango_font_description_set_weight(d, (bold || f.bold) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  return d;
+}
+
+PangoContext* Fonts::context(AntiAlias aa) { return state().contexts[aa == AntiAlias::Sharp ? 1 : 0]; }
+
+}  // namespace zen

@@ -1,0 +1,119 @@
+#include "platform/text/TextLayout.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+
+#include "platform/base/Utf16.h"
+
+namespace zen {
+
+void TextLayout::LayoutDeleter::operator()(PangoLayout* l) const {
+  if (l) g_object_unref(l);
+}
+
+TextLayout::TextLayout() { rebuild(); }
+TextLayout::~TextLayout() = default;
+
+void TextLayout::set(const Params& p) {
+  if (built_ && p == params_) return;
+  params_ = p;
+  rebuild();
+}
+
+void TextLayout::rebuild() {
+  built_ = true;
+  ++builds_;
+  shaped_ = sanitizeUtf8(params_.text);
+  const TextFormat& f = params_.format;
+  layout_.reset(pango_layout_new(Fonts::context(params_.antiAlias)));
+  PangoLayout* l = layout_.get();
+
+  PangoFontDescription* desc = Fonts::newDescription(f.font, std::max(1.0, f.size), f.bold);
+  pango_layout_set_font_description(l, desc);
+  pango_font_description_free(desc);
+
+  PangoAttrList* attrs = pango_attr_list_new();
+  std::string lang = Fonts::face(f.font).language;
+  if (!lang.empty())
+    pango_attr_list_insert(attrs, pango_attr_language_new(pango_language_from_string(lang.c_str())));
+  if (f.letterSpacing != 0)
+    pango_attr_list_insert(attrs, pango_attr_letter_spacing_new(int(f.letterSpacing * PANGO_SCALE)));
+  std::size_t us = std::min(params_.underlineStart, shaped_.size());
+  std::size_t ue = std::min(params_.underlineEnd, shaped_.size());
+  if (ue > us) {
+    PangoAttribute* u = pango_attr_underline_new(PANGO_UNDERLINE_SINGLE);
+    u->start_index = guint(us);
+    u->end_index = guint(ue);
+    pango_attr_list_insert(attrs, u);
+  }
+  pango_layout_set_attributes(l, attrs);
+  pango_attr_list_unref(attrs);
+
+  pango_layout_set_spacing(l, int(f.leading * PANGO_SCALE));
+  if (params_.wrapWidth >= 0) {
+    pango_layout_set_width(l, int(params_.wrapWidth * PANGO_SCALE));
+    pango_layout_set_wrap(l, PANGO_WRAP_WORD_CHAR);
+  }
+  pango_layout_set_alignment(l, PANGO_ALIGN_LEFT);
+  pango_layout_set_text(l, shaped_.c_str(), int(shaped_.size()));
+
+  // Width is the widest line's advance; the height runs from the first line's top to the
+  // last line's bottom, the leading only between lines.
+  PangoRectangle logical;
+  pango_layout_get_extents(l, nullptr, &logical);
+  double w = 0;
+  for (GSList* it = pango_layout_get_lines_readonly(l); it; it = it->next) {
+    PangoRectangle lr;
+    pango_layout_line_get_extents(static_cast<PangoLayoutLine*>(it->data), nullptr, &lr);
+    w = std::max(w, double(lr.width) / PANGO_SCALE);
+  }
+  width_ = w;
+  height_ = std::max(0.0, double(logical.height) / PANGO_SCALE);
+}
+
+int TextLayout::lineCount() const { return pango_layout_get_line_count(layout_.get()); }
+
+int TextLayout::unknownGlyphs() const { return pango_layout_get_unknown_glyphs_count(layout_.get()); }
+
+double TextLayout::lineOffset(int line, double boxWidth) const {
+  if (params_.format.align == TextAlign::Left) return 0;
+  PangoLayoutLine* ln = pango_layout_get_line_readonly(layout_.get(), line);
+  if (!ln) return 0;
+  PangoRectangle lr;
+  pango_layout_line_get_extents(ln, nullptr, &lr);
+  double spare = boxWidth - double(lr.width) / PANGO_SCALE;
+  if (spare <= 0) return 0;
+  return params_.format.align == TextAlign::Center ? spare / 2 : spare;
+}
+
+void TextLayout::paint(cairo_t* cr, double x, double y, double boxWidth) const {
+  PangoLayout* l = layout_.get();
+  uint32_t c = params_.format.color;
+  cairo_save(cr);
+  cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
+  PangoLayoutIter* it = pango_layout_get_iter(l);
+  int line = 0;
+  do {
+    PangoLayoutLine* ln = pango_layout_iter_get_line_readonly(it);
+    double baseline = double(pango_layout_iter_get_baseline(it)) / PANGO_SCALE;
+    cairo_move_to(cr, x + lineOffset(line, boxWidth), y + baseline);
+    pango_cairo_show_layout_line(cr, ln);
+    ++line;
+  } while (pango_layout_iter_next_line(it));
+  pango_layout_iter_free(it);
+  cairo_restore(cr);
+}
+
+TextLayout::Rect TextLayout::caretRect(std::size_t byteIndex, double boxWidth) const {
+  PangoLayout* l = layout_.get();
+  int index = int(std::min(byteIndex, shaped_.size()));
+  int line = 0, xpos = 0;
+  pango_layout_index_to_line_x(l, index, FALSE, &line, &xpos);
+  PangoRectangle strong;
+  pango_layout_get_cursor_pos(l, index, &strong, nullptr);
+  return Rect{double(strong.x) / PANGO_SCALE + lineOffset(line, boxWidth),
+              double(strong.y) / PANGO_SCALE, 1, double(strong.height) / PANGO_SCALE};
+}
+
+}  // namespace zen

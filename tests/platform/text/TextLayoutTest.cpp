@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include "platform/text/Fonts.h"
+#include "platform/text/TextLayout.h"
+
+using namespace zen;
+
+namespace {
+
+TextLayout::Params params(const std::string& text, double size = 20) {
+  TextLayout::Params p;
+  p.text = text;
+  p.format.size = size;
+  return p;
+}
+
+double widthOf(const TextLayout::Params& p) {
+  TextLayout l;
+  l.set(p);
+  return l.textWidth();
+}
+
+// Paints into an ARGB surface and counts pixels with any alpha.
+int inkPixels(const TextLayout& l, int w, int h) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* cr = cairo_create(s);
+  l.paint(cr, 2, 2, w - 4);
+  cairo_destroy(cr);
+  cairo_surface_flush(s);
+  int n = 0, stride = cairo_image_surface_get_stride(s);
+  const unsigned char* d = cairo_image_surface_get_data(s);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (reinterpret_cast<const uint32_t*>(d + y * stride)[x] >> 24) ++n;
+  cairo_surface_destroy(s);
+  return n;
+}
+
+}  // namespace
+
+TEST(Fonts, GameFilesAreRegisteredAndNamesMapToFaces) {
+  const auto& files = Fonts::ensureLoaded();
+  EXPECT_GE(files.size(), 4u);
+  EXPECT_EQ(Fonts::face("zhFont").families, "Noto Sans CJK TC");
+  EXPECT_EQ(Fonts::face("koFont").language, "ko");
+  EXPECT_TRUE(Fonts::face("dameFont").bold);
+  // A name the game never registered is taken as a family.
+  EXPECT_EQ(Fonts::face("DejaVu Serif").families, "DejaVu Serif");
+}
+
+TEST(TextLayout, WidthGrowsWithTextAndSize) {
+  double a = widthOf(params("AB")), abc = widthOf(params("ABC")), big = widthOf(params("ABC", 40));
+  EXPECT_GT(a, 0);
+  EXPECT_GT(abc, a);
+  EXPECT_NEAR(big, abc * 2, abc * 0.1);
+  EXPECT_EQ(widthOf(params("")), 0);
+}
+
+TEST(TextLayout, EveryScriptOfTheGameHasGlyphs) {
+  // Each sample in the font its language uses draws real ink and no missing-glyph boxes.
+  struct Case { const char* font; const char* text; };
+  const Case cases[] = {
+      {"mainFont", "はじめから"}, {"mainFont", "Start"}, {"mainFont", "¡Año nuevo!"},
+      {"mainFont", "Mulai"}, {"zhFont", "開始遊戲"}, {"zhHansFont", "开始游戏"},
+      {"koFont", "게임 시작"}, {Fonts::kDevice, "名前 abc"}, {Fonts::kDevice, "Ελλάδα Привет"},
+  };
+  for (const auto& c : cases) {
+    TextLayout l;
+    auto p = params(c.text, 24);
+    p.format.font = c.font;
+    l.set(p);
+    EXPECT_GT(l.textWidth(), 24) << c.text;
+    EXPECT_EQ(l.unknownGlyphs(), 0) << c.text;
+    EXPECT_GT(inkPixels(l, int(l.textWidth()) + 8, int(l.textHeight()) + 8), 40) << c.text;
+  }
+}
+
+TEST(TextLayout, LetterSpacingAndLeadingMayBeNegative) {
+  auto p = params("ABCDEF");
+  double plain = widthOf(p);
+  p.format.letterSpacing = 3;
+  double wide = widthOf(p);
+  p.format.letterSpacing = -2;
+  double tight = widthOf(p);
+  EXPECT_NEAR(wide - plain, 18, 3.1);
+  EXPECT_NEAR(plain - tight, 12, 2.1);
+
+  TextLayout one, loose, squeezed;
+  auto two = params("A\nB");
+  one.set(params("A"));
+  loose.set(two);
+  two.format.leading = -6;
+  squeezed.set(two);
+  EXPECT_EQ(loose.lineCount(), 2);
+  EXPECT_NEAR(loose.textHeight() - squeezed.textHeight(), 6, 0.01);
+  EXPECT_NEAR(loose.textHeight(), 2 * one.textHeight(), 0.01);
+}
+
+TEST(TextLayout, WrapsAtTheGivenWidth) {
+  auto p = params("The quick brown fox jumps over the lazy dog");
+  double oneLine = widthOf(p);
+  p.wrapWidth = 120;
+  TextLayout l;
+  l.set(p);
+  EXPECT_GT(l.lineCount(), 2);
+  EXPECT_LE(l.textWidth(), 120);
+  EXPECT_GT(oneLine, 120);
+  // Japanese has no spaces and still wraps.
+  auto ja = params("これは日本語の長い文章で空白がありません");
+  ja.format.font = "mainFont";
+  ja.wrapWidth = 100;
+  l.set(ja);
+  EXPECT_GT(l.lineCount(), 2);
+  EXPECT_LE(l.textWidth(), 100);
+}
+
+TEST(TextLayout, IllFormedUtf8IsReplacedBeforeShaping) {
+  TextLayout l;
+  l.set(params(std::string("ok\xC3(\xFF\xED\xA0\x80", 8)));
+  EXPECT_EQ(l.shapedText(), "ok\xEF\xBF\xBD(\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+  EXPECT_GT(l.textWidth(), 0);
+}
+
+TEST(TextLayout, RebuildsOnlyWhenSomethingChanged) {
+  TextLayout l;
+  int start = l.builds();
+  l.set(params("same"));
+  l.set(params("same"));
+  EXPECT_EQ(l.builds(), start + 1);
+  auto p = params("same");
+  p.antiAlias = AntiAlias::Sharp;
+  l.set(p);
+  EXPECT_EQ(l.builds(), start + 2);
+}
+
+TEST(TextLayout, LinesAlignInsideTheBox) {
+  auto p = params("W\nWWW");
+  p.format.align = TextAlign::Right;
+  TextLayout l;
+  l.set(p);
+  double box = 200;
+  auto first = l.caretRect(0, box), second = l.caretRect(2, box);
+  EXPECT_GT(first.x, second.x);
+  EXPECT_NEAR(first.x, box - widthOf(params("W")), 1.0);
+}
