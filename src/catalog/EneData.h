@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalog/EneLoadReceiver.h"
+#include "catalog/EneRow.h"
+
+namespace zen {
+
+class BitmapData;
+
+// What eneload reads and marks outside the catalogue: the field's zone records
+// ([block - 1][zone] -> suitable level, label x, label y), the cross-run record's found-marks
+// of bosses, and the run's mode (1 a hard run).
+struct EneLoadState {
+  const std::vector<std::vector<std::vector<int32_t>>>* StageLvData = nullptr;
+  std::vector<int32_t>* HakkenbossV = nullptr;
+  int32_t hardmode = 0;
+};
+
+// The enemy catalogue: turns one encounter (boss number, or block and zone) into one enemy row
+// and hands it to the battle.
+class EneData {
+ public:
+  explicit EneData(EneLoadReceiver* battlevar);
+
+  // -1 before a row is chosen; -2 when the row's pEXP is the EXP itself; else the zone's EXP
+  // multiplier. The battle reads it while eneLoad runs.
+  int32_t tekiseiLvBai = -1;
+
+  // Chooses one row and hands it to the battle exactly once; returns the row's index within
+  // its zone list (for a boss or special row: eneSyu unchanged). eneSyu forces an index, -1
+  // draws one. A boss number or forced index that the catalogue does not hold (a damaged save)
+  // is traced and replaced by a fresh draw for the block and zone; a block or zone that does
+  // not exist is traced and hands nothing over (result -1).
+  int32_t eneload(const EneLoadState& state, int32_t BossSyu, int32_t map, int32_t lv,
+                  int32_t eneSyu);
+
+  // Makes the bitmap for a picture class name. Each call must give a fresh bitmap: the battle
+  // owns and frees it. Replaceable, e.g. to record the names in tests.
+  std::function<std::shared_ptr<BitmapData>(const std::string& picture)> pictureMaker;
+
+  // Gold of the money bosses 40 to 42 at suitable level L.
+  static int32_t moneyBossGold(int32_t BossSyu, int32_t hardmode, int32_t L);
+  // The row a boss number has in this run mode, or nullptr when it has none.
+  static const EneRow* bossRow(int32_t BossSyu, int32_t hardmode);
+
+ private:
+  EneLoadReceiver* battlevar_;
+
+  void eneLoad(const EneRow& row, int32_t G);
+};
+
+}  // namespace zen
