@@ -59,7 +59,7 @@ int32_t EneData::eneload(const EneLoadState& state, int32_t BossSyu, int32_t map
   const auto* lvData = state.StageLvData;
   if (!lvData || map < 1 || map > int32_t(lvData->size()) || map > int32_t(zones.blocks.size()) ||
       lv < 0 || lv >= int32_t((*lvData)[map - 1].size()) ||
-      lv >= int32_t(zones.blocks[map - 1].size()) || (*lvData)[map - 1][lv].empty()) {
+      lv >= int32_t(zones.blocks[map - 1].size())) {
     Trace::line("エラー:eneload(),ブロックかゾーンがない map:" + std::to_string(map) +
                 " lv:" + std::to_string(lv));
     return -1;

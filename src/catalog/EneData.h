@@ -7,16 +7,17 @@
 
 #include "catalog/EneLoadReceiver.h"
 #include "catalog/EneRow.h"
+#include "field/StageMapVar.h"
 
 namespace zen {
 
 class BitmapData;
 
 // What eneload reads and marks outside the catalogue: the field's zone records
-// ([block - 1][zone] -> suitable level, label x, label y), the cross-run record's found-marks
+// (StageLvData[block - 1][zone][0] is the suitable level), the cross-run record's found-marks
 // of bosses, and the run's mode (1 a hard run).
 struct EneLoadState {
-  const std::vector<std::vector<std::vector<int32_t>>>* StageLvData = nullptr;
+  const std::vector<std::vector<StageMapVar::ZoneRecord>>* StageLvData = nullptr;
   std::vector<int32_t>* HakkenbossV = nullptr;
   int32_t hardmode = 0;
 };

@@ -20,7 +20,7 @@ class EneDataTest : public ::testing::Test {
  protected:
   enetest::RecordingBattle battle;
   EneData enedata{&battle};
-  std::vector<std::vector<std::vector<int32_t>>> StageLvData = enetest::lvData();
+  std::vector<std::vector<StageMapVar::ZoneRecord>> StageLvData = enetest::worldLvData();
   std::vector<int32_t> HakkenbossV = std::vector<int32_t>(200, 0);
   std::vector<std::string> traces;
   int32_t hardmode = 0;
@@ -180,12 +180,11 @@ TEST_F(EneDataTest, MoneyBossGoldGrowsEverMoreSlowlyWithTheSuitableLevel) {
       EXPECT_EQ(EneData::moneyBossGold(40 + i, 1, c.L), c.hard[i]) << "L " << c.L << " boss " << 40 + i;
     }
   }
-  // Through eneload the level is the one of the zone the battle began in.
-  StageLvData[67][2][0] = 93333;
+  // Through eneload the level is the one of the zone the battle began in: 93333 in block 68
+  // zone 2, 0 in the bonus rooms.
   EXPECT_EQ(loadOne(41, 68, 2).G, 149692);
   hardmode = 1;
   EXPECT_EQ(loadOne(42, 68, 2).G, 423426);
-  StageLvData[12][0][0] = 0;
   EXPECT_EQ(loadOne(40, 13, 0).G, 50000);
 }
 

@@ -7,22 +7,21 @@
 
 #include "catalog/EneData.h"
 #include "catalog/EneLoadReceiver.h"
+#include "field/StageMapVar.h"
 
 namespace zen::enetest {
 
-// Zones per block 1..68, as the field's zone records give them.
-inline std::vector<int32_t> zoneCounts() {
-  std::vector<int32_t> n = {6, 6, 7, 5, 7, 10, 10, 7, 8, 4, 6, 3, 1, 1, 7, 1};
-  for (int b = 17; b <= 55; ++b) n.push_back(10);
-  for (int32_t c : {5, 7, 1, 1, 1, 4, 4, 3, 4, 2, 2, 2, 3}) n.push_back(c);
-  return n;
+// The field's zone records, built as the game builds them.
+inline const std::vector<std::vector<StageMapVar::ZoneRecord>>& worldLvData() {
+  static const StageMapVar world(nullptr);
+  return world.StageLvData;
 }
 
-// Zone records with every suitable level set to `level`; tests set the ones they read.
-inline std::vector<std::vector<std::vector<int32_t>>> lvData(int32_t level = 100) {
-  std::vector<std::vector<std::vector<int32_t>>> d;
-  for (int32_t n : zoneCounts()) d.emplace_back(n, std::vector<int32_t>{level, 50, 50});
-  return d;
+// Zones per block 1..68.
+inline std::vector<int32_t> zoneCounts() {
+  std::vector<int32_t> n;
+  for (const auto& zones : worldLvData()) n.push_back(int32_t(zones.size()));
+  return n;
 }
 
 // One hand-off as the battle received it.

@@ -123,9 +123,14 @@ TEST(EneTablesTest, ValuesStayWithinTheirBounds) {
   }
 }
 
-TEST(EneTablesTest, EveryZoneHasAWeightPerRow) {
+TEST(EneTablesTest, EveryZoneOfTheWorldHasAListWithAWeightPerRow) {
   const EneZoneTable& t = eneZoneTable();
   const auto counts = enetest::zoneCounts();
+  // The field's zone counts, by block.
+  std::vector<int32_t> expected = {6, 6, 7, 5, 7, 10, 10, 7, 8, 4, 6, 3, 1, 1, 7, 1};
+  for (int b = 17; b <= 55; ++b) expected.push_back(10);
+  for (int32_t c : {5, 7, 1, 1, 1, 4, 4, 3, 4, 2, 2, 2, 3}) expected.push_back(c);
+  EXPECT_EQ(counts, expected);
   ASSERT_EQ(t.blocks.size(), 68u);
   for (int32_t b = 1; b <= 68; ++b) {
     ASSERT_EQ(int32_t(t.blocks[b - 1].size()), counts[b - 1]) << "block " << b;
