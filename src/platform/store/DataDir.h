@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+namespace zen {
+
+// Where the game keeps its files: $XDG_DATA_HOME/zenfall, else ~/.local/share/zenfall, unless
+// a directory was given on the command line (--data-dir) or by a test.
+class DataDir {
+ public:
+  // The directory, created (with its parents) on first use; "" when none can be made.
+  static std::string path();
+  // An explicit directory replaces the default; "" goes back to the default.
+  static void setOverride(const std::string& dir);
+  // The default without creating anything (for messages and tests).
+  static std::string defaultPath();
+};
+
+}  // namespace zen

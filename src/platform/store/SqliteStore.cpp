@@ -1,0 +1,340 @@
+#include "platform/store/SqliteStore.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/base/Random.h"
+#include "platform/base/Trace.h"
+
+namespace zen {
+namespace {
+
+// Marks a database as one of our stores, so a foreign or older file is never misread.
+constexpr int32_t kApplicationId = 0x5A454E46;  // "ZENF"
+constexpr int32_t kSchemaVersion = 1;
+constexpr int kBusyTimeoutMs = 250;
+
+enum Kind : int { kInt = 1, kDouble = 2, kBool = 3, kText = 4, kDate = 5, kIntVector = 6 };
+
+struct StmtFinalizer {
+  void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using Stmt = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
+
+Stmt prepare(sqlite3* db, const char* sql) {
+  sqlite3_stmt* s = nullptr;
+  if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(s);
+    return nullptr;
+  }
+  return Stmt(s);
+}
+
+bool exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+// SQLite turns a NaN REAL into NULL, so doubles travel as their bit pattern: NaN, infinities
+// and -0 come back exactly.
+int64_t bitsOf(double d) {
+  int64_t i;
+  std::memcpy(&i, &d, sizeof i);
+  return i;
+}
+double doubleOf(int64_t i) {
+  double d;
+  std::memcpy(&d, &i, sizeof d);
+  return d;
+}
+
+std::string timestampSuffix() {
+  std::time_t t = static_cast<std::time_t>(Clock::nowMs() / 1000.0);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+  return buf;
+}
+
+// One row of the entries table back into a value; nullopt for a row this version cannot have
+// written (the file is then treated as damaged rather than half read).
+std::optional<StoreValue> decodeRow(sqlite3_stmt* s) {
+  int kind = sqlite3_column_int(s, 1);
+  int64_t i = sqlite3_column_int64(s, 2);
+  bool iNull = sqlite3_column_type(s, 2) == SQLITE_NULL;
+  switch (kind) {
+    case kInt:
+      if (iNull || i < INT32_MIN || i > INT32_MAX) return std::nullopt;
+      return StoreValue(int32_t(i));
+    case kDouble:
+      if (iNull) return std::nullopt;
+      return StoreValue(doubleOf(i));
+    case kBool:
+      if (iNull || (i != 0 && i != 1)) return std::nullopt;
+      return StoreValue(i == 1);
+    case kDate:
+      if (iNull) return std::nullopt;
+      return StoreValue(StoreDate{doubleOf(i)});
+    case kText: {
+      if (sqlite3_column_type(s, 3) != SQLITE_TEXT) return std::nullopt;
+      const unsigned char* t = sqlite3_column_text(s, 3);
+      return StoreValue(std::string(reinterpret_cast<const char*>(t), size_t(sqlite3_column_bytes(s, 3))));
+    }
+    case kIntVector: {
+      int type = sqlite3_column_type(s, 4);
+      const unsigned char* p = static_cast<const unsigned char*>(sqlite3_column_blob(s, 4));
+      int n = sqlite3_column_bytes(s, 4);
+      if (type != SQLITE_BLOB || n % 4 != 0) return std::nullopt;
+      std::vector<int32_t> v(size_t(n) / 4);
+      for (size_t j = 0; j < v.size(); ++j)
+        v[j] = int32_t(uint32_t(p[4 * j]) | uint32_t(p[4 * j + 1]) << 8 | uint32_t(p[4 * j + 2]) << 16 |
+                       uint32_t(p[4 * j + 3]) << 24);
+      return StoreValue(std::move(v));
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void SqliteStore::DbCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+
+bool SqliteStore::isValidName(std::string_view name) {
+  if (name.empty() || name.size() > 64) return false;
+  for (char c : name) {
+    bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& name, const std::string& dir) {
+  if (!isValidName(name)) {
+    Trace::line("save: refused store name \"" + name + "\" (only letters, digits, _ and -)");
+    return nullptr;
+  }
+  std::string path = dir.empty() ? std::string() : dir + "/" + name + ".sqlite";
+  std::unique_ptr<SqliteStore> store(new SqliteStore(name, path));
+  if (path.empty()) {
+    Trace::line("save: store " + name + " has no directory; it lives in memory only");
+    return store;
+  }
+  if (!store->openFile() || !store->readAll()) {
+    store->setFileAside("unreadable");
+    if (!store->openFile()) {
+      store->db_.reset();
+      Trace::line("save: cannot create " + path + "; store " + name + " lives in memory only");
+    }
+  }
+  return store;
+}
+
+SqliteStore::SqliteStore(std::string name, std::string path) : name_(std::move(name)), path_(std::move(path)) {}
+
+SqliteStore::~SqliteStore() = default;
+
+bool SqliteStore::openFile() {
+  db_.reset();
+  values_.clear();
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  db_.reset(raw);  // a failed open still hands back a handle to close
+  if (rc != SQLITE_OK) {
+    Trace::line("save: cannot open " + path_ + ": " + (raw ? sqlite3_errmsg(raw) : "out of memory"));
+    return false;
+  }
+  sqlite3* db = db_.get();
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  sqlite3_extended_result_codes(db, 1);
+
+  // A rollback journal with synchronous FULL: a commit is on disk before flush() returns, and
+  // a write cut short is rolled back from the journal at the next open.
+  if (!exec(db, "PRAGMA journal_mode=DELETE") || !exec(db, "PRAGMA synchronous=FULL")) {
+    Trace::line("save: " + path_ + ": " + sqlite3_errmsg(db));
+    return false;
+  }
+  {
+    Stmt check = prepare(db, "PRAGMA integrity_check");
+    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) {
+      Trace::line("save: integrity check of " + path_ + " failed: " + sqlite3_errmsg(db));
+      return false;
+    }
+    const unsigned char* res = sqlite3_column_text(check.get(), 0);
+    if (!res || std::strcmp(reinterpret_cast<const char*>(res), "ok") != 0) {
+      Trace::line("save: integrity check of " + path_ + ": " + (res ? reinterpret_cast<const char*>(res) : "?"));
+      return false;
+    }
+  }
+  auto pragmaInt = [db](const char* sql, int64_t& out) {
+    Stmt s = prepare(db, sql);
+    if (!s || sqlite3_step(s.get()) != SQLITE_ROW) return false;
+    out = sqlite3_column_int64(s.get(), 0);
+    return true;
+  };
+  int64_t appId = 0, version = 0, tables = 0;
+  if (!pragmaInt("PRAGMA application_id", appId) || !pragmaInt("PRAGMA user_version", version) ||
+      !pragmaInt("SELECT count(*) FROM sqlite_master", tables)) {
+    Trace::line("save: cannot read " + path_ + ": " + sqlite3_errmsg(db));
+    return false;
+  }
+  if (appId == 0 && version == 0 && tables == 0) {
+    // A new file: give it our schema.
+    bool made = exec(db, "BEGIN IMMEDIATE") &&
+                exec(db,
+                     "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
+                     " i INTEGER, t TEXT, b BLOB) WITHOUT ROWID") &&
+                exec(db, ("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str()) &&
+                exec(db, ("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str()) &&
+                exec(db, "COMMIT");
+    if (!made) {
+      Trace::line("save: cannot create the schema of " + path_ + ": " + sqlite3_errmsg(db));
+      exec(db, "ROLLBACK");
+      return false;
+    }
+    return true;
+  }
+  if (appId != kApplicationId || version != kSchemaVersion) {
+    Trace::line("save: " + path_ + " is not a store of this game (application id " + std::to_string(appId) +
+                ", version " + std::to_string(version) + ")");
+    return false;
+  }
+  return true;
+}
+
+bool SqliteStore::readAll() {
+  values_.clear();
+  Stmt s = prepare(db_.get(), "SELECT key, kind, i, t, b FROM entries");
+  if (!s) {
+    Trace::line("save: " + path_ + " has the wrong schema: " + sqlite3_errmsg(db_.get()));
+    return false;
+  }
+  int rc;
+  while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+    const unsigned char* k = sqlite3_column_text(s.get(), 0);
+    std::string key(k ? reinterpret_cast<const char*>(k) : "", size_t(sqlite3_column_bytes(s.get(), 0)));
+    auto value = decodeRow(s.get());
+    if (!value) {
+      Trace::line("save: " + path_ + " holds an unreadable value under \"" + key + "\"");
+      values_.clear();
+      return false;
+    }
+    values_[key] = std::move(*value);
+  }
+  if (rc != SQLITE_DONE) {
+    Trace::line("save: reading " + path_ + " failed: " + sqlite3_errmsg(db_.get()));
+    values_.clear();
+    return false;
+  }
+  return true;
+}
+
+void SqliteStore::setFileAside(const std::string& why) {
+  db_.reset();
+  values_.clear();
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::exists(path_, ec)) return;
+  std::string base = path_ + ".broken-" + timestampSuffix();
+  std::string target = base;
+  for (int n = 2; fs::exists(target, ec); ++n) target = base + "-" + std::to_string(n);
+  fs::rename(path_, target, ec);
+  if (ec) {
+    Trace::line("save: cannot move " + path_ + " aside: " + ec.message());
+    return;
+  }
+  // A journal belongs to its database: it goes along, so it is never replayed into a new file.
+  for (const char* extra : {"-journal", "-wal", "-shm"}) {
+    std::error_code ec2;
+    if (fs::exists(path_ + extra, ec2)) fs::rename(path_ + extra, target + extra, ec2);
+  }
+  setAside_ = target;
+  Trace::line("save: store " + name_ + " was " + why + "; moved to " + target + " and started empty");
+}
+
+std::optional<StoreValue> SqliteStore::get(const std::string& key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::vector<std::string> SqliteStore::keys() const {
+  std::vector<std::string> out;
+  out.reserve(values_.size());
+  for (const auto& [k, v] : values_) out.push_back(k);
+  return out;
+}
+
+void SqliteStore::copyFrom(const KeyValueStore& other) {
+  if (&other == this) return;
+  values_.clear();
+  for (const auto& k : other.keys())
+    if (auto v = other.get(k)) values_[k] = *v;
+}
+
+bool SqliteStore::flush() {
+  sqlite3* db = db_.get();
+  if (!db) {
+    Trace::line("save: flush of " + name_ + " failed: no database file");
+    return false;
+  }
+  auto fail = [&](const char* step) {
+    Trace::line("save: flush of " + name_ + " failed (" + step + "): " + sqlite3_errmsg(db));
+    if (!sqlite3_get_autocommit(db)) exec(db, "ROLLBACK");
+    return false;
+  };
+  if (!exec(db, "BEGIN IMMEDIATE")) return fail("begin");
+  if (!exec(db, "DELETE FROM entries")) return fail("delete");
+  Stmt ins = prepare(db, "INSERT INTO entries(key, kind, i, t, b) VALUES(?1, ?2, ?3, ?4, ?5)");
+  if (!ins) return fail("prepare");
+  std::vector<unsigned char> blob;
+  for (const auto& [key, value] : values_) {
+    sqlite3_stmt* s = ins.get();
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    sqlite3_bind_text(s, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
+    std::visit(
+        [&](const auto& v) {
+          using T = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<T, int32_t>) {
+            sqlite3_bind_int(s, 2, kInt);
+            sqlite3_bind_int64(s, 3, v);
+          } else if constexpr (std::is_same_v<T, double>) {
+            sqlite3_bind_int(s, 2, kDouble);
+            sqlite3_bind_int64(s, 3, bitsOf(v));
+          } else if constexpr (std::is_same_v<T, bool>) {
+            sqlite3_bind_int(s, 2, kBool);
+            sqlite3_bind_int64(s, 3, v ? 1 : 0);
+          } else if constexpr (std::is_same_v<T, std::string>) {
+            sqlite3_bind_int(s, 2, kText);
+            sqlite3_bind_text(s, 4, v.data(), int(v.size()), SQLITE_TRANSIENT);
+          } else if constexpr (std::is_same_v<T, StoreDate>) {
+            sqlite3_bind_int(s, 2, kDate);
+            sqlite3_bind_int64(s, 3, bitsOf(v.ms));
+          } else {
+            sqlite3_bind_int(s, 2, kIntVector);
+            blob.resize(v.size() * 4);
+            for (size_t j = 0; j < v.size(); ++j) {
+              uint32_t u = uint32_t(v[j]);
+              blob[4 * j] = u & 0xFF;
+              blob[4 * j + 1] = (u >> 8) & 0xFF;
+              blob[4 * j + 2] = (u >> 16) & 0xFF;
+              blob[4 * j + 3] = (u >> 24) & 0xFF;
+            }
+            // An empty vector is a zero-length blob, not NULL.
+            sqlite3_bind_blob(s, 5, blob.empty() ? "" : static_cast<const void*>(blob.data()), int(blob.size()),
+                              SQLITE_TRANSIENT);
+          }
+        },
+        value);
+    if (sqlite3_step(s) != SQLITE_DONE) return fail("insert");
+  }
+  ins.reset();
+  if (!exec(db, "COMMIT")) return fail("commit");
+  return true;
+}
+
+}  // namespace zen

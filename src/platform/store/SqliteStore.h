@@ -1,0 +1,57 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/store/KeyValueStore.h"
+
+struct sqlite3;
+
+namespace zen {
+
+// The save store on disk: one SQLite database per store, <dir>/<name>.sqlite. Values live in
+// memory; flush() replaces the file's contents with them in one transaction, so a crash at any
+// moment leaves the old contents or the new ones. A file that cannot be read as a store is
+// renamed aside (never deleted) and the store starts empty.
+class SqliteStore : public KeyValueStore {
+ public:
+  // nullptr (with a trace line) for a name that could change the path: only [A-Za-z0-9_-].
+  static std::unique_ptr<SqliteStore> open(const std::string& name, const std::string& dir);
+  static bool isValidName(std::string_view name);
+
+  ~SqliteStore() override;
+  SqliteStore(const SqliteStore&) = delete;
+  SqliteStore& operator=(const SqliteStore&) = delete;
+
+  const std::string& name() const override { return name_; }
+  std::optional<StoreValue> get(const std::string& key) const override;
+  void set(const std::string& key, StoreValue value) override { values_[key] = std::move(value); }
+  bool has(const std::string& key) const override { return values_.count(key) != 0; }
+  void remove(const std::string& key) override { values_.erase(key); }
+  void clear() override { values_.clear(); }
+  std::vector<std::string> keys() const override;
+  void copyFrom(const KeyValueStore& other) override;
+  bool flush() override;
+
+  const std::string& filePath() const { return path_; }
+  // Where an unreadable file was moved at open ("" when none was).
+  const std::string& setAsidePath() const { return setAside_; }
+
+ private:
+  struct DbCloser {
+    void operator()(sqlite3* db) const;
+  };
+  SqliteStore(std::string name, std::string path);
+  bool openFile();
+  bool readAll();
+  void setFileAside(const std::string& why);
+
+  std::string name_;
+  std::string path_;
+  std::string setAside_;
+  std::unique_ptr<sqlite3, DbCloser> db_;
+  std::map<std::string, StoreValue> values_;
+};
+
+}  // namespace zen

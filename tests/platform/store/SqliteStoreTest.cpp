@@ -1,0 +1,290 @@
+#include "platform/store/SqliteStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <random>
+#include <thread>
+
+#include "platform/base/Trace.h"
+
+namespace zen {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SqliteStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("zen-store-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    Trace::setSink([this](const std::string& l) { trace.push_back(l); });
+  }
+  void TearDown() override {
+    Trace::setSink(nullptr);
+    fs::remove_all(dir);
+  }
+  std::unique_ptr<SqliteStore> open(const std::string& name = "sodata") { return SqliteStore::open(name, dir); }
+  std::vector<fs::path> brokenFiles() const {
+    std::vector<fs::path> out;
+    for (auto& e : fs::directory_iterator(dir))
+      if (e.path().filename().string().find(".broken-") != std::string::npos) out.push_back(e.path());
+    return out;
+  }
+
+  fs::path dir;
+  std::vector<std::string> trace;
+};
+
+TEST_F(SqliteStoreTest, EveryTypeSurvivesAReopen) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::vector<std::pair<std::string, StoreValue>> cases = {
+      {"int", int32_t(-7)},
+      {"intMax", std::numeric_limits<int32_t>::max()},
+      {"intMin", std::numeric_limits<int32_t>::min()},
+      {"zero", int32_t(0)},
+      {"double", 1.1 * 100 + 8},
+      {"nan", std::nan("")},
+      {"inf", inf},
+      {"minusInf", -inf},
+      {"minusZero", -0.0},
+      {"true", true},
+      {"false", false},
+      {"text", std::string("名無し #%& \"'; DROP TABLE entries; --")},
+      {"emptyText", std::string()},
+      {"textWithNul", std::string("a\0b", 3)},
+      {"date", StoreDate{1798200000123.0}},
+      {"nanDate", StoreDate{std::nan("")}},
+      {"vector", std::vector<int32_t>{0, -1, -2, std::numeric_limits<int32_t>::min(), 2147483647}},
+      {"emptyVector", std::vector<int32_t>{}},
+  };
+  {
+    auto s = open();
+    ASSERT_TRUE(s);
+    for (auto& [k, v] : cases) s->set(k, v);
+    ASSERT_TRUE(s->flush());
+  }
+  auto s = open();
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->keys().size(), cases.size());
+  for (auto& [k, v] : cases) {
+    SCOPED_TRACE(k);
+    auto got = s->get(k);
+    ASSERT_TRUE(got);
+    ASSERT_EQ(got->index(), v.index());
+    if (auto* d = std::get_if<double>(&v)) {
+      double g = std::get<double>(*got);
+      if (std::isnan(*d)) EXPECT_TRUE(std::isnan(g));
+      else {
+        EXPECT_EQ(g, *d);
+        EXPECT_EQ(std::signbit(g), std::signbit(*d));
+      }
+    } else if (auto* dt = std::get_if<StoreDate>(&v); dt && std::isnan(dt->ms)) {
+      EXPECT_TRUE(std::isnan(std::get<StoreDate>(*got).ms));
+    } else {
+      EXPECT_EQ(*got, v);
+    }
+  }
+  // Absent stays absent: not 0, not "", not false.
+  EXPECT_FALSE(s->has("missing"));
+  EXPECT_FALSE(s->get("missing"));
+  EXPECT_FALSE(s->getInt("missing"));
+  EXPECT_FALSE(s->getString("missing"));
+  EXPECT_TRUE(trace.empty());
+}
+
+TEST_F(SqliteStoreTest, FlushReplacesTheWholeRecord) {
+  {
+    auto s = open();
+    s->set("gone", int32_t(1));
+    s->set("kept", int32_t(2));
+    ASSERT_TRUE(s->flush());
+    s->remove("gone");
+    s->set("kept", std::string("now text"));
+    ASSERT_TRUE(s->flush());
+  }
+  auto s = open();
+  EXPECT_FALSE(s->has("gone"));
+  EXPECT_EQ(s->getString("kept"), "now text");
+  // Values set but never flushed do not reach the disk.
+  s->set("unflushed", true);
+  s.reset();
+  EXPECT_FALSE(open()->has("unflushed"));
+}
+
+TEST_F(SqliteStoreTest, StoresAreSeparateFiles) {
+  auto a = open("sodata");
+  auto b = open("sodataBackUp");
+  a->set("ok", int32_t(1));
+  b->copyFrom(*a);
+  b->set("only", true);
+  ASSERT_TRUE(a->flush());
+  ASSERT_TRUE(b->flush());
+  EXPECT_TRUE(fs::exists(dir / "sodata.sqlite"));
+  EXPECT_TRUE(fs::exists(dir / "sodataBackUp.sqlite"));
+  EXPECT_FALSE(open("sodata")->has("only"));
+  EXPECT_EQ(open("sodataBackUp")->getInt("ok"), 1);
+}
+
+TEST_F(SqliteStoreTest, NamesThatCouldChangeThePathAreRefused) {
+  const std::vector<std::string> bad = {"", "..", "../evil", "a/b", "a.b", "name with space",
+                                       std::string("nul\0x", 5), "ü", "a\\b"};
+  for (const auto& name : bad) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(SqliteStore::open(name, dir));
+  }
+  EXPECT_TRUE(SqliteStore::isValidName("sodataBackUp"));
+  EXPECT_TRUE(SqliteStore::isValidName("a-b_C9"));
+  EXPECT_FALSE(SqliteStore::isValidName(std::string(65, 'a')));
+  // Nothing was created outside the directory, nor inside it.
+  EXPECT_TRUE(fs::is_empty(dir));
+}
+
+TEST_F(SqliteStoreTest, CorruptFilesAreSetAsideAndTheStoreStartsEmpty) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> spoil;
+  };
+  const std::vector<Case> cases = {
+      {"garbage", [](const fs::path& p) { std::ofstream(p, std::ios::binary | std::ios::trunc) << std::string(5000, 'x'); }},
+      {"truncated",
+       [](const fs::path& p) {
+         fs::resize_file(p, 1500);  // the header survives, the pages do not
+       }},
+      {"foreign database",
+       [](const fs::path& p) {
+         fs::remove(p);
+         sqlite3* db = nullptr;
+         sqlite3_open(p.c_str(), &db);
+         sqlite3_exec(db, "CREATE TABLE other(x)", nullptr, nullptr, nullptr);
+         sqlite3_close(db);
+       }},
+      {"damaged page",
+       [](const fs::path& p) {
+         std::fstream f(p, std::ios::binary | std::ios::in | std::ios::out);
+         f.seekp(4096 + 8);  // inside the table's b-tree page
+         f << std::string(600, '\xFF');
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    trace.clear();
+    {
+      auto s = open();
+      for (int i = 0; i < 200; ++i) s->set("key" + std::to_string(i), std::string(40, 'v'));
+      ASSERT_TRUE(s->flush());
+    }
+    c.spoil(dir / "sodata.sqlite");
+    auto s = open();
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->keys().empty());
+    auto broken = brokenFiles();
+    ASSERT_EQ(broken.size(), 1u);
+    EXPECT_EQ(s->setAsidePath(), broken[0].string());
+    EXPECT_FALSE(trace.empty());
+    // The fresh store works and does not touch the file set aside.
+    auto asideSize = fs::file_size(broken[0]);
+    s->set("fresh", int32_t(3));
+    EXPECT_TRUE(s->flush());
+    EXPECT_EQ(open()->getInt("fresh"), 3);
+    EXPECT_EQ(fs::file_size(broken[0]), asideSize);
+  }
+}
+
+TEST_F(SqliteStoreTest, AFailedFlushSaysSoAndKeepsTheValues) {
+  auto s = open();
+  s->set("a", int32_t(1));
+  ASSERT_TRUE(s->flush());
+  // Another connection holding the write lock makes our write impossible.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((dir / "sodata.sqlite").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  s->set("a", int32_t(2));
+  trace.clear();
+  EXPECT_FALSE(s->flush());
+  EXPECT_FALSE(trace.empty());
+  EXPECT_EQ(s->getInt("a"), 2);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  // The next flush writes what stayed in memory.
+  EXPECT_TRUE(s->flush());
+  EXPECT_EQ(open()->getInt("a"), 2);
+}
+
+TEST_F(SqliteStoreTest, WithoutADirectoryTheStoreLivesInMemoryAndFlushFails) {
+  auto s = SqliteStore::open("sodata", "");
+  ASSERT_TRUE(s);
+  s->set("a", int32_t(1));
+  EXPECT_EQ(s->getInt("a"), 1);
+  EXPECT_FALSE(s->flush());
+}
+
+// A write killed at any moment must leave the old record or the new one, never a mix. A child
+// process rewrites a large store over and over, telling the parent each generation it finished;
+// the parent kills it at random moments and checks what a new start would read.
+TEST_F(SqliteStoreTest, KillingTheWriterLeavesTheOldOrTheNewRecord) {
+  constexpr int kKeys = 3000;
+  std::mt19937 rng(12345);
+  int32_t lastSeen = -1;
+  for (int round = 0; round < 8; ++round) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      ::close(fds[0]);
+      Trace::setSink([](const std::string&) {});
+      auto s = SqliteStore::open("sodata", dir);
+      int32_t gen = s ? s->getInt("generation").value_or(0) : 0;
+      for (;;) {
+        ++gen;
+        s->set("generation", gen);
+        for (int i = 0; i < kKeys; ++i) s->set("k" + std::to_string(i), std::vector<int32_t>(8, gen));
+        s->set("text", std::string(2000, char('a' + gen % 26)));
+        if (!s->flush()) ::_exit(3);
+        if (::write(fds[1], &gen, sizeof gen) != sizeof gen) ::_exit(4);
+      }
+    }
+    ::close(fds[1]);
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(20, 250)(rng)));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "writer ended by itself, status " << status;
+    int32_t reported = lastSeen, g;
+    while (::read(fds[0], &g, sizeof g) == sizeof g) reported = g;
+    ::close(fds[0]);
+
+    auto s = open();
+    ASSERT_TRUE(s);
+    ASSERT_TRUE(brokenFiles().empty()) << "round " << round;
+    int32_t gen = s->getInt("generation").value_or(0);
+    // The generation in flight may or may not have committed; nothing older than the last
+    // finished one is acceptable.
+    EXPECT_GE(gen, std::max(reported, 0)) << "round " << round;
+    EXPECT_LE(gen, reported + 1) << "round " << round;
+    if (gen > 0) {
+      ASSERT_EQ(s->keys().size(), size_t(kKeys + 2));
+      for (int i = 0; i < kKeys; ++i)
+        ASSERT_EQ(s->getIntVector("k" + std::to_string(i)), std::vector<int32_t>(8, gen)) << "key " << i;
+      EXPECT_EQ(s->getString("text"), std::string(2000, char('a' + gen % 26)));
+    }
+    lastSeen = gen;
+  }
+  EXPECT_GT(lastSeen, 0) << "the writer never finished a flush";
+}
+
+}  // namespace
+}  // namespace zen
