@@ -1,0 +1,254 @@
+#include "platform/display/BitmapData.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/Numbers.h"
+#include "platform/render/Renderer.h"
+
+namespace zen {
+
+namespace {
+
+uint64_t nextVersion() {
+  static uint64_t v = 0;
+  return ++v;
+}
+
+// Straight 0xAARRGGBB to Cairo's premultiplied form and back.
+uint32_t premultiply(uint32_t argb) {
+  uint32_t a = argb >> 24;
+  if (a == 255) return argb;
+  if (a == 0) return 0;
+  auto m = [a](uint32_t c) { return (c * a + 127) / 255; };
+  return (a << 24) | (m((argb >> 16) & 0xFF) << 16) | (m((argb >> 8) & 0xFF) << 8) |
+         m(argb & 0xFF);
+}
+
+uint32_t unpremultiply(uint32_t p) {
+  uint32_t a = p >> 24;
+  if (a == 255) return p;
+  if (a == 0) return 0;
+  auto u = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+  return (a << 24) | (u((p >> 16) & 0xFF) << 16) | (u((p >> 8) & 0xFF) << 8) | u(p & 0xFF);
+}
+
+// Integer rectangle of r clipped to (0, 0, w, h); x1 <= x0 when empty.
+struct IRect {
+  int x0, y0, x1, y1;
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+IRect clipRect(const Rect& r, int w, int h) {
+  auto lo = [](double v) { return toInt(std::floor(v)); };
+  IRect i{lo(r.x), lo(r.y), lo(r.x + r.width), lo(r.y + r.height)};
+  if (std::isnan(r.width) || std::isnan(r.height)) return {0, 0, 0, 0};
+  i.x0 = std::max(i.x0, 0);
+  i.y0 = std::max(i.y0, 0);
+  i.x1 = std::min(i.x1, w);
+  i.y1 = std::min(i.y1, h);
+  return i;
+}
+
+}  // namespace
+
+BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillColor)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), transparent_(transparent) {
+  surface_ = cairo_image_surface_create(transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24,
+                                        std::max(width_, 1), std::max(height_, 1));
+  if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface_);
+    surface_ = nullptr;
+    width_ = height_ = 0;
+    return;
+  }
+  fillRect(rect(), fillColor);
+  version_ = nextVersion();
+}
+
+BitmapData::BitmapData(const Image& image, bool transparent)
+    : BitmapData(image.width, image.height, transparent, 0) {
+  if (!surface_) return;
+  cairo_surface_flush(surface_);
+  for (int y = 0; y < height_; ++y) {
+    uint32_t* r = row(y);
+    for (int x = 0; x < width_; ++x) {
+      uint32_t p = image.pixels[std::size_t(y) * image.width + x];
+      r[x] = transparent_ ? premultiply(p) : (p | 0xFF000000u);
+    }
+  }
+  changed();
+}
+
+BitmapData::~BitmapData() { dispose(); }
+
+std::shared_ptr<BitmapData> BitmapData::fromImage(const Image& image, bool transparent) {
+  return std::make_shared<BitmapData>(image, transparent);
+}
+
+void BitmapData::dispose() {
+  if (surface_) cairo_surface_destroy(surface_);
+  surface_ = nullptr;
+  width_ = height_ = 0;
+  version_ = nextVersion();
+}
+
+uint32_t* BitmapData::row(int y) const {
+  unsigned char* data = cairo_image_surface_get_data(surface_);
+  int stride = cairo_image_surface_get_stride(surface_);
+  return reinterpret_cast<uint32_t*>(data + std::size_t(y) * stride);
+}
+
+void BitmapData::changed() {
+  cairo_surface_mark_dirty(surface_);
+  version_ = nextVersion();
+}
+
+void BitmapData::markChanged() {
+  if (surface_) changed();
+}
+
+uint32_t BitmapData::getPixel32(int x, int y) const {
+  if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  cairo_surface_flush(surface_);
+  uint32_t p = row(y)[x];
+  return transparent_ ? unpremultiply(p) : (p | 0xFF000000u);
+}
+
+uint32_t BitmapData::getPixel(int x, int y) const { return getPixel32(x, y) & 0xFFFFFF; }
+
+void BitmapData::setPixel32(int x, int y, uint32_t argb) {
+  if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  cairo_surface_flush(surface_);
+  row(y)[x] = transparent_ ? premultiply(argb) : (argb | 0xFF000000u);
+  changed();
+}
+
+void BitmapData::setPixel(int x, int y, uint32_t rgb) {
+  if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  uint32_t a = getPixel32(x, y) & 0xFF000000u;
+  setPixel32(x, y, a | (rgb & 0xFFFFFF));
+}
+
+void BitmapData::fillRect(const Rect& r, uint32_t argb) {
+  if (!surface_) return;
+  IRect i = clipRect(r, width_, height_);
+  if (i.empty()) return;
+  cairo_surface_flush(surface_);
+  uint32_t p = transparent_ ? premultiply(argb) : (argb | 0xFF000000u);
+  for (int y = i.y0; y < i.y1; ++y) std::fill(row(y) + i.x0, row(y) + i.x1, p);
+  changed();
+}
+
+void BitmapData::copyPixels(const BitmapData& src, const Rect& sourceRect, Point destPoint,
+                            bool mergeAlpha) {
+  if (!surface_ || !src.surface_) return;
+  int sx = toInt(std::floor(sourceRect.x)), sy = toInt(std::floor(sourceRect.y));
+  int w = toInt(std::floor(sourceRect.width)), h = toInt(std::floor(sourceRect.height));
+  int dx = toInt(std::floor(destPoint.x)), dy = toInt(std::floor(destPoint.y));
+  // Clip against the source, then the destination, moving both rectangles together.
+  if (sx < 0) { w += sx; dx -= sx; sx = 0; }
+  if (sy < 0) { h += sy; dy -= sy; sy = 0; }
+  w = std::min(w, src.width_ - sx);
+  h = std::min(h, src.height_ - sy);
+  if (dx < 0) { w += dx; sx -= dx; dx = 0; }
+  if (dy < 0) { h += dy; sy -= dy; dy = 0; }
+  w = std::min(w, width_ - dx);
+  h = std::min(h, height_ - dy);
+  if (w <= 0 || h <= 0) return;
+  cairo_surface_flush(src.surface_);
+  cairo_surface_flush(surface_);
+  // Rows are copied through a buffer, so copying within one bitmap is safe.
+  std::vector<uint32_t> buf(std::size_t(w) * h);
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* s = src.row(sy + y) + sx;
+    for (int x = 0; x < w; ++x) buf[std::size_t(y) * w + x] = src.transparent_ ? s[x] : (s[x] | 0xFF000000u);
+  }
+  for (int y = 0; y < h; ++y) {
+    uint32_t* d = row(dy + y) + dx;
+    const uint32_t* s = &buf[std::size_t(y) * w];
+    for (int x = 0; x < w; ++x) {
+      uint32_t p = s[x];
+      if (mergeAlpha) {
+        // Premultiplied source over destination.
+        uint32_t ia = 255 - (p >> 24), q = d[x];
+        auto ch = [&](int sh) {
+          uint32_t v = ((p >> sh) & 0xFF) + (((q >> sh) & 0xFF) * ia + 127) / 255;
+          return std::min<uint32_t>(v, 255) << sh;
+        };
+        p = ch(24) | ch(16) | ch(8) | ch(0);
+      }
+      d[x] = transparent_ ? p : (unpremultiply(p) | 0xFF000000u);
+    }
+  }
+  changed();
+}
+
+void BitmapData::draw(const DisplayObject& source, const Matrix& matrix,
+                      const ColorTransform& ct, BlendMode mode, std::optional<Rect> clip,
+                      bool smoothing) {
+  if (!surface_) return;
+  Renderer r;
+  r.drawInto(*this, source, matrix, ct, mode, clip, smoothing);
+}
+
+void BitmapData::draw(const BitmapData& source, const Matrix& matrix, const ColorTransform& ct,
+                      BlendMode mode, std::optional<Rect> clip, bool smoothing) {
+  if (!surface_ || !source.surface_) return;
+  Renderer r;
+  r.drawInto(*this, source, matrix, ct, mode, clip, smoothing);
+}
+
+void BitmapData::colorTransform(const Rect& r, const ColorTransform& ct) {
+  if (!surface_) return;
+  IRect i = clipRect(r, width_, height_);
+  if (i.empty()) return;
+  cairo_surface_flush(surface_);
+  for (int y = i.y0; y < i.y1; ++y) {
+    uint32_t* d = row(y);
+    for (int x = i.x0; x < i.x1; ++x) {
+      uint32_t s = transparent_ ? unpremultiply(d[x]) : (d[x] | 0xFF000000u);
+      uint32_t o = ct.apply(s);
+      d[x] = transparent_ ? premultiply(o) : (o | 0xFF000000u);
+    }
+  }
+  changed();
+}
+
+Rect BitmapData::getColorBoundsRect(uint32_t mask, uint32_t color, bool findColor) const {
+  if (!surface_) return {};
+  cairo_surface_flush(surface_);
+  int x0 = width_, y0 = height_, x1 = -1, y1 = -1;
+  for (int y = 0; y < height_; ++y) {
+    const uint32_t* r = row(y);
+    for (int x = 0; x < width_; ++x) {
+      uint32_t p = transparent_ ? unpremultiply(r[x]) : (r[x] | 0xFF000000u);
+      bool match = (p & mask) == (color & mask);
+      if (match == findColor) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+      }
+    }
+  }
+  if (x1 < 0) return {};
+  return {double(x0), double(y0), double(x1 - x0 + 1), double(y1 - y0 + 1)};
+}
+
+std::shared_ptr<BitmapData> BitmapData::clone() const {
+  auto c = std::make_shared<BitmapData>(width_, height_, transparent_, 0);
+  if (surface_ && c->surface_) c->copyPixels(*this, rect(), {0, 0});
+  return c;
+}
+
+Image BitmapData::toImage() const {
+  Image img(width_, height_);
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x) img.pixels[std::size_t(y) * width_ + x] = getPixel32(x, y);
+  return img;
+}
+
+}  // namespace zen

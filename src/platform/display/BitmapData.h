@@ -1,0 +1,89 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "platform/base/Image.h"
+#include "platform/display/BlendMode.h"
+#include "platform/display/ColorTransform.h"
+#include "platform/display/Matrix.h"
+#include "platform/display/Point.h"
+#include "platform/display/Rect.h"
+
+extern "C" {
+typedef struct _cairo_surface cairo_surface_t;
+}
+
+namespace zen {
+
+class DisplayObject;
+
+// A 32-bit pixel buffer, with or without alpha. Colours in and out are straight 0xAARRGGBB
+// (getPixel: 0xRRGGBB); inside, pixels are a premultiplied Cairo image surface so the
+// renderer can draw them directly. An opaque bitmap always reads alpha 0xFF. One BitmapData
+// may back several Bitmap objects. After dispose() it is 0 by 0 and every call does nothing.
+class BitmapData {
+ public:
+  BitmapData(int width, int height, bool transparent = true, uint32_t fillColor = 0xFFFFFFFF);
+  explicit BitmapData(const Image& image, bool transparent = true);
+  ~BitmapData();
+  BitmapData(const BitmapData&) = delete;
+  BitmapData& operator=(const BitmapData&) = delete;
+
+  static std::shared_ptr<BitmapData> fromImage(const Image& image, bool transparent = true);
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool transparent() const { return transparent_; }
+  Rect rect() const { return {0, 0, double(width_), double(height_)}; }
+  bool disposed() const { return surface_ == nullptr; }
+
+  uint32_t getPixel(int x, int y) const;    // 0xRRGGBB, 0 outside
+  uint32_t getPixel32(int x, int y) const;  // 0xAARRGGBB, 0 outside
+  void setPixel(int x, int y, uint32_t rgb);  // keeps the pixel's alpha
+  void setPixel32(int x, int y, uint32_t argb);
+  void fillRect(const Rect& rect, uint32_t argb);
+
+  // Copies a rectangle exactly: no blending, alpha kept (dropped into an opaque bitmap),
+  // clipped to both bitmaps. With mergeAlpha the source is composited over the destination.
+  void copyPixels(const BitmapData& source, const Rect& sourceRect, Point destPoint,
+                  bool mergeAlpha = false);
+  // Renders a display object (with its subtree, not its own transform) or a bitmap into
+  // this one through matrix, colour transform and blend mode, clipped to clipRect.
+  void draw(const DisplayObject& source, const Matrix& matrix = {},
+            const ColorTransform& colorTransform = {}, BlendMode blendMode = BlendMode::Normal,
+            std::optional<Rect> clipRect = std::nullopt, bool smoothing = false);
+  void draw(const BitmapData& source, const Matrix& matrix = {},
+            const ColorTransform& colorTransform = {}, BlendMode blendMode = BlendMode::Normal,
+            std::optional<Rect> clipRect = std::nullopt, bool smoothing = false);
+  void colorTransform(const Rect& rect, const ColorTransform& ct);
+
+  // Smallest rectangle holding the pixels where (pixel & mask) == color (findColor) or
+  // != color (!findColor). Mask 0xFF000000, colour 0, !findColor: bounds of non-zero alpha.
+  Rect getColorBoundsRect(uint32_t mask, uint32_t color, bool findColor = true) const;
+
+  std::shared_ptr<BitmapData> clone() const;
+  void dispose();
+  void lock() {}
+  void unlock() {}
+
+  Image toImage() const;
+  // The pixels for drawing code (renderer, text painting). Call markChanged() after
+  // painting into it directly.
+  cairo_surface_t* surface() const { return surface_; }
+  void markChanged();
+  // Changes with every change of pixels; unique across all bitmaps.
+  uint64_t version() const { return version_; }
+
+ private:
+  uint32_t* row(int y) const;
+  void changed();
+
+  int width_ = 0;
+  int height_ = 0;
+  bool transparent_ = true;
+  cairo_surface_t* surface_ = nullptr;  // owned; destroyed by dispose() / destructor
+  uint64_t version_ = 0;
+};
+
+}  // namespace zen

@@ -1,0 +1,80 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/base/Image.h"
+#include "platform/display/BlendMode.h"
+#include "platform/display/ColorTransform.h"
+#include "platform/display/Matrix.h"
+#include "platform/display/Rect.h"
+
+extern "C" {
+typedef struct _cairo_surface cairo_surface_t;
+}
+
+namespace zen {
+
+class BitmapData;
+class DisplayObject;
+class Stage;
+
+// Draws the display tree with Cairo. Keep one Renderer for the life of a window: it caches
+// the pixels of vector shapes and custom content that did not change, keyed by content and
+// scale (not position), and of cacheAsBitmap subtrees.
+class Renderer {
+ public:
+  struct Stats {
+    int objectsDrawn = 0;
+    int cacheHits = 0;
+    int cacheMisses = 0;
+    std::size_t cacheBytes = 0;
+  };
+
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // The stage, cleared to its colour, into target (an ARGB32 or RGB24 image surface) through
+  // base (for example a window scale). Honours the stage's quality.
+  void renderStage(const Stage& stage, cairo_surface_t* target, const Matrix& base = {});
+  // Any object with its subtree (with its own transform when withOwnTransform) over what
+  // target holds.
+  void render(const DisplayObject& object, cairo_surface_t* target, const Matrix& base = {},
+              const ColorTransform& colorTransform = {}, BlendMode blendMode = BlendMode::Normal,
+              std::optional<Rect> clip = std::nullopt, bool smoothing = true,
+              bool withOwnTransform = true);
+  // The same into a bitmap (BitmapData::draw): the object's own transform is not applied.
+  void drawInto(BitmapData& dest, const DisplayObject& source, const Matrix& matrix,
+                const ColorTransform& colorTransform, BlendMode blendMode,
+                std::optional<Rect> clip, bool smoothing);
+  void drawInto(BitmapData& dest, const BitmapData& source, const Matrix& matrix,
+                const ColorTransform& colorTransform, BlendMode blendMode,
+                std::optional<Rect> clip, bool smoothing);
+
+  // A stage as a picture of its size.
+  Image renderToImage(const Stage& stage);
+  // An object over a transparent (or background-coloured, when given) picture.
+  Image renderToImage(const DisplayObject& object, int width, int height,
+                      std::optional<uint32_t> background = std::nullopt);
+  // PNG files for tests and developers. False when the file cannot be written.
+  static bool writePng(const Stage& stage, const std::string& path);
+  static bool writePng(const DisplayObject& object, int width, int height,
+                       const std::string& path);
+  static bool writePng(const Image& image, const std::string& path);
+
+  // Counts for the last frame; the cache stays within budgetBytes.
+  const Stats& stats() const { return stats_; }
+  void setCacheBudget(std::size_t budgetBytes);
+  void clearCache();
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+  Stats stats_;
+};
+
+}  // namespace zen
