@@ -1,0 +1,81 @@
+#include "core/SoData.h"
+
+#include <algorithm>
+
+namespace zen {
+
+SoData::SoData(const StoreOpener& open) : so(open("sodata")), backup_(open("sodataBackUp")) {
+  // Saves from before the validity mark existed carry a player id; they count as valid.
+  if (!storeMarkedValid(*so) && so->has("playerid")) so->set("ok", int32_t{1});
+  if (storeMarkedValid(*so)) {
+    soBackUpFlush();
+  } else if (storeMarkedValid(*backup_)) {
+    // Restore in memory; keys the backup lacks stay. The next flush writes the result.
+    for (const auto& k : backup_->keys())
+      if (auto v = backup_->get(k)) so->set(k, *v);
+  }
+  ok = so->has("ok");
+}
+
+bool SoData::storeMarkedValid(const KeyValueStore& s) const {
+  auto v = s.getNumber("ok");
+  return v && *v == 1;
+}
+
+void SoData::writeLiveVectors() {
+  for (const auto& lv : live_) so->set(lv.key, *lv.vec);
+}
+
+void SoData::flush() {
+  ok = true;
+  so->set("ok", int32_t{1});
+  writeLiveVectors();
+  // A failed write keeps everything in memory; the next flush writes it again.
+  so->flush();
+}
+
+void SoData::soBackUpFlush() {
+  writeLiveVectors();
+  backup_->clear();
+  for (const auto& k : so->keys())
+    if (auto v = so->get(k)) backup_->set(k, *v);
+  backup_->set("ok", int32_t{1});
+  backup_->flush();
+}
+
+void SoData::storeVector(const std::string& key, const std::vector<int32_t>& vec, const void* owner) {
+  auto it = std::find_if(live_.begin(), live_.end(), [&](const LiveVector& l) { return l.key == key; });
+  if (it != live_.end()) {
+    it->vec = &vec;
+    it->owner = owner;
+  } else {
+    live_.push_back({key, &vec, owner});
+  }
+  so->set(key, vec);
+}
+
+void SoData::releaseVectors(const void* owner) {
+  writeLiveVectors();
+  std::erase_if(live_, [&](const LiveVector& l) { return l.owner == owner; });
+}
+
+void SoData::soDataLoad_VecterInt(const std::optional<std::vector<int32_t>>& stored,
+                                  std::vector<int32_t>& field, int32_t d) {
+  for (std::size_t i = 0; i < field.size(); ++i)
+    field[i] = (stored && i < stored->size()) ? (*stored)[i] : d;
+}
+
+void SoData::soDataLoad_VecterInt2(const std::optional<std::vector<int32_t>>& stored,
+                                   std::vector<int32_t>& field, const std::vector<int32_t>& defaults) {
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    if (stored && i < stored->size()) {
+      field[i] = (*stored)[i];
+    } else if (defaults.empty()) {
+      field[i] = 0;
+    } else {
+      field[i] = defaults[std::min(i, defaults.size() - 1)];
+    }
+  }
+}
+
+}  // namespace zen

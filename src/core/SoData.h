@@ -1,0 +1,64 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/store/KeyValueStore.h"
+
+namespace zen {
+
+// The save store "sodata" and its backup "sodataBackUp". Every persisting class reads and
+// writes keys of `so` itself and then calls flush().
+//
+// A vector handed over with storeVector stays live: from then on every write of the main
+// store, whoever asks for it, writes that vector's current contents. Numbers, booleans, texts
+// and dates are copies taken when they are set.
+class SoData {
+ public:
+  using StoreOpener = std::function<std::shared_ptr<KeyValueStore>(const std::string& name)>;
+
+  // Opens both stores through `open` and restores the main store from the backup when the
+  // main store holds no valid save.
+  explicit SoData(const StoreOpener& open);
+  ~SoData() = default;
+  SoData(const SoData&) = delete;
+  SoData& operator=(const SoData&) = delete;
+
+  std::shared_ptr<KeyValueStore> so;  // the main store
+  bool ok = false;                    // the main store holds a valid save
+
+  // Marks the save valid and writes the main store (with the live vectors' current contents).
+  void flush();
+  // Replaces the backup by a copy of the main store and writes it.
+  void soBackUpFlush();
+
+  // Puts `owner`'s vector under `key` and keeps it live until the owner releases it.
+  void storeVector(const std::string& key, const std::vector<int32_t>& vec, const void* owner);
+  // Called by an owner that goes away: its vectors stay in the store as they are now.
+  void releaseVectors(const void* owner);
+
+  const KeyValueStore& backup() const { return *backup_; }
+
+  // Fixed-length loads: place i of `field` takes place i of the stored vector when there is
+  // one, else the default (for VecterInt2 entry i of `defaults`, the last entry beyond it).
+  static void soDataLoad_VecterInt(const std::optional<std::vector<int32_t>>& stored,
+                                   std::vector<int32_t>& field, int32_t d = 0);
+  static void soDataLoad_VecterInt2(const std::optional<std::vector<int32_t>>& stored,
+                                    std::vector<int32_t>& field, const std::vector<int32_t>& defaults);
+
+ private:
+  struct LiveVector {
+    std::string key;
+    const std::vector<int32_t>* vec;
+    const void* owner;
+  };
+  void writeLiveVectors();
+  bool storeMarkedValid(const KeyValueStore& s) const;
+
+  std::shared_ptr<KeyValueStore> backup_;
+  std::vector<LiveVector> live_;
+};
+
+}  // namespace zen
