@@ -1,0 +1,99 @@
+#include "platform/timer/RepeatTimer.h"
+
+#include <cmath>
+
+#include "platform/base/Random.h"
+#include "platform/base/TickHooks.h"
+
+namespace zen {
+
+struct RepeatTimer::State {
+  RepeatTimer* owner = nullptr;
+  bool running = false;
+  int32_t count = 0;
+  double nextMs = 0;
+};
+
+RepeatTimer::RepeatTimer(double delayMs, int32_t repeatCount)
+    : delayMs_(std::isfinite(delayMs) && delayMs > 0 ? delayMs : 1), repeatCount_(repeatCount > 0 ? repeatCount : 0),
+      state_(std::make_shared<State>()) {
+  static int64_t instances = 0;
+  state_->owner = this;
+  hookName_ = "zen.timer." + std::to_string(++instances);
+}
+
+RepeatTimer::~RepeatTimer() {
+  state_->owner = nullptr;
+  TickHooks::remove(hookName_);
+}
+
+void RepeatTimer::start() {
+  if (state_->running) return;
+  if (repeatCount_ > 0 && state_->count >= repeatCount_) return;  // spent: reset() first
+  state_->running = true;
+  state_->nextMs = Clock::nowMs() + delayMs_;
+  // The hook holds the state weakly: a timer destroyed by another hook of the same tick is
+  // simply gone.
+  std::weak_ptr<State> weak = state_;
+  TickHooks::add(hookName_, [weak] {
+    if (auto s = weak.lock(); s && s->owner) s->owner->tick();
+  });
+}
+
+void RepeatTimer::stop() {
+  state_->running = false;
+  TickHooks::remove(hookName_);
+}
+
+void RepeatTimer::reset() {
+  stop();
+  state_->count = 0;
+}
+
+bool RepeatTimer::running() const { return state_->running; }
+int32_t RepeatTimer::currentCount() const { return state_->count; }
+
+void RepeatTimer::tick() {
+  auto keep = state_;  // the handler may destroy this timer
+  if (!keep->running) return;
+  double now = Clock::nowMs();
+  if (now < keep->nextMs) return;
+  keep->nextMs += delayMs_;
+  if (keep->nextMs <= now) keep->nextMs = now + delayMs_;
+  ++keep->count;
+  bool last = repeatCount_ > 0 && keep->count >= repeatCount_;
+  if (last) {
+    keep->running = false;
+    TickHooks::remove(hookName_);
+  }
+  auto fire = onTimer;
+  if (fire) fire();
+  if (last && keep->owner && onComplete) {
+    auto done = onComplete;
+    done();
+  }
+}
+
+namespace {
+bool& redrawFlag() {
+  static bool f = false;
+  return f;
+}
+int64_t& collects() {
+  static int64_t n = 0;
+  return n;
+}
+}  // namespace
+
+void Redraw::request() { redrawFlag() = true; }
+bool Redraw::requested() { return redrawFlag(); }
+bool Redraw::take() {
+  bool r = redrawFlag();
+  redrawFlag() = false;
+  return r;
+}
+
+void Memory::requestCollect() { ++collects(); }
+int64_t Memory::collectRequests() { return collects(); }
+
+}  // namespace zen
