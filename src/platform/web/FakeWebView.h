@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/web/ViewState.h"
+
+namespace zen {
+
+// The test double: records what the game asked for and emits whatever events the test
+// scripts, synchronously, as a page would.
+class FakeWebView : public ViewState {
+ public:
+  struct Load {
+    bool isString;
+    std::string content;  // the URL or the page
+  };
+  std::vector<Load> loads;
+  int stops = 0;
+  // What drawViewPortToImage() paints; drawFails makes it fail.
+  Image page;
+  bool drawFails = false;
+
+  void loadURL(const std::string& url) override;
+  void loadString(const std::string& html) override;
+  void stop() override { ++stops; }
+  bool drawViewPortToImage(Image& image) override;
+  void dispose() override { disposed_ = true; onStage_ = false; }
+
+  void setTitle(const std::string& t) { title_ = t; }
+  // Each returns whether the listener cancelled the default.
+  bool emitError(const std::string& text);
+  // A move the page starts: location changing, then (unless cancelled) the change itself.
+  bool emitLocationChanging(const std::string& url);
+  bool emitLocationChange(const std::string& url);
+  void emitComplete();
+};
+
+}  // namespace zen
