@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "assets/items/ItemIcons.h"
 #include "catalog/ItemData_rows.h"
 #include "core/ItemLists.h"
+#include "platform/display/BitmapData.h"
 
 namespace zen {
 
@@ -32,6 +34,8 @@ Item makeRow(int32_t listnum, const std::string& name, int32_t kakaku, int32_t t
 ItemData::ItemData(ItemLists* ga) : ga(ga) {}
 
 void ItemData::itemload(int32_t lan) {
+  for (int kind = 0; kind < 3; ++kind) sheets[kind] = makeItemSheet(kind);
+
   for (const auto& r : item_rows::weapons())
     ItemBUKIpush(r.listnum, itemName(r, lan), r.x, r.y, r.kakaku, r.t1, r.t2, r.hardmode);
   for (const auto& r : item_rows::armours())
@@ -50,21 +54,21 @@ void ItemData::itemload(int32_t lan) {
     while (next < chains.size() && left[next] == 0) ItemZyouiGokan(chains[next++]);
   }
   while (next < chains.size()) ItemZyouiGokan(chains[next++]);
+
+  for (auto& sheet : sheets) sheet = Image();
 }
 
 void ItemData::ItemBUKIpush(int32_t listnum, const std::string& name, int32_t x, int32_t y,
                             int32_t kakaku, int32_t t1, int32_t t2, int32_t hardmode) {
   Item it = makeRow(listnum, name, kakaku, t1, t2, hardmode);
-  (void)x;
-  (void)y;
+  it.BitD = BitmapData::fromImage(itemIcon48(sheets[0], x, y));
   ga->ItemuBUKI.push_back(std::move(it));
 }
 
 void ItemData::ItemBOUGUpush(int32_t listnum, const std::string& name, int32_t x, int32_t y,
                              int32_t kakaku, int32_t t1, int32_t t2, int32_t hardmode) {
   Item it = makeRow(listnum, name, kakaku, t1, t2, hardmode);
-  (void)x;
-  (void)y;
+  it.BitD = BitmapData::fromImage(itemIcon48(sheets[1], x, y));
   ga->ItemuBOUGU.push_back(std::move(it));
 }
 
@@ -73,8 +77,7 @@ void ItemData::ItemAkusesaripush(int32_t listnum, const std::string& name, int32
                                  int32_t t2, int32_t hardmode) {
   Item it = makeRow(listnum, name, kakaku, t1, t2, hardmode);
   it.setumei = setumei;
-  (void)x;
-  (void)y;
+  it.BitD = BitmapData::fromImage(itemIcon48(sheets[2], x, y));
   ga->ItemuAKUSE.push_back(std::move(it));
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Image.h"
+
 namespace zen {
 
 struct ItemLists;
@@ -29,6 +31,8 @@ class ItemData {
   void ItemZyouiGokan(std::vector<int32_t> intV);
 
   ItemLists* ga;
+  // The three icon sheets, made for one itemload and let go at its end.
+  Image sheets[3];
 };
 
 }  // namespace zen

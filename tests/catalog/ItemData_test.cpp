@@ -1,5 +1,7 @@
 #include "catalog/ItemData.h"
 
+#include "assets/items/ItemIcons.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 
 #include "catalog/ItemData_rows.h"
 #include "core/ItemLists.h"
+#include "platform/display/BitmapData.h"
 
 namespace zen {
 namespace {
@@ -289,6 +292,57 @@ TEST(ItemData, AccessoryDescriptions) {
     }
   }
   EXPECT_EQ(byId(by[6], 2, 34).setumei, byId(by[6], 2, 35).setumei);
+}
+
+TEST(ItemData, IconsAreTheirCellShownTwiceAsLarge) {
+  const ItemLists l = build(1);
+  // weapon 0 at cell (0, 0) and accessory 68 at (10, 0), compared pixel by pixel with the sheet
+  const std::pair<int, int32_t> rows[] = {{0, 0}, {1, 9}, {2, 68}};
+  const std::pair<int, int> cells[] = {{0, 0}, {8, 0}, {10, 0}};
+  for (int i = 0; i < 3; ++i) {
+    const auto [k, id] = rows[i];
+    const Image sheet = makeItemSheet(k);
+    const auto& bd = byId(l, k, id).BitD;
+    ASSERT_TRUE(bd);
+    ASSERT_EQ(bd->width(), 48);
+    ASSERT_EQ(bd->height(), 48);
+    const int cx = cells[i].first * 24, cy = cells[i].second * 24;
+    int opaque = 0;
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 48; ++x) {
+        const uint32_t want = sheet.at(cx + x / 2, cy + y / 2);
+        if ((want >> 24) == 0xFF) {
+          ++opaque;
+          ASSERT_EQ(bd->getPixel32(x, y), want) << k << ":" << id << " at " << x << "," << y;
+        }
+      }
+    EXPECT_GT(opaque, 100);
+  }
+  for (int k = 0; k < 3; ++k)
+    for (const auto& it : kind(l, k)) ASSERT_TRUE(it.BitD && it.BitD->width() == 48) << it.listnum;
+}
+
+TEST(ItemData, SharedCellsGiveEqualButSeparateIcons) {
+  const ItemLists l = build(0);
+  const struct {
+    int kind;
+    int32_t a, b;
+  } pairs[] = {{0, 39, 74}, {1, 16, 29}, {2, 31, 32}, {2, 46, 59}, {2, 47, 60}, {2, 48, 61},
+               {2, 49, 62}, {2, 50, 63}, {2, 65, 69}, {2, 66, 67}};
+  for (const auto& p : pairs) {
+    const auto& x = byId(l, p.kind, p.a).BitD;
+    const auto& y = byId(l, p.kind, p.b).BitD;
+    ASSERT_TRUE(x && y);
+    EXPECT_NE(x.get(), y.get());
+    EXPECT_EQ(x->toImage().pixels, y->toImage().pixels) << p.a << " " << p.b;
+  }
+  // Different cells, different pictures.
+  EXPECT_NE(byId(l, 0, 0).BitD->toImage().pixels, byId(l, 0, 3).BitD->toImage().pixels);
+  // A rebuild makes new bitmaps, so the hub can free the old ones.
+  const ItemLists again = build(0);
+  EXPECT_NE(byId(l, 0, 0).BitD.get(), byId(again, 0, 0).BitD.get());
+  byId(l, 0, 0).BitD->dispose();
+  EXPECT_EQ(byId(again, 0, 0).BitD->width(), 48);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "catalog/ItemData_rows.h"
+#include "platform/base/Trace.h"
 
 namespace zen {
 namespace {
@@ -39,7 +40,11 @@ TEST(ItemIcons, SheetsHaveTheirSizesAndEveryUsedCellIsDrawn) {
     }
   }
   EXPECT_EQ(makeItemSheet("item1png").pixels, makeItemSheet(1).pixels);
+  std::vector<std::string> trace;
+  Trace::setSink([&](const std::string& line) { trace.push_back(line); });
   EXPECT_EQ(makeItemSheet("item3png").width, 0);
+  Trace::setSink({});
+  EXPECT_EQ(trace, std::vector<std::string>{"エラー:item sheet,item3png"});
 }
 
 TEST(ItemIcons, IconIsTheCellDoubled) {
