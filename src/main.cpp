@@ -1,6 +1,4 @@
-#include <cstdio>
+#include "platform/app/App.h"
+#include "platform/app/DemoStage.h"
 
-int main() {
-  std::puts("zenfall");
-  return 0;
-}
+int main(int argc, char** argv) { return zen::App::run(argc, argv, zen::DemoStage::build); }

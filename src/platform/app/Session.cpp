@@ -1,0 +1,60 @@
+#include "platform/app/Session.h"
+
+#include "platform/base/Random.h"
+#include "platform/display/Make.h"
+#include "platform/display/Stage.h"
+#include "platform/render/Renderer.h"
+
+namespace zen {
+
+namespace {
+constexpr double kTickMs = 1000.0 / 30;
+}
+
+Session::Session(const LaunchOptions& options, GameRootFactory factory)
+    : options_(options),
+      factory_(std::move(factory)),
+      stage_(make<Stage>(options.screenWidth, options.screenHeight)),
+      driver_(stage_),
+      renderer_(std::make_unique<Renderer>()) {}
+
+Session::~Session() {
+  // Children first, while the stage they may still listen to is alive.
+  stage_->removeChildren();
+}
+
+Stage& Session::stage() const { return *stage_; }
+
+bool Session::start(std::string& error) {
+  if (!options_.inputFile.empty() && !replay_.load(options_.inputFile, error)) return false;
+  if (options_.seed) Random::seed(*options_.seed);
+  if (options_.clockMs) Clock::setFixed(*options_.clockMs);
+  if (factory_)
+    if (auto root = factory_(*stage_)) stage_->addChild(root);
+  return true;
+}
+
+bool Session::runTick(std::string& error) {
+  for (const auto& e : replay_.eventsAt(ticks_)) {
+    switch (e.kind) {
+      case InputReplay::Kind::Down: driver_.pointerDown(e.x, e.y); break;
+      case InputReplay::Kind::Move: driver_.pointerMove(e.x, e.y); break;
+      case InputReplay::Kind::Up: driver_.pointerUp(e.x, e.y); break;
+    }
+  }
+  driver_.tick();
+  bool ok = true;
+  for (const auto& s : options_.screenshots) {
+    if (s.frame != ticks_) continue;
+    if (!Renderer::writePng(renderer_->renderToImage(*stage_), s.path)) {
+      error = "cannot write " + s.path;
+      ok = false;
+    }
+  }
+  ++ticks_;
+  // From the start, not step by step, so a long run does not drift by rounding.
+  if (options_.clockMs) Clock::setFixed(*options_.clockMs + ticks_ * kTickMs);
+  return ok;
+}
+
+}  // namespace zen

@@ -1,0 +1,310 @@
+#include "platform/app/WindowRunner.h"
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "platform/app/FrameClock.h"
+#include "platform/app/Session.h"
+#include "platform/app/StageViewport.h"
+#include "platform/display/Stage.h"
+#include "platform/render/Renderer.h"
+#include "platform/text/TextField.h"
+
+namespace zen {
+namespace {
+
+struct WindowDeleter { void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); } };
+struct RendererDeleter { void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); } };
+struct TextureDeleter { void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); } };
+struct SurfaceDeleter { void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); } };
+
+// SDL_Init and SDL_Quit as one object.
+struct SdlVideo {
+  bool ok = false;
+  SdlVideo() { ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
+  ~SdlVideo() { if (ok) SDL_Quit(); }
+};
+
+// The window's first size: the stage at scale 1, or smaller to fit the desktop.
+void initialSize(int stageW, int stageH, int& w, int& h) {
+  w = stageW;
+  h = stageH;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    double s = std::min({1.0, usable.w * 0.95 / stageW, usable.h * 0.92 / stageH});
+    w = std::max(1, int(stageW * s));
+    h = std::max(1, int(stageH * s));
+  }
+}
+
+class Window {
+ public:
+  Window(Session& session, const char* title) : session_(session) {
+    Stage& st = session.stage();
+    int w, h;
+    initialSize(st.stageWidth(), st.stageHeight(), w, h);
+    window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) return;
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer_) return;
+    SDL_RendererInfo info;
+    vsync_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
+             (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
+      refreshMs_ = 1000.0 / mode.refresh_rate;
+    // SDL starts with text input on; it stays off until a text field has the focus.
+    SDL_StopTextInput();
+  }
+
+  bool ok() const { return window_ && renderer_; }
+
+  int loop() {
+    StageDriver& d = session_.driver();
+    FrameClock clock;
+    uint64_t last = SDL_GetPerformanceCounter();
+    const double freq = double(SDL_GetPerformanceFrequency());
+    bool running = true, dirty = true;
+    int status = 0;
+    std::string error;
+    while (running) {
+      SDL_Event e;
+      bool stopped = clock.frameRate() <= 0 && !dirty;
+      // Stopped ticks (the app "in the background"): sleep until something happens.
+      if (stopped && SDL_WaitEventTimeout(&e, 250)) handle(e, running, dirty);
+      while (SDL_PollEvent(&e)) handle(e, running, dirty);
+      if (!running) break;
+
+      uint64_t now = SDL_GetPerformanceCounter();
+      double ms = (now - last) * 1000.0 / freq;
+      last = now;
+      // Display intervals a hair off the refresh period count as exactly one period, so
+      // 30 ticks on a 60 Hz display fall on every second vsync rather than drifting.
+      if (vsync_ && refreshMs_ > 0 && std::fabs(ms - refreshMs_) < 1.0) ms = refreshMs_;
+      clock.setFrameRate(session_.stage().frameRate());
+      for (int n = clock.advance(ms); n > 0 && running; --n) {
+        if (!session_.runTick(error)) {
+          std::fprintf(stderr, "zenfall: %s\n", error.c_str());
+          status = 1;
+        }
+        dirty = true;
+        if (session_.finished()) running = false;
+      }
+      syncTextInput(d);
+      if (dirty) {
+        draw();
+        dirty = false;
+      }
+      SDL_RenderClear(renderer_.get());
+      if (texture_) SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &dest_);
+      SDL_RenderPresent(renderer_.get());
+      if (!vsync_) {
+        double wait = std::clamp(clock.msUntilNextTick(), 1.0, 16.0);
+        SDL_Delay(Uint32(wait));
+      }
+    }
+    // Closing is the app leaving the foreground for good: the game saves as it does on
+    // deactivation.
+    d.deactivate();
+    return status;
+  }
+
+ private:
+  void handle(const SDL_Event& e, bool& running, bool& dirty) {
+    StageDriver& d = session_.driver();
+    switch (e.type) {
+      case SDL_QUIT:
+        running = false;
+        break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+          case SDL_WINDOWEVENT_MINIMIZED:
+          case SDL_WINDOWEVENT_HIDDEN:
+            d.deactivate();
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+          case SDL_WINDOWEVENT_RESTORED:
+            if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_INPUT_FOCUS) d.activate();
+            break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_EXPOSED:
+            dirty = true;
+            break;
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          double x, y;
+          toStage(e.button.x, e.button.y, x, y);
+          SDL_CaptureMouse(SDL_TRUE);
+          pressed_ = true;
+          d.pointerDown(x, y);
+          dirty = true;
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        // A finger only moves while it touches.
+        if (pressed_) {
+          double x, y;
+          toStage(e.motion.x, e.motion.y, x, y);
+          d.pointerMove(x, y);
+        }
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && pressed_) {
+          double x, y;
+          toStage(e.button.x, e.button.y, x, y);
+          SDL_CaptureMouse(SDL_FALSE);
+          pressed_ = false;
+          d.pointerUp(x, y);
+          dirty = true;
+        }
+        break;
+      case SDL_TEXTINPUT:
+        d.typeText(e.text.text);
+        dirty = true;
+        break;
+      case SDL_TEXTEDITING:
+        d.compose(e.edit.text);
+        dirty = true;
+        break;
+      case SDL_TEXTEDITING_EXT:
+        d.compose(e.editExt.text ? e.editExt.text : "");
+        SDL_free(e.editExt.text);
+        dirty = true;
+        break;
+      case SDL_KEYDOWN:
+        switch (e.key.keysym.sym) {
+          case SDLK_BACKSPACE: d.backspace(); break;
+          case SDLK_RETURN:
+          case SDLK_KP_ENTER: d.enter(); break;
+          case SDLK_LEFT: d.caretLeft(); break;
+          case SDLK_RIGHT: d.caretRight(); break;
+          case SDLK_HOME: d.caretHome(); break;
+          case SDLK_END: d.caretEnd(); break;
+          default: return;
+        }
+        dirty = true;
+        break;
+    }
+  }
+
+  void sizes(int& ww, int& wh, int& dw, int& dh) const {
+    SDL_GetWindowSize(window_.get(), &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_.get(), &dw, &dh);
+  }
+
+  void toStage(int wx, int wy, double& sx, double& sy) const {
+    int ww, wh, dw, dh;
+    sizes(ww, wh, dw, dh);
+    const Stage& st = session_.stage();
+    StageViewport::fit(st.stageWidth(), st.stageHeight(), dw, dh)
+        .toStage(wx, wy, ww, wh, dw, dh, sx, sy);
+  }
+
+  // Text input follows the stage's focus; the input method's window goes by the caret.
+  void syncTextInput(StageDriver& d) {
+    TextField* f = d.focusedField();
+    if (!f) {
+      if (SDL_IsTextInputActive()) SDL_StopTextInput();
+      return;
+    }
+    if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+    auto c = f->layout().caretRect(f->caretIndex(), f->boxWidth() - 2 * TextField::kGutter);
+    Point top = f->localToGlobal({c.x + TextField::kGutter, c.y + TextField::kGutter});
+    Point bottom = f->localToGlobal({c.x + TextField::kGutter, c.y + TextField::kGutter + c.height});
+    int ww, wh, dw, dh;
+    sizes(ww, wh, dw, dh);
+    const Stage& st = session_.stage();
+    auto v = StageViewport::fit(st.stageWidth(), st.stageHeight(), dw, dh);
+    double px = dw > 0 ? double(ww) / dw : 1, py = dh > 0 ? double(wh) / dh : 1;
+    SDL_Rect r;
+    r.x = int((v.x + top.x * v.scale) * px);
+    r.y = int((v.y + top.y * v.scale) * py);
+    r.w = 1;
+    r.h = std::max(1, int((bottom.y - top.y) * v.scale * py));
+    if (r.x != imeRect_.x || r.y != imeRect_.y || r.h != imeRect_.h) {
+      imeRect_ = r;
+      SDL_SetTextInputRect(&r);
+    }
+  }
+
+  // Renders the stage at the drawable's pixel scale into the streaming texture.
+  void draw() {
+    int ww, wh, dw, dh;
+    sizes(ww, wh, dw, dh);
+    const Stage& st = session_.stage();
+    auto v = StageViewport::fit(st.stageWidth(), st.stageHeight(), dw, dh);
+    if (v.width <= 0 || v.height <= 0) return;
+    if (!surface_ || v.width != texW_ || v.height != texH_) {
+      texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STREAMING, v.width, v.height));
+      surface_.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, v.width, v.height));
+      texW_ = v.width;
+      texH_ = v.height;
+      if (texture_) SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE);
+    }
+    dest_ = SDL_Rect{v.x, v.y, v.width, v.height};
+    Matrix base;
+    base.scale(double(v.width) / st.stageWidth(), double(v.height) / st.stageHeight());
+    session_.renderer().renderStage(st, surface_.get(), base);
+    cairo_surface_flush(surface_.get());
+    if (texture_)
+      SDL_UpdateTexture(texture_.get(), nullptr, cairo_image_surface_get_data(surface_.get()),
+                        cairo_image_surface_get_stride(surface_.get()));
+  }
+
+  Session& session_;
+  std::unique_ptr<SDL_Window, WindowDeleter> window_;
+  std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
+  std::unique_ptr<SDL_Texture, TextureDeleter> texture_;
+  std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface_;
+  int texW_ = 0, texH_ = 0;
+  SDL_Rect dest_{0, 0, 0, 0};
+  SDL_Rect imeRect_{-1, -1, 0, 0};
+  bool vsync_ = false, pressed_ = false;
+  double refreshMs_ = 0;
+};
+
+}  // namespace
+
+WindowRunner::WindowRunner(const LaunchOptions& options, GameRootFactory factory)
+    : options_(options), factory_(std::move(factory)) {}
+
+int WindowRunner::run() {
+  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SdlVideo video;
+  if (!video.ok) {
+    std::fprintf(stderr, "zenfall: cannot start the display: %s\n", SDL_GetError());
+    return 1;
+  }
+  Session session(options_, factory_);
+  std::string error;
+  if (!session.start(error)) {
+    std::fprintf(stderr, "zenfall: %s\n", error.c_str());
+    return 1;
+  }
+  int status;
+  {
+    Window window(session, "Zenfall");
+    if (!window.ok()) {
+      std::fprintf(stderr, "zenfall: cannot open a window: %s\n", SDL_GetError());
+      return 1;
+    }
+    status = window.loop();
+  }
+  return status;
+}
+
+}  // namespace zen

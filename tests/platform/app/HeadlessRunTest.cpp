@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/app/App.h"
+#include "platform/app/DemoStage.h"
+#include "platform/app/LaunchOptions.h"
+#include "platform/base/Random.h"
+#include "platform/base/TickHooks.h"
+#include "platform/display/Make.h"
+#include "platform/display/MouseEvent.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+
+using namespace zen;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempDir {
+  fs::path path;
+  TempDir() {
+    path = fs::temp_directory_path() / ("zen_headless_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(path);
+  }
+  ~TempDir() { fs::remove_all(path); }
+  std::string file(const std::string& name) const { return (path / name).string(); }
+};
+
+// What a run saw, tick by tick.
+struct Log {
+  std::vector<std::string> lines;
+};
+
+// A full-screen root that writes every frame and pointer event it receives into log.
+GameRootFactory recordingRoot(Log& log) {
+  return [&log](Stage& stage) -> std::shared_ptr<DisplayObject> {
+    auto root = make<Sprite>();
+    root->graphics().beginFill(0, 0);  // invisible, still hit by the pointer
+    root->graphics().drawRect(0, 0, stage.stageWidth(), stage.stageHeight());
+    root->graphics().endFill();
+    Stage* st = &stage;
+    root->addEventListener(Event::ENTER_FRAME, "frame", [&log, st](Event&) {
+      log.lines.push_back("frame " + std::to_string(st->frameCount()) + " clock " +
+                          std::to_string(int64_t(Clock::nowMs())));
+    }, root.get());
+    for (const char* type : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_MOVE, MouseEvent::MOUSE_UP}) {
+      root->addEventListener(type, "pointer", [&log, st](Event& e) {
+        auto& m = static_cast<MouseEvent&>(e);
+        log.lines.push_back(e.type() + " " + std::to_string(int(m.stageX)) + "," +
+                            std::to_string(int(m.stageY)) + " before frame " +
+                            std::to_string(st->frameCount() + 1));
+      }, root.get());
+    }
+    return root;
+  };
+}
+
+int pngSize(const std::string& path, int& w, int& h) {
+  cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+  int ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS;
+  w = cairo_image_surface_get_width(s);
+  h = cairo_image_surface_get_height(s);
+  cairo_surface_destroy(s);
+  return ok;
+}
+
+class HeadlessRun : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    Clock::useSystem();
+    Random::reset();
+    TickHooks::clear();
+  }
+};
+
+}  // namespace
+
+TEST_F(HeadlessRun, TicksReplaysInputAndStepsTheClock) {
+  TempDir dir;
+  std::ofstream(dir.file("input.txt")) << "1 down 10 20\n1 move 15 25\n3 up 30 40\n";
+  Log log;
+  TickHooks::add("probe", [&] { log.lines.push_back("hooks"); });
+  int rc = App::run({"--headless", "--frames", "4", "--clock", "1000", "--input", dir.file("input.txt")},
+                    recordingRoot(log));
+  EXPECT_EQ(rc, 0);
+  const std::vector<std::string> expect = {
+      "hooks", "frame 1 clock 1000",
+      "mouseDown 10,20 before frame 2", "mouseMove 15,25 before frame 2",
+      "hooks", "frame 2 clock 1033",
+      "hooks", "frame 3 clock 1066",
+      "mouseUp 30,40 before frame 4",
+      "hooks", "frame 4 clock 1100",
+  };
+  EXPECT_EQ(log.lines, expect);
+}
+
+TEST_F(HeadlessRun, WritesScreenshotsAtTheEndOfTheirTicks) {
+  TempDir dir;
+  Log log;
+  EXPECT_EQ(App::run({"--headless", "--frames", "3", "--window", "320x480", "--screenshot-at",
+                      "0:" + dir.file("a.png"), "--screenshot-at", "2:" + dir.file("b.png")},
+                     recordingRoot(log)),
+            0);
+  int w = 0, h = 0;
+  ASSERT_TRUE(pngSize(dir.file("a.png"), w, h));
+  EXPECT_EQ(w, 320);
+  EXPECT_EQ(h, 480);
+  EXPECT_TRUE(pngSize(dir.file("b.png"), w, h));
+  EXPECT_EQ(LaunchOptions::current().screenWidth, 320);
+}
+
+TEST_F(HeadlessRun, TheDemonstrationStageRuns) {
+  TempDir dir;
+  EXPECT_EQ(App::run({"--headless", "--frames", "60", "--screenshot-at", "59:" + dir.file("demo.png")},
+                     DemoStage::build),
+            0);
+  int w = 0, h = 0;
+  ASSERT_TRUE(pngSize(dir.file("demo.png"), w, h));
+  EXPECT_EQ(w, 640);
+  EXPECT_EQ(h, 960);
+}
+
+TEST_F(HeadlessRun, SameSeedSameRun) {
+  std::vector<double> first, second;
+  auto root = [](std::vector<double>& out) {
+    return [&out](Stage&) -> std::shared_ptr<DisplayObject> {
+      auto r = make<Sprite>();
+      r->addEventListener(Event::ENTER_FRAME, "roll", [&out](Event&) { out.push_back(Random::next()); },
+                          r.get());
+      return r;
+    };
+  };
+  EXPECT_EQ(App::run({"--headless", "--frames", "5", "--seed", "42"}, root(first)), 0);
+  EXPECT_EQ(App::run({"--headless", "--frames", "5", "--seed", "42"}, root(second)), 0);
+  EXPECT_EQ(first.size(), 5u);
+  EXPECT_EQ(first, second);
+}
+
+TEST_F(HeadlessRun, FailuresGiveNonZeroCodes) {
+  TempDir dir;
+  Log log;
+  std::ofstream(dir.file("bad.txt")) << "1 tap 10 20\n";
+  EXPECT_EQ(App::run({"--headless", "--frames", "2", "--input", dir.file("missing.txt")}, recordingRoot(log)), 1);
+  EXPECT_EQ(App::run({"--headless", "--frames", "2", "--input", dir.file("bad.txt")}, recordingRoot(log)), 1);
+  EXPECT_TRUE(log.lines.empty()) << "a bad replay stops the run before the first tick";
+  EXPECT_EQ(App::run({"--headless", "--frames", "2", "--screenshot-at", "1:" + dir.file("no/such/dir.png")},
+                     recordingRoot(log)),
+            1);
+  EXPECT_EQ(App::run({"--headless", "--frames", "x"}, recordingRoot(log)), 2);
+  EXPECT_EQ(App::run({"--version"}, recordingRoot(log)), 0);
+}
