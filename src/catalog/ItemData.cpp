@@ -6,6 +6,7 @@
 #include "assets/items/ItemIcons.h"
 #include "catalog/ItemData_rows.h"
 #include "core/ItemLists.h"
+#include "core/L.h"
 #include "platform/display/BitmapData.h"
 
 namespace zen {
@@ -32,6 +33,8 @@ Item makeRow(int32_t listnum, const std::string& name, int32_t kakaku, int32_t t
 }  // namespace
 
 ItemData::ItemData(ItemLists* ga) : ga(ga) {}
+
+void ItemData::itemload() { itemload(L::LNum); }
 
 void ItemData::itemload(int32_t lan) {
   for (int kind = 0; kind < 3; ++kind) sheets[kind] = makeItemSheet(kind);

@@ -17,6 +17,8 @@ class ItemData {
  public:
   explicit ItemData(ItemLists* ga);
 
+  // In the current language (L::LNum).
+  void itemload();
   // lan: 0 ja, 1 en, 2 zh-TW, 3 zh-CN, 4 ko, 5 es, 6 id (others read as English).
   void itemload(int32_t lan);
 
