@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/app/LaunchOptions.h"
 #include "platform/base/Trace.h"
 
 namespace zen {
@@ -24,7 +25,9 @@ std::string DataDir::defaultPath() {
 }
 
 std::string DataDir::path() {
-  std::string dir = overrideDir().empty() ? defaultPath() : overrideDir();
+  std::string dir = overrideDir();
+  if (dir.empty()) dir = LaunchOptions::current().dataDir;
+  if (dir.empty()) dir = defaultPath();
   if (dir.empty()) {
     Trace::line("save: no data directory (neither XDG_DATA_HOME nor HOME is set)");
     return "";

@@ -3,8 +3,8 @@
 
 namespace zen {
 
-// Where the game keeps its files: $XDG_DATA_HOME/zenfall, else ~/.local/share/zenfall, unless
-// a directory was given on the command line (--data-dir) or by a test.
+// Where the game keeps its files: a directory set here, else the one given on the command line
+// (--data-dir), else $XDG_DATA_HOME/zenfall, else ~/.local/share/zenfall.
 class DataDir {
  public:
   // The directory, created (with its parents) on first use; "" when none can be made.

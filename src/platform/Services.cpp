@@ -1,0 +1,115 @@
+#include "platform/Services.h"
+
+#include <cstdlib>
+
+#include "platform/app/LaunchOptions.h"
+#include "platform/net/CurlHttpClient.h"
+#include "platform/sound/SdlSoundService.h"
+#include "platform/sound/SilentSoundService.h"
+#include "platform/store/DataDir.h"
+#include "platform/store/SqliteStore.h"
+#include "platform/web/DesktopWebView.h"
+
+namespace zen {
+namespace {
+
+struct Registry {
+  std::shared_ptr<SoundService> sound;
+  SoundResolver soundResolver;
+  std::shared_ptr<HttpClient> http;
+  std::shared_ptr<UrlOpener> urlOpener;
+  std::shared_ptr<DeviceInfo> device;
+  std::shared_ptr<ExtensionHost> extensions;
+  std::shared_ptr<AdsExtension> ads;
+  WebViewFactory webViews;
+  Services::StoreOpener stores;
+};
+
+Registry& reg() {
+  static Registry r;
+  return r;
+}
+
+}  // namespace
+
+bool Services::headless() {
+  const char* env = std::getenv("ZEN_HEADLESS");
+  return LaunchOptions::current().headless || (env && env[0] && std::string(env) != "0");
+}
+
+SoundService& Services::sound() {
+  auto& r = reg();
+  if (!r.sound) {
+    std::shared_ptr<SoundService> s;
+    if (!headless()) s = SdlSoundService::create();
+    if (!s) s = std::make_shared<SilentSoundService>();
+    if (r.soundResolver) s->setResolver(r.soundResolver);
+    r.sound = std::move(s);
+  }
+  return *r.sound;
+}
+
+HttpClient& Services::http() {
+  auto& r = reg();
+  if (!r.http) r.http = std::make_shared<CurlHttpClient>();
+  return *r.http;
+}
+
+UrlOpener& Services::urlOpener() {
+  auto& r = reg();
+  if (!r.urlOpener) r.urlOpener = std::make_shared<DesktopUrlOpener>();
+  return *r.urlOpener;
+}
+
+DeviceInfo& Services::device() {
+  auto& r = reg();
+  if (!r.device) {
+    const auto& o = LaunchOptions::current();
+    r.device = std::make_shared<DeviceInfo>(DesktopDevice::probe(o.lang, o.screenWidth, o.screenHeight));
+  }
+  return *r.device;
+}
+
+ExtensionHost& Services::extensions() {
+  auto& r = reg();
+  if (!r.extensions) r.extensions = std::make_shared<DesktopExtensionHost>();
+  return *r.extensions;
+}
+
+AdsExtension& Services::ads() {
+  auto& r = reg();
+  if (!r.ads) r.ads = std::make_shared<DesktopAds>();
+  return *r.ads;
+}
+
+std::shared_ptr<WebView> Services::createWebView() {
+  auto& r = reg();
+  if (r.webViews) return r.webViews();
+  return DesktopWebView::create();
+}
+
+std::shared_ptr<KeyValueStore> Services::openStore(const std::string& name) {
+  auto& r = reg();
+  if (r.stores) return r.stores(name);
+  return SqliteStore::open(name, DataDir::path());
+}
+
+void Services::setSound(std::shared_ptr<SoundService> s) {
+  if (s && reg().soundResolver) s->setResolver(reg().soundResolver);
+  reg().sound = std::move(s);
+}
+void Services::setSoundResolver(SoundResolver resolver) {
+  reg().soundResolver = resolver;
+  if (reg().sound) reg().sound->setResolver(std::move(resolver));
+}
+void Services::setHttp(std::shared_ptr<HttpClient> h) { reg().http = std::move(h); }
+void Services::setUrlOpener(std::shared_ptr<UrlOpener> o) { reg().urlOpener = std::move(o); }
+void Services::setDevice(std::shared_ptr<DeviceInfo> d) { reg().device = std::move(d); }
+void Services::setExtensions(std::shared_ptr<ExtensionHost> e) { reg().extensions = std::move(e); }
+void Services::setAds(std::shared_ptr<AdsExtension> a) { reg().ads = std::move(a); }
+void Services::setWebViewFactory(WebViewFactory f) { reg().webViews = std::move(f); }
+void Services::setStoreOpener(StoreOpener o) { reg().stores = std::move(o); }
+
+void Services::reset() { reg() = Registry{}; }
+
+}  // namespace zen

@@ -1,0 +1,95 @@
+#include "platform/Services.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/app/LaunchOptions.h"
+#include "platform/net/FakeHttpClient.h"
+#include "platform/sound/SilentSoundService.h"
+#include "platform/store/MemoryStore.h"
+#include "platform/web/DesktopWebView.h"
+#include "platform/web/FakeWebView.h"
+
+namespace zen {
+namespace {
+
+class ServicesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved = LaunchOptions::current();
+    Services::reset();
+  }
+  void TearDown() override {
+    Services::reset();
+    LaunchOptions::current() = saved;
+  }
+  LaunchOptions saved;
+};
+
+TEST_F(ServicesTest, HeadlessDefaultsAreTheDesktopServicesWithSilentSound) {
+  LaunchOptions::current().headless = true;
+  LaunchOptions::current().lang = "ko";
+  LaunchOptions::current().screenWidth = 720;
+  LaunchOptions::current().screenHeight = 1280;
+  EXPECT_NE(dynamic_cast<SilentSoundService*>(&Services::sound()), nullptr);
+  EXPECT_EQ(&Services::sound(), &Services::sound());  // made once
+  EXPECT_EQ(Services::device().languageCode(), "ko");
+  EXPECT_EQ(Services::device().screenBounds(), (ScreenRect{0, 0, 720, 1280}));
+  EXPECT_EQ(Services::device().platform(), PlatformKind::DesktopLinux);
+  EXPECT_FALSE(Services::ads().isSupported());
+  EXPECT_EQ(Services::extensions().open("com.Morvane.ane.InfoOSData"), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<DesktopWebView>(Services::createWebView()), nullptr);
+}
+
+TEST_F(ServicesTest, StoresLiveInTheDataDirectoryGiven) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("zen-services-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  LaunchOptions::current().dataDir = dir.string();
+  auto s = Services::openStore("sodata");
+  ASSERT_TRUE(s);
+  s->set("ok", int32_t(1));
+  EXPECT_TRUE(s->flush());
+  EXPECT_TRUE(fs::exists(dir / "sodata.sqlite"));
+  EXPECT_EQ(Services::openStore("../sodata"), nullptr);
+  s.reset();
+  fs::remove_all(dir);
+}
+
+TEST_F(ServicesTest, TestsInstallDoubles) {
+  auto http = std::make_shared<FakeHttpClient>();
+  Services::setHttp(http);
+  EXPECT_EQ(&Services::http(), http.get());
+
+  int resolved = 0;
+  Services::setSoundResolver([&](const std::string&) -> std::optional<SoundClip> {
+    ++resolved;
+    SoundClip c;
+    c.samples.assign(100, 0);
+    return c;
+  });
+  auto sound = std::make_shared<SilentSoundService>();
+  Services::setSound(sound);  // the resolver goes to a service installed later too
+  EXPECT_NE(Services::sound().play("ok_se", 0.6), 0);
+  EXPECT_EQ(resolved, 1);
+
+  std::vector<std::shared_ptr<FakeWebView>> made;
+  Services::setWebViewFactory([&] {
+    made.push_back(std::make_shared<FakeWebView>());
+    return made.back();
+  });
+  Services::createWebView()->loadURL("http://x/");
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(made[0]->loads.size(), 1u);
+
+  auto mem = std::make_shared<MemoryStore>("sodata");
+  Services::setStoreOpener([&](const std::string& name) -> std::shared_ptr<KeyValueStore> {
+    return name == "sodata" ? mem : nullptr;
+  });
+  EXPECT_EQ(Services::openStore("sodata"), mem);
+}
+
+}  // namespace
+}  // namespace zen
