@@ -2,47 +2,890 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/base/Numbers.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/CairoPath.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Graphics.h"
 #include "platform/display/Stage.h"
+#include "platform/render/PixelOps.h"
+#include "platform/render/RenderCache.h"
 
 namespace zen {
 
-struct Renderer::Impl {};
+namespace {
+
+constexpr double kGradientHalf = 819.2;
+// Largest side of a cached or grouped picture; bigger groups are drawn uncached.
+constexpr int kMaxGroupSide = 4096;
+// Shapes and texts larger than this many device pixels are drawn directly.
+constexpr double kMaxCachedArea = 1024.0 * 1024.0;
+
+cairo_matrix_t toCairo(const Matrix& m) {
+  cairo_matrix_t c;
+  cairo_matrix_init(&c, m.a, m.b, m.c, m.d, m.tx, m.ty);
+  return c;
+}
+
+void setMatrix(cairo_t* cr, const Matrix& m) {
+  cairo_matrix_t c = toCairo(m);
+  cairo_set_matrix(cr, &c);
+}
+
+Matrix translation(double x, double y) {
+  Matrix t;
+  t.tx = x;
+  t.ty = y;
+  return t;
+}
+
+bool invertible(const Matrix& m) {
+  double det = m.a * m.d - m.b * m.c;
+  return det != 0 && std::isfinite(det);
+}
+
+cairo_operator_t operatorFor(BlendMode m) {
+  switch (m) {
+    case BlendMode::Add: return CAIRO_OPERATOR_ADD;
+    case BlendMode::Multiply: return CAIRO_OPERATOR_MULTIPLY;
+    case BlendMode::Screen: return CAIRO_OPERATOR_SCREEN;
+    case BlendMode::Lighten: return CAIRO_OPERATOR_LIGHTEN;
+    case BlendMode::Darken: return CAIRO_OPERATOR_DARKEN;
+    case BlendMode::Difference: return CAIRO_OPERATOR_DIFFERENCE;
+    case BlendMode::Overlay: return CAIRO_OPERATOR_OVERLAY;
+    case BlendMode::HardLight: return CAIRO_OPERATOR_HARD_LIGHT;
+    case BlendMode::Alpha: return CAIRO_OPERATOR_DEST_IN;
+    case BlendMode::Erase: return CAIRO_OPERATOR_DEST_OUT;
+    default: return CAIRO_OPERATOR_OVER;
+  }
+}
+
+bool isCustomBlend(BlendMode m) { return m == BlendMode::Subtract || m == BlendMode::Invert; }
+
+// The most alpha any pixel can have after ct; below 1 nothing shows.
+bool invisible(const ColorTransform& ct) {
+  return std::max(255 * ct.alphaMultiplier, 0.0) + ct.alphaOffset < 1;
+}
+
+// A plain alpha factor is applied when compositing; the rest of the transform goes into
+// the pixels.
+struct SplitCt {
+  ColorTransform inner;
+  double alpha = 1;
+};
+
+SplitCt split(const ColorTransform& ct) {
+  SplitCt s;
+  s.inner = ct;
+  if (ct.alphaOffset == 0 && ct.alphaMultiplier >= 0 && ct.alphaMultiplier <= 1) {
+    s.alpha = ct.alphaMultiplier;
+    s.inner.alphaMultiplier = 1;
+  }
+  return s;
+}
+
+double channel(uint32_t v, double m, double o) {
+  double r = std::floor(v * m + o);
+  return std::clamp(r, 0.0, 255.0) / 255.0;
+}
+
+struct Rgba {
+  double r, g, b, a;
+};
+
+Rgba transformColor(uint32_t rgb, double alpha, const ColorTransform& ct) {
+  uint32_t a8 = uint32_t(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5);
+  return {channel((rgb >> 16) & 0xFF, ct.redMultiplier, ct.redOffset),
+          channel((rgb >> 8) & 0xFF, ct.greenMultiplier, ct.greenOffset),
+          channel(rgb & 0xFF, ct.blueMultiplier, ct.blueOffset),
+          channel(a8, ct.alphaMultiplier, ct.alphaOffset)};
+}
+
+// Builds cache keys from raw field bytes.
+struct KeyBuilder {
+  std::string s;
+  template <class T>
+  KeyBuilder& add(const T& v) {
+    s.append(reinterpret_cast<const char*>(&v), sizeof v);
+    return *this;
+  }
+  KeyBuilder& addStr(const std::string& v) {
+    add(v.size());
+    s += v;
+    return *this;
+  }
+  KeyBuilder& addCt(const ColorTransform& ct) {
+    return add(ct.redMultiplier).add(ct.greenMultiplier).add(ct.blueMultiplier)
+        .add(ct.alphaMultiplier).add(ct.redOffset).add(ct.greenOffset).add(ct.blueOffset)
+        .add(ct.alphaOffset);
+  }
+};
+
+// 64-bit FNV-1a over the state that decides a subtree's pixels.
+struct Hasher {
+  uint64_t h = 1469598103934665603ull;
+  template <class T>
+  void add(const T& v) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(&v);
+    for (std::size_t i = 0; i < sizeof v; ++i) h = (h ^ p[i]) * 1099511628211ull;
+  }
+  void addStr(const std::string& v) {
+    add(v.size());
+    for (unsigned char c : v) h = (h ^ c) * 1099511628211ull;
+  }
+};
+
+void hashFilters(Hasher& h, const FilterList& fl) {
+  h.add(fl.size());
+  for (const auto& f : fl) {
+    h.add(f.index());
+    if (auto* g = std::get_if<GlowFilter>(&f)) {
+      h.add(g->color), h.add(g->alpha), h.add(g->blurX), h.add(g->blurY), h.add(g->strength);
+      h.add(g->quality), h.add(g->inner), h.add(g->knockout);
+    } else if (auto* d = std::get_if<DropShadowFilter>(&f)) {
+      h.add(d->distance), h.add(d->angle), h.add(d->color), h.add(d->alpha), h.add(d->blurX);
+      h.add(d->blurY), h.add(d->strength), h.add(d->quality), h.add(d->inner);
+      h.add(d->knockout), h.add(d->hideObject);
+    }
+  }
+}
+
+// False when some part of the subtree cannot be told unchanged (custom content without a
+// cache key, nested masks).
+bool hashSubtree(const DisplayObject& o, Hasher& h, bool root) {
+  if (!root) {
+    h.add(o.visible());
+    if (!o.visible()) return true;
+    const Matrix& m = o.matrix();
+    h.add(m);
+    h.add(o.colorTransform());
+    h.add(o.blendMode());
+    hashFilters(h, o.filters());
+    h.add(o.isMask());
+    h.add(o.cacheAsBitmap());
+  } else {
+    hashFilters(h, o.filters());
+  }
+  if (o.mask()) return false;
+  h.add(o.scrollRect().has_value());
+  if (o.scrollRect()) h.add(*o.scrollRect());
+  if (const Graphics* g = o.drawnGraphics()) {
+    h.add(g->revision());
+    for (const auto& l : g->layers()) {
+      if (auto* bf = std::get_if<BitmapFill>(&l.fill)) {
+        h.add(bf->bitmap.get());
+        if (bf->bitmap) h.add(bf->bitmap->version());
+      }
+    }
+  }
+  if (auto* b = dynamic_cast<const Bitmap*>(&o)) {
+    h.add(b->bitmapData().get());
+    h.add(b->bitmapData() ? b->bitmapData()->version() : 0);
+    h.add(b->smoothing());
+  }
+  if (const CustomContent* c = o.customContent()) {
+    std::string k = c->contentCacheKey();
+    if (k.empty()) return false;
+    h.addStr(k);
+  }
+  if (const DisplayObjectContainer* c = o.asContainer()) {
+    h.add(c->numChildren());
+    for (const auto& ch : c->children())
+      if (!hashSubtree(*ch, h, false)) return false;
+  }
+  return true;
+}
+
+double quantize(double frac) { return std::floor(frac * 4 + 0.5) / 4; }
+
+CairoSurfacePtr newSurface(int w, int h) {
+  CairoSurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(w, 1), std::max(h, 1)));
+  if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+  return s;
+}
+
+struct IBox {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  int w() const { return x1 - x0; }
+  int h() const { return y1 - y0; }
+  bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+IBox outerBox(const Rect& r, int margin) {
+  if (r.isEmpty() || !std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) ||
+      !std::isfinite(r.height))
+    return {};
+  return {toInt(std::floor(r.x)) - margin, toInt(std::floor(r.y)) - margin,
+          toInt(std::ceil(r.right())) + margin, toInt(std::ceil(r.bottom())) + margin};
+}
+
+IBox intersect(IBox a, const IBox& b) {
+  a.x0 = std::max(a.x0, b.x0);
+  a.y0 = std::max(a.y0, b.y0);
+  a.x1 = std::min(a.x1, b.x1);
+  a.y1 = std::min(a.y1, b.y1);
+  return a;
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+  RenderCache cache;
+  Stats* stats = nullptr;
+  bool antialias = true;
+  bool smoothBitmaps = true;  // false: every bitmap nearest-neighbour
+  double filterScale = 1;
+
+  // A surface being drawn into; matrices given to the drawing functions map straight to
+  // its pixels.
+  struct Target {
+    cairo_t* cr = nullptr;
+    cairo_surface_t* surface = nullptr;
+    IBox clip;
+    bool maskMode = false;  // drawing a mask: coverage only
+  };
+
+  // ---- sources ----
+
+  void gradientSource(cairo_t* cr, const GradientFill& g, const Matrix& patternToUser,
+                      const ColorTransform& ct, bool maskMode) {
+    if (maskMode) {
+      cairo_set_source_rgba(cr, 0, 0, 0, 1);
+      return;
+    }
+    CairoPatternPtr p;
+    if (g.type == GradientType::Linear) {
+      p.reset(cairo_pattern_create_linear(-kGradientHalf, 0, kGradientHalf, 0));
+    } else {
+      p.reset(cairo_pattern_create_radial(g.focalPointRatio * kGradientHalf, 0, 0, 0, 0,
+                                          kGradientHalf));
+    }
+    for (std::size_t i = 0; i < g.colors.size(); ++i) {
+      Rgba c = transformColor(g.colors[i], g.alphas[i], ct);
+      cairo_pattern_add_color_stop_rgba(p.get(), std::clamp(g.ratios[i], 0.0, 255.0) / 255.0,
+                                        c.r, c.g, c.b, c.a);
+    }
+    switch (g.spread) {
+      case SpreadMethod::Pad: cairo_pattern_set_extend(p.get(), CAIRO_EXTEND_PAD); break;
+      case SpreadMethod::Reflect: cairo_pattern_set_extend(p.get(), CAIRO_EXTEND_REFLECT); break;
+      case SpreadMethod::Repeat: cairo_pattern_set_extend(p.get(), CAIRO_EXTEND_REPEAT); break;
+    }
+    Matrix inv = patternToUser;
+    if (!inv.invert()) {
+      // A collapsed box shows the last colour everywhere.
+      Rgba c = g.colors.empty() ? Rgba{0, 0, 0, 0} : transformColor(g.colors.back(), g.alphas.back(), ct);
+      cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+      return;
+    }
+    cairo_matrix_t cm = toCairo(inv);
+    cairo_pattern_set_matrix(p.get(), &cm);
+    cairo_set_source(cr, p.get());
+  }
+
+  // A bitmap's pixels with a colour transform applied, kept while the bitmap is unchanged.
+  cairo_surface_t* transformedBitmap(const BitmapData& bd, const ColorTransform& ct) {
+    if (ct.isIdentity()) return bd.surface();
+    KeyBuilder k;
+    k.s = "B";
+    k.add(&bd).add(bd.version()).addCt(ct);
+    if (auto* e = cache.find(k.s)) {
+      ++stats->cacheHits;
+      return e->surface.get();
+    }
+    ++stats->cacheMisses;
+    CairoSurfacePtr s = newSurface(bd.width(), bd.height());
+    if (!s) return bd.surface();
+    CairoPtr c(cairo_create(s.get()));
+    cairo_set_source_surface(c.get(), bd.surface(), 0, 0);
+    cairo_set_operator(c.get(), CAIRO_OPERATOR_SOURCE);
+    cairo_paint(c.get());
+    c.reset();
+    pixelops::applyColorTransform(s.get(), ct);
+    return cache.put(k.s, std::move(s), 0, 0).surface.get();
+  }
+
+  void fillSource(cairo_t* cr, const FillStyle& f, const ColorTransform& ct, bool maskMode) {
+    if (auto* s = std::get_if<SolidFill>(&f)) {
+      if (maskMode) {
+        cairo_set_source_rgba(cr, 0, 0, 0, 1);
+        return;
+      }
+      Rgba c = transformColor(s->color, s->alpha, ct);
+      cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+    } else if (auto* g = std::get_if<GradientFill>(&f)) {
+      gradientSource(cr, *g, g->matrix, ct, maskMode);
+    } else if (auto* b = std::get_if<BitmapFill>(&f)) {
+      if (maskMode || !b->bitmap || b->bitmap->disposed()) {
+        cairo_set_source_rgba(cr, 0, 0, 0, maskMode ? 1 : 0);
+        return;
+      }
+      cairo_surface_t* surf = transformedBitmap(*b->bitmap, ct);
+      CairoPatternPtr p(cairo_pattern_create_for_surface(surf));
+      cairo_pattern_set_extend(p.get(), b->repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
+      cairo_pattern_set_filter(p.get(), b->smooth && smoothBitmaps ? CAIRO_FILTER_BILINEAR
+                                                                   : CAIRO_FILTER_NEAREST);
+      Matrix inv = b->matrix;
+      if (inv.invert()) {
+        cairo_matrix_t cm = toCairo(inv);
+        cairo_pattern_set_matrix(p.get(), &cm);
+      }
+      cairo_set_source(cr, p.get());
+    }
+  }
+
+  // ---- vector shapes ----
+
+  void paintGraphics(cairo_t* cr, const Graphics& g, const Matrix& m, const ColorTransform& ct,
+                     bool maskMode) {
+    cairo_set_antialias(cr, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+    double scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+    for (const auto& l : g.layers()) {
+      if (!l.isStroke) {
+        setMatrix(cr, m);
+        appendGraphicsPath(cr, l.path);
+        fillSource(cr, l.fill, ct, maskMode);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_fill(cr);
+        continue;
+      }
+      // Lines are stroked in device space so hairlines, unscaled lines and pixel hinting
+      // get their widths in pixels.
+      const LineStyle& ls = l.line;
+      double w = ls.thickness;
+      if (w <= 0) {
+        w = 1;
+      } else if (ls.scaleMode == LineScaleMode::Normal) {
+        w *= scale;
+      }
+      if (w < 1 && ls.thickness > 0 && ls.scaleMode == LineScaleMode::Normal) w = std::max(w, 0.0);
+      std::vector<Graphics::PathOp> ops = l.path;
+      double snap = -1;
+      if (ls.pixelHinting) snap = (toInt(std::round(w)) % 2 == 1) ? 0.5 : 0.0;
+      auto tp = [&](double& x, double& y) {
+        Point p = m.transformPoint({x, y});
+        if (snap >= 0) {
+          p.x = std::floor(p.x) + snap;
+          p.y = std::floor(p.y) + snap;
+        }
+        x = p.x, y = p.y;
+      };
+      for (auto& op : ops) {
+        int n = op.kind == Graphics::PathOp::Quad ? 2 : op.kind == Graphics::PathOp::Cubic ? 3
+                : op.kind == Graphics::PathOp::Close ? 0 : 1;
+        for (int i = 0; i < n; ++i) tp(op.v[2 * i], op.v[2 * i + 1]);
+      }
+      cairo_identity_matrix(cr);
+      appendGraphicsPath(cr, ops);
+      LineStyle dev = ls;
+      dev.thickness = w;
+      applyLineStyle(cr, dev);
+      if (ls.gradient) {
+        gradientSource(cr, *ls.gradient, ls.gradient->matrix * m, ct, maskMode);
+      } else {
+        fillSource(cr, SolidFill{ls.color, ls.alpha}, ct, maskMode);
+      }
+      cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+    cairo_identity_matrix(cr);
+  }
+
+  static bool worthCaching(const Graphics& g) {
+    int ops = 0;
+    bool rich = false;
+    for (const auto& l : g.layers()) {
+      if (std::holds_alternative<BitmapFill>(l.fill)) return false;
+      if (l.isStroke || std::holds_alternative<GradientFill>(l.fill)) rich = true;
+      for (const auto& op : l.path) {
+        if (op.kind == Graphics::PathOp::Quad || op.kind == Graphics::PathOp::Cubic) rich = true;
+      }
+      ops += int(l.path.size());
+    }
+    return rich || ops > 12;
+  }
+
+  // Draws a finished picture at device position (x, y).
+  void composite(Target& t, cairo_surface_t* s, int x, int y, double alpha, BlendMode mode) {
+    if (isCustomBlend(mode) && !t.maskMode) {
+      pixelops::blendCustom(t.surface, x, y, s, mode, alpha);
+      return;
+    }
+    cairo_t* cr = t.cr;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_operator(cr, t.maskMode ? CAIRO_OPERATOR_OVER : operatorFor(mode));
+    cairo_set_source_surface(cr, s, x, y);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_rectangle(cr, x, y, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s));
+    if (alpha >= 1) {
+      cairo_fill(cr);
+    } else {
+      cairo_clip(cr);
+      cairo_paint_with_alpha(cr, alpha);
+    }
+    cairo_restore(cr);
+  }
+
+  void drawGraphics(const Graphics& g, const Matrix& m, const ColorTransform& ct, Target& t,
+                    BlendMode mode) {
+    if (g.layers().empty()) return;
+    Rect db = m.transformRect(g.bounds(true));
+    IBox box = outerBox(db, 2);
+    if (intersect(box, t.clip).empty()) return;
+    ++stats->objectsDrawn;
+    SplitCt sc = split(ct);
+    if (!t.maskMode && worthCaching(g) && double(box.w()) * box.h() <= kMaxCachedArea &&
+        invertible(m)) {
+      int ix = toInt(std::floor(m.tx)), iy = toInt(std::floor(m.ty));
+      Matrix mq = m;
+      mq.tx = quantize(m.tx - ix);
+      mq.ty = quantize(m.ty - iy);
+      KeyBuilder k;
+      k.s = "G";
+      k.add(g.revision()).add(mq.a).add(mq.b).add(mq.c).add(mq.d).add(mq.tx).add(mq.ty);
+      k.addCt(sc.inner).add(antialias);
+      RenderCache::Entry* e = cache.find(k.s);
+      if (e) {
+        ++stats->cacheHits;
+      } else {
+        ++stats->cacheMisses;
+        IBox rb = outerBox(mq.transformRect(g.bounds(true)), 2);
+        CairoSurfacePtr s = newSurface(rb.w(), rb.h());
+        if (!s) return;
+        CairoPtr c(cairo_create(s.get()));
+        paintGraphics(c.get(), g, mq * translation(-rb.x0, -rb.y0), sc.inner, false);
+        c.reset();
+        e = &cache.put(k.s, std::move(s), rb.x0, rb.y0);
+      }
+      composite(t, e->surface.get(), ix + e->offsetX, iy + e->offsetY, sc.alpha, mode);
+      return;
+    }
+    cairo_save(t.cr);
+    cairo_set_operator(t.cr, t.maskMode ? CAIRO_OPERATOR_OVER : operatorFor(mode));
+    paintGraphics(t.cr, g, m, ct, t.maskMode);
+    cairo_restore(t.cr);
+  }
+
+  // ---- bitmaps ----
+
+  void drawBitmapData(const BitmapData& bd, Matrix m, const ColorTransform& ct, bool smoothing,
+                      Target& t, BlendMode mode) {
+    if (bd.disposed() || bd.width() == 0 || bd.height() == 0) return;
+    Rect local = bd.rect();
+    if (intersect(outerBox(m.transformRect(local), 1), t.clip).empty()) return;
+    ++stats->objectsDrawn;
+    bool smooth = smoothing && smoothBitmaps;
+    // Unscaled, unrotated bitmaps without smoothing land on whole pixels.
+    if (!smooth && m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1) {
+      m.tx = std::round(m.tx);
+      m.ty = std::round(m.ty);
+    }
+    cairo_t* cr = t.cr;
+    cairo_save(cr);
+    setMatrix(cr, m);
+    cairo_set_antialias(cr, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+    cairo_rectangle(cr, 0, 0, bd.width(), bd.height());
+    if (t.maskMode) {
+      cairo_set_source_rgba(cr, 0, 0, 0, 1);
+      cairo_fill(cr);
+      cairo_restore(cr);
+      return;
+    }
+    SplitCt sc = split(ct);
+    cairo_surface_t* src = transformedBitmap(bd, sc.inner);
+    cairo_set_operator(cr, operatorFor(mode));
+    cairo_set_source_surface(cr, src, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), smooth ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+    if (sc.alpha >= 1) {
+      cairo_fill(cr);
+    } else {
+      cairo_clip(cr);
+      cairo_paint_with_alpha(cr, sc.alpha);
+    }
+    cairo_restore(cr);
+  }
+
+  // ---- custom content ----
+
+  void drawCustom(const CustomContent& cc, const Matrix& m, const ColorTransform& ct, Target& t,
+                  BlendMode mode) {
+    Rect cb = cc.contentBounds();
+    IBox box = outerBox(m.transformRect(cb), 2);
+    if (cb.isEmpty() || intersect(box, t.clip).empty() || !invertible(m)) return;
+    ++stats->objectsDrawn;
+    SplitCt sc = split(ct);
+    std::string key = cc.contentCacheKey();
+    bool plain = sc.inner.isIdentity() && sc.alpha >= 1 && operatorFor(mode) == CAIRO_OPERATOR_OVER &&
+                 !isCustomBlend(mode);
+    if (key.empty() && (plain || t.maskMode)) {
+      cairo_save(t.cr);
+      setMatrix(t.cr, m);
+      cairo_set_antialias(t.cr, CAIRO_ANTIALIAS_DEFAULT);
+      cc.paintContent(t.cr);
+      cairo_restore(t.cr);
+      return;
+    }
+    int ix = toInt(std::floor(m.tx)), iy = toInt(std::floor(m.ty));
+    Matrix mq = m;
+    mq.tx = key.empty() ? m.tx - ix : quantize(m.tx - ix);
+    mq.ty = key.empty() ? m.ty - iy : quantize(m.ty - iy);
+    KeyBuilder k;
+    RenderCache::Entry* e = nullptr;
+    if (!key.empty() && double(box.w()) * box.h() <= kMaxCachedArea) {
+      k.s = "C";
+      k.addStr(key).add(mq.a).add(mq.b).add(mq.c).add(mq.d).add(mq.tx).add(mq.ty).addCt(sc.inner);
+      e = cache.find(k.s);
+      if (e) ++stats->cacheHits;
+    }
+    CairoSurfacePtr fresh;
+    int ox = 0, oy = 0;
+    if (!e) {
+      ++stats->cacheMisses;
+      IBox rb = outerBox(mq.transformRect(cb), 2);
+      if (k.s.empty()) {
+        // Uncached: only the visible part.
+        IBox clipRel{t.clip.x0 - ix, t.clip.y0 - iy, t.clip.x1 - ix, t.clip.y1 - iy};
+        rb = intersect(rb, clipRel);
+      }
+      if (rb.empty() || rb.w() > kMaxGroupSide || rb.h() > kMaxGroupSide) return;
+      fresh = newSurface(rb.w(), rb.h());
+      if (!fresh) return;
+      CairoPtr c(cairo_create(fresh.get()));
+      setMatrix(c.get(), mq * translation(-rb.x0, -rb.y0));
+      cc.paintContent(c.get());
+      c.reset();
+      cairo_surface_flush(fresh.get());
+      pixelops::applyColorTransform(fresh.get(), sc.inner);
+      ox = rb.x0, oy = rb.y0;
+      if (!k.s.empty()) {
+        e = &cache.put(k.s, std::move(fresh), ox, oy);
+      }
+    }
+    if (e) {
+      composite(t, e->surface.get(), ix + e->offsetX, iy + e->offsetY, sc.alpha, mode);
+    } else {
+      composite(t, fresh.get(), ix + ox, iy + oy, sc.alpha, mode);
+    }
+  }
+
+  // ---- the tree ----
+
+  // An object's own pixels and its children, without its grouping effects.
+  void drawContent(const DisplayObject& o, Matrix m, const ColorTransform& ct, Target& t,
+                   BlendMode leafMode) {
+    if (const auto& sr = o.scrollRect()) {
+      cairo_save(t.cr);
+      setMatrix(t.cr, m);
+      cairo_rectangle(t.cr, 0, 0, sr->width, sr->height);
+      cairo_identity_matrix(t.cr);
+      cairo_clip(t.cr);
+      Target inner = t;
+      double x1, y1, x2, y2;
+      cairo_clip_extents(t.cr, &x1, &y1, &x2, &y2);
+      inner.clip = intersect(t.clip, outerBox({x1, y1, x2 - x1, y2 - y1}, 0));
+      m = translation(-sr->x, -sr->y) * m;
+      drawOwn(o, m, ct, inner, leafMode);
+      drawChildren(o, m, ct, inner);
+      cairo_restore(t.cr);
+      return;
+    }
+    drawOwn(o, m, ct, t, leafMode);
+    drawChildren(o, m, ct, t);
+  }
+
+  void drawOwn(const DisplayObject& o, const Matrix& m, const ColorTransform& ct, Target& t,
+               BlendMode mode) {
+    if (const Graphics* g = o.drawnGraphics()) drawGraphics(*g, m, ct, t, mode);
+    if (auto* b = dynamic_cast<const Bitmap*>(&o)) {
+      if (b->bitmapData()) drawBitmapData(*b->bitmapData(), m, ct, b->smoothing(), t, mode);
+    }
+    if (const CustomContent* c = o.customContent()) drawCustom(*c, m, ct, t, mode);
+  }
+
+  void drawChildren(const DisplayObject& o, const Matrix& m, const ColorTransform& ct, Target& t) {
+    if (const DisplayObjectContainer* c = o.asContainer()) {
+      for (const auto& ch : c->children()) node(*ch, m, ct, t, false, BlendMode::Normal);
+    }
+  }
+
+  // root: the object is drawn without its own transform, colour transform and visibility
+  // (BitmapData::draw), with rootMode as its blend mode.
+  void node(const DisplayObject& o, const Matrix& parent, const ColorTransform& parentCt,
+            Target& t, bool root, BlendMode rootMode) {
+    if (!root && !o.visible()) return;
+    if (!root && o.isMask() && !t.maskMode) return;
+    Matrix m = root ? parent : o.matrix() * parent;
+    ColorTransform ct = parentCt;
+    if (!root) ct.concat(o.colorTransform());
+    if (!t.maskMode && invisible(ct)) return;
+    BlendMode mode = root ? rootMode : o.blendMode();
+    bool isContainer = o.asContainer() != nullptr;
+    bool needsGroup = !t.maskMode &&
+                      (!o.filters().empty() || o.mask() || o.cacheAsBitmap() ||
+                       isCustomBlend(mode) ||
+                       (isContainer && mode != BlendMode::Normal && mode != BlendMode::Layer &&
+                        !(o.asContainer()->numChildren() == 0)) ||
+                       (isContainer && mode == BlendMode::Layer && ct.alphaMultiplier < 1));
+    if (!needsGroup) {
+      drawContent(o, m, ct, t, mode == BlendMode::Layer ? BlendMode::Normal : mode);
+      return;
+    }
+    group(o, m, ct, t, mode);
+  }
+
+  void group(const DisplayObject& o, const Matrix& m, const ColorTransform& ct, Target& t,
+             BlendMode mode) {
+    if (!invertible(m)) return;
+    Rect lb = o.localBounds(true);
+    if (lb.isEmpty()) return;
+    int pad = 0;
+    for (const auto& f : o.filters()) pad += pixelops::filterPadding(f, filterScale);
+    SplitCt sc = split(ct);
+    bool cacheable = (o.cacheAsBitmap() || !o.filters().empty()) && !o.mask();
+    KeyBuilder k;
+    int ix = toInt(std::floor(m.tx)), iy = toInt(std::floor(m.ty));
+    Matrix mq = m;
+    mq.tx = m.tx - ix;
+    mq.ty = m.ty - iy;
+    if (cacheable) {
+      Hasher h;
+      if (hashSubtree(o, h, true)) {
+        mq.tx = quantize(mq.tx);
+        mq.ty = quantize(mq.ty);
+        k.s = "S";
+        k.add(h.h).add(mq.a).add(mq.b).add(mq.c).add(mq.d).add(mq.tx).add(mq.ty).addCt(sc.inner);
+        k.add(antialias).add(smoothBitmaps).add(filterScale);
+      }
+    }
+    IBox rb = outerBox(mq.transformRect(lb), 1 + pad);
+    if (!k.s.empty() && (rb.w() > kMaxGroupSide || rb.h() > kMaxGroupSide)) k.s.clear();
+    if (k.s.empty()) {
+      IBox clipRel{t.clip.x0 - ix - pad, t.clip.y0 - iy - pad, t.clip.x1 - ix + pad,
+                   t.clip.y1 - iy + pad};
+      rb = intersect(rb, clipRel);
+    } else {
+      IBox onTarget{rb.x0 + ix, rb.y0 + iy, rb.x1 + ix, rb.y1 + iy};
+      if (intersect(onTarget, t.clip).empty()) return;
+    }
+    if (rb.empty() || rb.w() > kMaxGroupSide || rb.h() > kMaxGroupSide) return;
+
+    RenderCache::Entry* e = k.s.empty() ? nullptr : cache.find(k.s);
+    if (e) {
+      ++stats->cacheHits;
+      composite(t, e->surface.get(), ix + e->offsetX, iy + e->offsetY, sc.alpha, mode);
+      return;
+    }
+    if (!k.s.empty()) ++stats->cacheMisses;
+    CairoSurfacePtr s = newSurface(rb.w(), rb.h());
+    if (!s) return;
+    {
+      CairoPtr c(cairo_create(s.get()));
+      Target inner{c.get(), s.get(), {0, 0, rb.w(), rb.h()}, false};
+      Matrix local = mq * translation(-rb.x0, -rb.y0);
+      drawContent(o, local, sc.inner, inner, BlendMode::Normal);
+      if (o.mask()) {
+        const DisplayObject& mk = *o.mask();
+        // The mask sits where it is in its own tree, relative to the masked object.
+        Matrix maskDevice = mk.concatenatedMatrix() * o.concatenatedMatrix().inverted() * local;
+        CairoSurfacePtr ms = newSurface(rb.w(), rb.h());
+        if (ms) {
+          CairoPtr mc(cairo_create(ms.get()));
+          Target mt{mc.get(), ms.get(), {0, 0, rb.w(), rb.h()}, true};
+          Matrix maskParent = mk.matrix().inverted() * maskDevice;
+          maskNode(mk, maskParent, mt);
+          mc.reset();
+          cairo_set_operator(c.get(), CAIRO_OPERATOR_DEST_IN);
+          cairo_set_source_surface(c.get(), ms.get(), 0, 0);
+          cairo_paint(c.get());
+        }
+      }
+    }
+    cairo_surface_flush(s.get());
+    for (const auto& f : o.filters()) pixelops::applyFilter(s.get(), f, filterScale);
+    if (!k.s.empty()) {
+      e = &cache.put(k.s, std::move(s), rb.x0, rb.y0);
+      composite(t, e->surface.get(), ix + e->offsetX, iy + e->offsetY, sc.alpha, mode);
+    } else {
+      composite(t, s.get(), ix + rb.x0, iy + rb.y0, sc.alpha, mode);
+    }
+  }
+
+  // A mask draws its coverage whether or not it is visible itself.
+  void maskNode(const DisplayObject& mk, const Matrix& parent, Target& t) {
+    Matrix m = mk.matrix() * parent;
+    drawContent(mk, m, ColorTransform{}, t, BlendMode::Normal);
+  }
+
+  void beginFrame(Stats& s) {
+    stats = &s;
+    s = Stats{};
+  }
+  void endFrame() {
+    stats->cacheBytes = cache.bytes();
+    cache.endFrame();
+  }
+};
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
 Renderer::~Renderer() = default;
 
-void Renderer::renderStage(const Stage&, cairo_surface_t*, const Matrix&) {}
-void Renderer::render(const DisplayObject&, cairo_surface_t*, const Matrix&, const ColorTransform&,
-                      BlendMode, std::optional<Rect>, bool, bool) {}
-void Renderer::drawInto(BitmapData&, const DisplayObject&, const Matrix&, const ColorTransform&,
-                        BlendMode, std::optional<Rect>, bool) {}
-void Renderer::drawInto(BitmapData&, const BitmapData&, const Matrix&, const ColorTransform&,
-                        BlendMode, std::optional<Rect>, bool) {}
+void Renderer::renderStage(const Stage& stage, cairo_surface_t* target, const Matrix& base) {
+  impl_->beginFrame(stats_);
+  cairo_surface_flush(target);
+  CairoPtr cr(cairo_create(target));
+  uint32_t c = stage.color();
+  cairo_set_source_rgb(cr.get(), ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
+                       (c & 0xFF) / 255.0);
+  cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr.get());
+  cairo_set_operator(cr.get(), CAIRO_OPERATOR_OVER);
+  impl_->antialias = stage.quality() != StageQuality::Low;
+  impl_->smoothBitmaps = stage.quality() != StageQuality::Low;
+  impl_->filterScale = std::sqrt(std::fabs(base.a * base.d - base.b * base.c));
+  Impl::Target t{cr.get(), target,
+                 {0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)},
+                 false};
+  for (const auto& ch : stage.children()) impl_->node(*ch, base, ColorTransform{}, t, false, BlendMode::Normal);
+  cr.reset();
+  cairo_surface_flush(target);
+  impl_->endFrame();
+}
+
+void Renderer::render(const DisplayObject& object, cairo_surface_t* target, const Matrix& base,
+                      const ColorTransform& ct, BlendMode blendMode, std::optional<Rect> clip,
+                      bool smoothing, bool withOwnTransform) {
+  impl_->beginFrame(stats_);
+  cairo_surface_flush(target);
+  CairoPtr cr(cairo_create(target));
+  Impl::Target t{cr.get(), target,
+                 {0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)},
+                 false};
+  if (clip) {
+    IBox cb{toInt(std::floor(clip->x)), toInt(std::floor(clip->y)),
+            toInt(std::floor(clip->right())), toInt(std::floor(clip->bottom()))};
+    t.clip = intersect(t.clip, cb);
+    if (t.clip.empty()) {
+      impl_->endFrame();
+      return;
+    }
+    cairo_rectangle(cr.get(), t.clip.x0, t.clip.y0, t.clip.w(), t.clip.h());
+    cairo_clip(cr.get());
+  }
+  const Stage* st = object.stage();
+  impl_->antialias = !st || st->quality() != StageQuality::Low;
+  impl_->smoothBitmaps = smoothing && (!st || st->quality() != StageQuality::Low);
+  impl_->filterScale = 1;
+  if (withOwnTransform) {
+    ColorTransform outer = ct;
+    Matrix parent = base;
+    impl_->node(object, parent, outer, t, false, BlendMode::Normal);
+  } else {
+    impl_->node(object, base, ct, t, true, blendMode);
+  }
+  cr.reset();
+  cairo_surface_flush(target);
+  impl_->endFrame();
+}
+
+void Renderer::drawInto(BitmapData& dest, const DisplayObject& source, const Matrix& matrix,
+                        const ColorTransform& ct, BlendMode blendMode, std::optional<Rect> clip,
+                        bool smoothing) {
+  if (dest.disposed()) return;
+  render(source, dest.surface(), matrix, ct, blendMode, clip, true, false);
+  (void)smoothing;
+  dest.markChanged();
+}
+
+void Renderer::drawInto(BitmapData& dest, const BitmapData& source, const Matrix& matrix,
+                        const ColorTransform& ct, BlendMode blendMode, std::optional<Rect> clip,
+                        bool smoothing) {
+  if (dest.disposed() || source.disposed()) return;
+  impl_->beginFrame(stats_);
+  // Drawing a bitmap into itself reads a copy.
+  std::shared_ptr<BitmapData> copy;
+  const BitmapData* src = &source;
+  if (&source == &dest) {
+    copy = source.clone();
+    src = copy.get();
+  }
+  cairo_surface_flush(dest.surface());
+  CairoPtr cr(cairo_create(dest.surface()));
+  Impl::Target t{cr.get(), dest.surface(), {0, 0, dest.width(), dest.height()}, false};
+  if (clip) {
+    IBox cb{toInt(std::floor(clip->x)), toInt(std::floor(clip->y)),
+            toInt(std::floor(clip->right())), toInt(std::floor(clip->bottom()))};
+    t.clip = intersect(t.clip, cb);
+    if (t.clip.empty()) {
+      impl_->endFrame();
+      return;
+    }
+    cairo_rectangle(cr.get(), t.clip.x0, t.clip.y0, t.clip.w(), t.clip.h());
+    cairo_clip(cr.get());
+  }
+  impl_->smoothBitmaps = true;
+  impl_->antialias = true;
+  if (isCustomBlend(blendMode)) {
+    CairoSurfacePtr s = newSurface(dest.width(), dest.height());
+    if (s) {
+      CairoPtr c(cairo_create(s.get()));
+      Impl::Target st{c.get(), s.get(), t.clip, false};
+      impl_->drawBitmapData(*src, matrix, ct, smoothing, st, BlendMode::Normal);
+      c.reset();
+      pixelops::blendCustom(dest.surface(), 0, 0, s.get(), blendMode, 1);
+    }
+  } else {
+    impl_->drawBitmapData(*src, matrix, ct, smoothing, t, blendMode);
+  }
+  cr.reset();
+  dest.markChanged();
+  impl_->endFrame();
+}
+
 Image Renderer::renderToImage(const Stage& stage) {
-  return Image(stage.stageWidth(), stage.stageHeight(), 0xFF000000u | stage.color());
+  BitmapData bd(stage.stageWidth(), stage.stageHeight(), false, 0xFF000000u);
+  if (bd.disposed()) return {};
+  renderStage(stage, bd.surface());
+  bd.markChanged();
+  return bd.toImage();
 }
-Image Renderer::renderToImage(const DisplayObject&, int width, int height,
+
+Image Renderer::renderToImage(const DisplayObject& object, int width, int height,
                               std::optional<uint32_t> background) {
-  return Image(width, height, background.value_or(0));
+  BitmapData bd(width, height, true, background ? (0xFF000000u | *background) : 0);
+  if (bd.disposed()) return {};
+  render(object, bd.surface(), Matrix{}, ColorTransform{}, BlendMode::Normal, std::nullopt, true,
+         true);
+  bd.markChanged();
+  return bd.toImage();
 }
+
 bool Renderer::writePng(const Stage& stage, const std::string& path) {
   Renderer r;
   return writePng(r.renderToImage(stage), path);
 }
+
 bool Renderer::writePng(const DisplayObject& object, int width, int height,
                         const std::string& path) {
   Renderer r;
   return writePng(r.renderToImage(object, width, height), path);
 }
+
 bool Renderer::writePng(const Image& image, const std::string& path) {
+  if (image.width <= 0 || image.height <= 0) return false;
   BitmapData bd(image, true);
   if (bd.disposed()) return false;
+  cairo_surface_flush(bd.surface());
   return cairo_surface_write_to_png(bd.surface(), path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
-void Renderer::setCacheBudget(std::size_t) {}
-void Renderer::clearCache() {}
+
+void Renderer::setCacheBudget(std::size_t budgetBytes) { impl_->cache.setBudget(budgetBytes); }
+
+void Renderer::clearCache() { impl_->cache.clear(); }
 
 }  // namespace zen

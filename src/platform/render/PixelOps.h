@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+
+#include "platform/display/BlendMode.h"
+#include "platform/display/ColorTransform.h"
+#include "platform/display/Filters.h"
+
+extern "C" {
+typedef struct _cairo_surface cairo_surface_t;
+}
+
+namespace zen {
+
+// Pixel passes over premultiplied ARGB32 image surfaces (the renderer's groups).
+namespace pixelops {
+
+uint32_t premultiply(uint32_t argb);
+uint32_t unpremultiply(uint32_t premultiplied);
+
+// In place, exact per channel on straight values with clamping.
+void applyColorTransform(cairo_surface_t* surface, const ColorTransform& ct);
+
+// Replaces surface (w x h, the object's group with room for the effect around it) with the
+// filtered picture. scale multiplies blur sizes and distances (stage-to-device scale).
+void applyFilter(cairo_surface_t* surface, const BitmapFilter& filter, double scale);
+// How far a filter's effect can reach outside the object, in device pixels.
+int filterPadding(const BitmapFilter& filter, double scale);
+
+// Box blur of a w x h alpha plane, `passes` times, box widths about 2*rx+1 and 2*ry+1.
+void boxBlur(uint8_t* alpha, int w, int h, int rx, int ry, int passes);
+
+// Blends the modes Cairo has no operator for (Subtract, Invert) of src onto dst at (dx, dy)
+// with src multiplied by alpha.
+void blendCustom(cairo_surface_t* dst, int dx, int dy, cairo_surface_t* src, BlendMode mode,
+                 double alpha);
+
+}  // namespace pixelops
+}  // namespace zen
