@@ -1,0 +1,17 @@
+#include "assets/AssetRegistry.h"
+#include "assets/heroes/HeroSheets.h"
+#include "assets/sounds/SoundAssets.h"
+
+namespace zen {
+
+void registerAllAssets() {
+  static const bool done = [] {
+    AssetRegistry& r = AssetRegistry::instance();
+    HeroSheets::registerAll(r);
+    SoundAssets::registerAll(r);
+    return true;
+  }();
+  (void)done;
+}
+
+}  // namespace zen

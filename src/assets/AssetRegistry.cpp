@@ -1,0 +1,99 @@
+#include "assets/AssetRegistry.h"
+
+#include "platform/base/Trace.h"
+
+namespace zen {
+
+AssetRegistry& AssetRegistry::instance() {
+  static AssetRegistry registry;
+  return registry;
+}
+
+const AssetRegistry::Entry* AssetRegistry::find(std::string_view name) const {
+  auto it = entries_.find(name);
+  return it == entries_.end() ? nullptr : &it->second;
+}
+
+AssetRegistry::Entry* AssetRegistry::find(std::string_view name) {
+  auto it = entries_.find(name);
+  return it == entries_.end() ? nullptr : &it->second;
+}
+
+void AssetRegistry::addPicture(std::string name, PictureMaker make) {
+  std::lock_guard lock(mutex_);
+  Entry e;
+  e.kind = AssetKind::Picture;
+  e.makePicture = std::move(make);
+  entries_[std::move(name)] = std::move(e);
+}
+
+void AssetRegistry::addSound(std::string name, SoundMaker make) {
+  std::lock_guard lock(mutex_);
+  Entry e;
+  e.kind = AssetKind::Sound;
+  e.makeSound = std::move(make);
+  entries_[std::move(name)] = std::move(e);
+}
+
+std::shared_ptr<const Image> AssetRegistry::sharedPicture(std::string_view name) {
+  std::lock_guard lock(mutex_);
+  Entry* e = find(name);
+  if (!e || e->kind != AssetKind::Picture) {
+    Trace::line("asset: no picture named " + std::string(name));
+    return nullptr;
+  }
+  if (!e->picture) e->picture = std::make_shared<const Image>(e->makePicture(name));
+  return e->picture;
+}
+
+std::optional<Image> AssetRegistry::picture(std::string_view name) {
+  auto shared = sharedPicture(name);
+  if (!shared) return std::nullopt;
+  return *shared;
+}
+
+std::shared_ptr<const SoundClip> AssetRegistry::sound(std::string_view name) {
+  std::lock_guard lock(mutex_);
+  Entry* e = find(name);
+  if (!e || e->kind != AssetKind::Sound) {
+    Trace::line("asset: no sound named " + std::string(name));
+    return nullptr;
+  }
+  if (!e->sound) e->sound = std::make_shared<const SoundClip>(e->makeSound(name));
+  return e->sound;
+}
+
+bool AssetRegistry::has(std::string_view name) const {
+  std::lock_guard lock(mutex_);
+  return find(name) != nullptr;
+}
+
+AssetKind AssetRegistry::kind(std::string_view name) const {
+  std::lock_guard lock(mutex_);
+  const Entry* e = find(name);
+  return e ? e->kind : AssetKind::None;
+}
+
+std::vector<std::string> AssetRegistry::names() const {
+  std::lock_guard lock(mutex_);
+  std::vector<std::string> out;
+  out.reserve(entries_.size());
+  for (const auto& [n, e] : entries_) out.push_back(n);
+  return out;
+}
+
+bool AssetRegistry::isCached(std::string_view name) const {
+  std::lock_guard lock(mutex_);
+  const Entry* e = find(name);
+  return e && (e->picture || e->sound);
+}
+
+void AssetRegistry::dropCache() {
+  std::lock_guard lock(mutex_);
+  for (auto& [n, e] : entries_) {
+    e.picture.reset();
+    e.sound.reset();
+  }
+}
+
+}  // namespace zen

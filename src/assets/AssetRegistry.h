@@ -1,0 +1,71 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Image.h"
+#include "platform/sound/SoundClip.h"
+
+namespace zen {
+
+enum class AssetKind { None, Picture, Sound };
+
+// Every piece of art and sound the game looks up by name. Generators are registered once
+// (registerAllAssets) and run lazily on the first lookup of their name; the result is cached
+// and shared, so a repeat lookup costs a map search. A generator is handed the name it is
+// asked for, so one function can serve a family of names (heropng63_0, heropng30_0, ...);
+// it must depend on nothing but that name, so that the same name always gives the same
+// pixels and samples.
+class AssetRegistry {
+ public:
+  using PictureMaker = std::function<Image(std::string_view name)>;
+  using SoundMaker = std::function<SoundClip(std::string_view name)>;
+
+  static AssetRegistry& instance();
+
+  // A second registration of a name replaces the first and drops its cached result.
+  void addPicture(std::string name, PictureMaker make);
+  void addSound(std::string name, SoundMaker make);
+
+  // A new picture the caller owns (a copy of the cached one). An unknown name writes a trace
+  // line and gives nothing.
+  std::optional<Image> picture(std::string_view name);
+  // The shared cached picture, for callers that only read it.
+  std::shared_ptr<const Image> sharedPicture(std::string_view name);
+  // Sounds are large and only read, so they are always shared.
+  std::shared_ptr<const SoundClip> sound(std::string_view name);
+
+  bool has(std::string_view name) const;
+  AssetKind kind(std::string_view name) const;
+  std::vector<std::string> names() const;  // sorted
+  bool isCached(std::string_view name) const;
+
+  // Forget generated results (not registrations); the next lookup generates again.
+  void dropCache();
+
+ private:
+  struct Entry {
+    AssetKind kind = AssetKind::None;
+    PictureMaker makePicture;
+    SoundMaker makeSound;
+    std::shared_ptr<const Image> picture;
+    std::shared_ptr<const SoundClip> sound;
+  };
+  const Entry* find(std::string_view name) const;
+  Entry* find(std::string_view name);
+
+  mutable std::recursive_mutex mutex_;  // a generator may look up another asset
+  std::map<std::string, Entry, std::less<>> entries_;
+};
+
+// Fills the registry with every generator of the game, once; later calls do nothing. Each
+// asset folder has one registration function, and this is the one list that calls them:
+// a folder that adds generators adds its function here.
+void registerAllAssets();
+
+}  // namespace zen

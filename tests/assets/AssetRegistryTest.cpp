@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "assets/AssetRegistry.h"
+#include "platform/base/Trace.h"
+
+using namespace zen;
+
+namespace {
+struct TraceCapture {
+  std::vector<std::string> lines;
+  TraceCapture() { Trace::setSink([this](const std::string& l) { lines.push_back(l); }); }
+  ~TraceCapture() { Trace::setSink({}); }
+};
+}  // namespace
+
+TEST(AssetRegistry, UnknownOrWrongKindNamesFailWithATraceLine) {
+  AssetRegistry r;
+  r.addPicture("pic", [](std::string_view) { return Image(2, 2, 0xFFFFFFFF); });
+  r.addSound("snd", [](std::string_view) { SoundClip c; c.samples = {1, 2}; return c; });
+  TraceCapture trace;
+  EXPECT_FALSE(r.picture("nosuchpng").has_value());
+  EXPECT_EQ(r.sound("nosuch_se"), nullptr);
+  EXPECT_EQ(r.sound("pic"), nullptr);       // a picture is not a sound
+  EXPECT_EQ(r.sharedPicture("snd"), nullptr);
+  ASSERT_EQ(trace.lines.size(), 4u);
+  EXPECT_NE(trace.lines[0].find("nosuchpng"), std::string::npos);
+  EXPECT_NE(trace.lines[2].find("pic"), std::string::npos);
+  EXPECT_FALSE(r.has("nosuchpng"));
+  EXPECT_EQ(r.kind("nosuchpng"), AssetKind::None);
+  EXPECT_EQ(r.kind("pic"), AssetKind::Picture);
+  EXPECT_EQ(r.kind("snd"), AssetKind::Sound);
+  EXPECT_EQ(r.names(), (std::vector<std::string>{"pic", "snd"}));
+}
+
+TEST(AssetRegistry, GeneratesOnceOnFirstUseAndHandsOutCopiesOfPictures) {
+  AssetRegistry r;
+  int made = 0;
+  r.addPicture("pic", [&](std::string_view name) {
+    ++made;
+    return Image(int(name.size()), 1, 0xFF00FF00);
+  });
+  EXPECT_EQ(made, 0);  // registering generates nothing
+  EXPECT_FALSE(r.isCached("pic"));
+  auto a = r.sharedPicture("pic");
+  auto b = r.sharedPicture("pic");
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(a.get(), b.get());
+  ASSERT_EQ(a->width, 3);  // the generator is told which name it makes
+
+  auto copy = r.picture("pic");
+  ASSERT_TRUE(copy);
+  copy->set(0, 0, 0xFFFF0000);  // a caller's own picture: the cache is untouched
+  EXPECT_EQ(r.sharedPicture("pic")->at(0, 0), 0xFF00FF00u);
+  EXPECT_EQ(made, 1);
+
+  r.dropCache();
+  EXPECT_FALSE(r.isCached("pic"));
+  r.sharedPicture("pic");
+  EXPECT_EQ(made, 2);
+}
+
+TEST(AssetRegistry, ReRegisteringANameReplacesItsGeneratorAndCache) {
+  AssetRegistry r;
+  r.addPicture("pic", [](std::string_view) { return Image(1, 1, 0xFF000001); });
+  EXPECT_EQ(r.sharedPicture("pic")->at(0, 0), 0xFF000001u);
+  r.addPicture("pic", [](std::string_view) { return Image(1, 1, 0xFF000002); });
+  EXPECT_EQ(r.sharedPicture("pic")->at(0, 0), 0xFF000002u);
+  EXPECT_EQ(r.names().size(), 1u);
+}
+
+TEST(AssetRegistry, AGeneratorMayLookUpAnotherAsset) {
+  AssetRegistry r;
+  r.addPicture("base", [](std::string_view) { return Image(2, 2, 0xFF123456); });
+  r.addPicture("derived", [&r](std::string_view) {
+    Image img = *r.picture("base");
+    img.set(0, 0, 0);
+    return img;
+  });
+  auto d = r.sharedPicture("derived");
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->at(1, 1), 0xFF123456u);
+}
