@@ -55,7 +55,9 @@ const std::map<std::string, FontFace>& faces() {
   return f;
 }
 
-std::string findFile(FcConfig* config, const FontFile& f) {
+// Where the file behind f is: known to fontconfig already (inFontDirs), or at one of the
+// paths Debian uses, or nowhere (empty).
+std::string findFile(FcConfig* config, const FontFile& f, bool& inFontDirs) {
   std::string found;
   FcPattern* pat = FcPatternCreate();
   FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(f.family));
@@ -72,7 +74,8 @@ std::string findFile(FcConfig* config, const FontFile& f) {
   }
   FcObjectSetDestroy(os);
   FcPatternDestroy(pat);
-  if (!found.empty()) return found;
+  inFontDirs = !found.empty();
+  if (inFontDirs) return found;
   std::error_code ec;
   for (const char* p : f.knownPaths)
     if (p && std::filesystem::exists(p, ec)) return p;
@@ -85,11 +88,14 @@ struct FontState {
   PangoContext* contexts[2] = {nullptr, nullptr};
 
   FontState() {
-    // The system's configuration keeps its fonts as fallbacks for scripts players type;
-    // the game's own files are added on top so they are there even outside font dirs.
+    // The system's configuration keeps its fonts as fallbacks for scripts players type.
+    // A game file that its font dirs do not hold is added from where Debian installs it;
+    // one they hold is already there (scanning a CJK collection again costs a tenth of a
+    // second and memory for nothing).
     FcConfig* config = FcInitLoadConfigAndFonts();
     for (const FontFile& f : kFiles) {
-      std::string path = findFile(config, f);
+      bool known = false;
+      std::string path = findFile(config, f, known);
       if (path.empty()) {
         Trace::line(std::string("font file not found: ") + f.family + " " + f.style);
         continue;
@@ -97,7 +103,7 @@ struct FontState {
       bool seen = false;
       for (const auto& p : files) seen = seen || p == path;
       if (seen) continue;
-      if (FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str())))
+      if (known || FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str())))
         files.push_back(path);
       else
         Trace::line("font file not loadable: " + path);
@@ -154,3 +160,13 @@ PangoFontDescription* Fonts::newDescription(const std::string& name, double size
 PangoContext* Fonts::context(AntiAlias aa) { return state().contexts[aa == AntiAlias::Sharp ? 1 : 0]; }
 
 }  // namespace zen
+
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig and Pango keep their pattern and font-set caches for the life of the process
+// in forms the leak checker cannot follow (offset-encoded pointers, a worker thread's
+// results). They are the libraries' own caches, not leaks of ours.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n"
+         "leak:libpangoft2-1.0.so\n";
+}
+#endif
