@@ -1,6 +1,7 @@
 #include "assets/AssetRegistry.h"
 
 #include "platform/base/Trace.h"
+#include "platform/display/MovieClip.h"
 
 namespace zen {
 
@@ -33,6 +34,29 @@ void AssetRegistry::addSound(std::string name, SoundMaker make) {
   e.kind = AssetKind::Sound;
   e.makeSound = std::move(make);
   entries_[std::move(name)] = std::move(e);
+}
+
+void AssetRegistry::addClip(std::string name, ClipMaker make) {
+  std::lock_guard lock(mutex_);
+  Entry e;
+  e.kind = AssetKind::Clip;
+  e.makeClip = std::move(make);
+  entries_[std::move(name)] = std::move(e);
+}
+
+std::shared_ptr<MovieClip> AssetRegistry::clip(std::string_view name) {
+  ClipMaker make;
+  {
+    std::lock_guard lock(mutex_);
+    const Entry* e = find(name);
+    if (!e || e->kind != AssetKind::Clip) {
+      Trace::line("asset: no clip named " + std::string(name));
+      return nullptr;
+    }
+    make = e->makeClip;
+  }
+  // Built outside the lock: a clip's maker looks up its pictures.
+  return make(name);
 }
 
 std::shared_ptr<const Image> AssetRegistry::sharedPicture(std::string_view name) {

@@ -13,7 +13,9 @@
 
 namespace zen {
 
-enum class AssetKind { None, Picture, Sound };
+enum class AssetKind { None, Picture, Sound, Clip };
+
+class MovieClip;
 
 // Every piece of art and sound the game looks up by name. Generators are registered once
 // (registerAllAssets) and run lazily on the first lookup of their name; the result is cached
@@ -25,12 +27,14 @@ class AssetRegistry {
  public:
   using PictureMaker = std::function<Image(std::string_view name)>;
   using SoundMaker = std::function<SoundClip(std::string_view name)>;
+  using ClipMaker = std::function<std::shared_ptr<MovieClip>(std::string_view name)>;
 
   static AssetRegistry& instance();
 
   // A second registration of a name replaces the first and drops its cached result.
   void addPicture(std::string name, PictureMaker make);
   void addSound(std::string name, SoundMaker make);
+  void addClip(std::string name, ClipMaker make);
 
   // A new picture the caller owns (a copy of the cached one). An unknown name writes a trace
   // line and gives nothing.
@@ -39,6 +43,10 @@ class AssetRegistry {
   std::shared_ptr<const Image> sharedPicture(std::string_view name);
   // Sounds are large and only read, so they are always shared.
   std::shared_ptr<const SoundClip> sound(std::string_view name);
+
+  // An editor clip: a new one on every lookup, since a display object has one parent. Its
+  // pictures come from the shared cache, so building one is cheap.
+  std::shared_ptr<MovieClip> clip(std::string_view name);
 
   bool has(std::string_view name) const;
   AssetKind kind(std::string_view name) const;
@@ -53,6 +61,7 @@ class AssetRegistry {
     AssetKind kind = AssetKind::None;
     PictureMaker makePicture;
     SoundMaker makeSound;
+    ClipMaker makeClip;
     std::shared_ptr<const Image> picture;
     std::shared_ptr<const SoundClip> sound;
   };

@@ -5,6 +5,10 @@
 
 #include "assets/AssetRegistry.h"
 #include "platform/base/Trace.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Make.h"
+#include "platform/display/MovieClip.h"
 
 using namespace zen;
 
@@ -82,4 +86,25 @@ TEST(AssetRegistry, AGeneratorMayLookUpAnotherAsset) {
   auto d = r.sharedPicture("derived");
   ASSERT_TRUE(d);
   EXPECT_EQ(d->at(1, 1), 0xFF123456u);
+}
+
+TEST(AssetRegistry, ClipsAreBuiltAnewOnEveryLookup) {
+  AssetRegistry r;
+  r.addPicture("pic", [](std::string_view) { return Image(1, 1, 0xFFFFFFFF); });
+  r.addClip("somemc", [&r](std::string_view) {
+    auto clip = make<MovieClip>();
+    auto bmp = make<Bitmap>(std::make_shared<BitmapData>(*r.picture("pic")));
+    bmp->setName("face");
+    clip->setFrames({MovieClip::Frame{{bmp}, ""}, MovieClip::Frame{{bmp}, ""}});
+    return clip;
+  });
+  auto a = r.clip("somemc"), b = r.clip("somemc");
+  ASSERT_TRUE(a && b);
+  EXPECT_NE(a.get(), b.get());
+  EXPECT_EQ(a->totalFrames(), 2);
+  EXPECT_NE(a->getChildByName("face"), nullptr);
+  EXPECT_EQ(r.kind("somemc"), AssetKind::Clip);
+  TraceCapture trace;
+  EXPECT_EQ(r.clip("pic"), nullptr);
+  EXPECT_EQ(trace.lines.size(), 1u);
 }

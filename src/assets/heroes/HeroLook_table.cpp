@@ -37,8 +37,8 @@ const HeroLook kHeroes[16] = {
     {19, M::Skin, M::HairPink, H::Ponytail, G::FeatherHat, rgb(60, 170, 170), O::Tunic, rgb(50, 180, 170),
      rgb(230, 224, 200), false, 0, W::Rapier, false, rgb(250, 90, 120)},
     // 8: archer with a bow
-    {8, M::Skin, M::HairGreen, H::Ponytail, G::None, 0, O::Tunic, rgb(150, 112, 60), rgb(70, 96, 52),
-     true, rgb(60, 110, 60), W::Bow, false, rgb(220, 200, 100)},
+    {8, M::SkinTan, M::HairBrown, H::Ponytail, G::Headband, rgb(236, 224, 190), O::Tunic, rgb(196, 146, 74),
+     rgb(76, 96, 60), true, rgb(150, 56, 48), W::Bow, false, rgb(220, 200, 100)},
     // 9: warrior with a war hammer and horned helmet
     {33, M::SkinTan, M::HairBrown, H::Wild, G::HornedHelm, rgb(150, 150, 160), O::Armor, rgb(150, 90, 60),
      rgb(90, 60, 40), false, 0, W::Hammer, false, rgb(240, 236, 210)},
@@ -55,8 +55,8 @@ const HeroLook kHeroes[16] = {
     {69, M::Skin, M::HairBrown, H::Short, G::FullHelm, rgb(176, 184, 200), O::Armor, rgb(176, 184, 200),
      rgb(60, 70, 120), true, rgb(40, 60, 150), W::Sword, true, rgb(220, 40, 50)},
     // 14: paladin in gold with hammer and shield
-    {31, M::Skin, M::HairBlond, H::Short, G::Helmet, rgb(226, 186, 70), O::Armor, rgb(232, 226, 210),
-     rgb(200, 150, 50), true, rgb(236, 236, 244), W::Mace, true, rgb(60, 120, 230)},
+    {31, M::Skin, M::HairBrown, H::Short, G::Helmet, rgb(226, 186, 70), O::Armor, rgb(218, 172, 62),
+     rgb(120, 80, 40), true, rgb(236, 236, 244), W::Mace, true, rgb(60, 120, 230)},
     // 15: priestess with a wand and a long cape
     {4, M::Skin, M::HairSilver, H::Long, G::Circlet, rgb(240, 200, 70), O::Robe, rgb(210, 80, 120),
      rgb(250, 220, 140), true, rgb(120, 40, 90), W::Wand, false, rgb(120, 240, 220)},
