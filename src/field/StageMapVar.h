@@ -5,15 +5,17 @@
 #include <vector>
 
 #include "field/StageMapVar_world.h"
+#include "platform/display/Sprite.h"
 
 namespace zen {
 
 class Game;
 
-// Base of the field screen: the world tables (the 100 x 30 grid of cells, block origins,
-// zone grids and zone records) built once at start-up and never changed afterwards, except
-// for the load state of the cells. The field screen derives from it.
-class StageMapVar {
+// Base of the field screen, and the field's own layer: the world tables (the 100 x 30 grid
+// of cells, block origins, zone grids and zone records) built once at start-up and never
+// changed afterwards, except for the load state of the cells. The field screen derives
+// from it.
+class StageMapVar : public Sprite {
  public:
   // [block, origin column, origin row, column in block, row in block, width, height,
   //  load state, spare]; nine zeros for a cell outside every block.
@@ -26,7 +28,7 @@ class StageMapVar {
   static constexpr int32_t GridColumns = 30;
 
   explicit StageMapVar(Game* ga);
-  virtual ~StageMapVar() = default;
+  ~StageMapVar() override = default;
   StageMapVar(const StageMapVar&) = delete;
   StageMapVar& operator=(const StageMapVar&) = delete;
 
