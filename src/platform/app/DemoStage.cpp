@@ -245,7 +245,7 @@ void DemoStage::drawButton(bool pressed) {
 
 void DemoStage::onFrame(Event&) {
   ++frames_;
-  spinner_->setRotation(std::fmod(frames_ * 6.0, 360.0) - 180);
+  spinner_->setRotation(std::fmod(frames_ * 5.0, 360.0) - 180);
 }
 
 void DemoStage::onButtonDown(MouseEvent&) { drawButton(true); }

@@ -60,6 +60,19 @@ GameRootFactory recordingRoot(Log& log) {
   };
 }
 
+// The straight ARGB pixel at (x, y) of a PNG file, 0 when unreadable.
+uint32_t pngPixel(const std::string& path, int x, int y) {
+  cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+  uint32_t p = 0;
+  if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
+    cairo_surface_flush(s);
+    auto* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
+    p = reinterpret_cast<const uint32_t*>(row)[x];
+  }
+  cairo_surface_destroy(s);
+  return p;
+}
+
 int pngSize(const std::string& path, int& w, int& h) {
   cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
   int ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS;
@@ -114,6 +127,31 @@ TEST_F(HeadlessRun, WritesScreenshotsAtTheEndOfTheirTicks) {
   EXPECT_EQ(LaunchOptions::current().screenWidth, 320);
 }
 
+TEST_F(HeadlessRun, AScreenshotShowsTheStageAsItsTickLeftIt) {
+  TempDir dir;
+  // A square that takes the colour of the frame number each tick.
+  auto root = [](Stage& stage) -> std::shared_ptr<DisplayObject> {
+    auto r = make<Sprite>();
+    Sprite* self = r.get();
+    Stage* st = &stage;
+    r->addEventListener(Event::ENTER_FRAME, "paint", [self, st](Event&) {
+      static const uint32_t colours[] = {0, 0xFF0000, 0x00FF00, 0x0000FF};
+      self->graphics().clear();
+      self->graphics().beginFill(colours[st->frameCount() % 4]);
+      self->graphics().drawRect(10, 10, 20, 20);
+      self->graphics().endFill();
+    }, r.get());
+    return r;
+  };
+  EXPECT_EQ(App::run({"--headless", "--frames", "3", "--screenshot-at", "0:" + dir.file("t0.png"),
+                      "--screenshot-at", "2:" + dir.file("t2.png")},
+                     root),
+            0);
+  EXPECT_EQ(pngPixel(dir.file("t0.png"), 20, 20), 0xFFFF0000u);  // the first tick is frame 1
+  EXPECT_EQ(pngPixel(dir.file("t2.png"), 20, 20), 0xFF0000FFu);
+  EXPECT_EQ(pngPixel(dir.file("t2.png"), 5, 5), 0xFFFFFFFFu);    // the stage's colour around it
+}
+
 TEST_F(HeadlessRun, TheDemonstrationStageRuns) {
   TempDir dir;
   EXPECT_EQ(App::run({"--headless", "--frames", "60", "--screenshot-at", "59:" + dir.file("demo.png")},
@@ -123,6 +161,8 @@ TEST_F(HeadlessRun, TheDemonstrationStageRuns) {
   ASSERT_TRUE(pngSize(dir.file("demo.png"), w, h));
   EXPECT_EQ(w, 640);
   EXPECT_EQ(h, 960);
+  // Not an empty stage: the input field's white box sits at (170, 742).
+  EXPECT_EQ(pngPixel(dir.file("demo.png"), 460, 775), 0xFFFFFFFFu);
 }
 
 TEST_F(HeadlessRun, SameSeedSameRun) {
