@@ -1,4 +1,5 @@
 #include "assets/AssetRegistry.h"
+#include "assets/field/FieldAssets.h"
 #include "assets/heroes/HeroSheets.h"
 #include "assets/sounds/SoundAssets.h"
 
@@ -9,6 +10,7 @@ void registerAllAssets() {
     AssetRegistry& r = AssetRegistry::instance();
     HeroSheets::registerAll(r);
     SoundAssets::registerAll(r);
+    FieldAssets::registerAll(r);
     return true;
   }();
   (void)done;

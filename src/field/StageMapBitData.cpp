@@ -1,8 +1,8 @@
 #include "field/StageMapBitData.h"
 
+#include "assets/AssetRegistry.h"
 #include "assets/field/BlockArt.h"
 #include "assets/field/BlockDesign.h"
-#include "assets/field/FieldPictures.h"
 #include "field/StageMapBlockData.h"
 #include "platform/display/BitmapData.h"
 
@@ -10,14 +10,15 @@ namespace zen {
 
 namespace {
 
-std::shared_ptr<BitmapData> artBitmap(const std::string& name, bool transparent) {
-  const auto art = fieldPicture(name);
-  if (!art) return nullptr;
-  return BitmapData::fromImage(*art, transparent);
+// Block art is kept at art size; the picture is that art blown up to picture pixels.
+std::shared_ptr<const Image> art(const std::string& name) {
+  registerAllAssets();
+  auto a = AssetRegistry::instance().sharedPicture(name);
+  return a && a->width > 0 ? a : nullptr;
 }
 
-std::shared_ptr<BitmapData> enlarged(const BitmapData& art) {
-  return BitmapData::fromImage(BlockArt::enlarge(art.toImage(), BlockArt::ArtScale), false);
+std::shared_ptr<BitmapData> picture(const Image& art) {
+  return BitmapData::fromImage(BlockArt::enlarge(art, BlockArt::ArtScale), false);
 }
 
 }  // namespace
@@ -34,18 +35,18 @@ std::shared_ptr<BitmapData> StageMapBitData::GetStageMapBitD(int32_t num) {
   if (num == 14) return std::make_shared<BitmapData>(1200, 1200, false, 0xFF000000);
   const BlockDesign* design = findBlockDesign(StageMapBlockData::clipName(num));
   if (!design) return nullptr;
-  if (!*design->backdropName) {
-    auto art = artBitmap(design->pictureName, false);
-    return art ? enlarged(*art) : nullptr;
-  }
+  const auto own = art(design->pictureName);
+  if (!own) return nullptr;
+  if (!*design->backdropName) return picture(*own);
   // The cloud blocks: the block's own picture laid twice over the sky, first in hard light,
   // then faintly as it is. The blends are per pixel, so they are made at art size.
-  auto back = artBitmap(design->backdropName, false);
-  auto own = artBitmap(design->pictureName, true);
-  if (!back || !own) return nullptr;
-  back->draw(*own, {}, ColorTransform(1, 1, 1, 0.7), BlendMode::HardLight);
-  back->draw(*own, {}, ColorTransform(1, 1, 1, 0.25), BlendMode::Normal);
-  return enlarged(*back);
+  const auto sky = art(design->backdropName);
+  if (!sky) return nullptr;
+  BitmapData back(*sky, false);
+  const BitmapData over(*own, true);
+  back.draw(over, {}, ColorTransform(1, 1, 1, 0.7), BlendMode::HardLight);
+  back.draw(over, {}, ColorTransform(1, 1, 1, 0.25), BlendMode::Normal);
+  return picture(back.toImage());
 }
 
 }  // namespace zen

@@ -3,10 +3,8 @@
 #include <array>
 #include <cstdio>
 
-#include "assets/field/BlockDesign.h"
-#include "assets/field/BlockLayout.h"
-#include "field/WallClip.h"
-#include "platform/display/Make.h"
+#include "assets/AssetRegistry.h"
+#include "platform/display/MovieClip.h"
 
 namespace zen {
 
@@ -34,9 +32,10 @@ std::string StageMapBlockData::clipName(int32_t num) {
 }
 
 std::shared_ptr<MovieClip> StageMapBlockData::GetStageMapBlock(int32_t num) {
-  const BlockDesign* design = findBlockDesign(clipName(num));
-  if (!design) return nullptr;
-  return make<WallClip>(BlockLayout::of(*design));
+  const std::string name = clipName(num);
+  if (name.empty()) return nullptr;
+  registerAllAssets();
+  return AssetRegistry::instance().clip(name);
 }
 
 }  // namespace zen

@@ -286,3 +286,31 @@ TEST(StageMapBitData, WallsAndGroundNeverShareAColour) {
     for (uint32_t c : ground) EXPECT_EQ(wall.count(c), 0u) << d.pictureName << " " << std::hex << c;
   }
 }
+TEST(StageMapBitData, CloudBlocksAreLaidOverTheSky) {
+  const auto sky = fieldPicture("stagemapback62png");
+  const auto own = fieldPicture("stagemap62png");
+  ASSERT_TRUE(sky && own);
+  auto built = StageMapBitData::GetStageMapBitD(62);
+  ASSERT_TRUE(built);
+  EXPECT_EQ(built->width(), sky->width * BlockArt::ArtScale);
+  EXPECT_EQ(built->height(), sky->height * BlockArt::ArtScale);
+  // Hard light at 0.7, then normal at 0.25, per channel.
+  const auto channel = [](uint32_t c, int shift) { return ((c >> shift) & 0xFF) / 255.0; };
+  const BlockLayout& l = BlockLayout::of(designOf(62));
+  int32_t checked = 0;
+  for (int32_t y = 2; y < own->height; y += 37)
+    for (int32_t x = 3; x < own->width; x += 29) {
+      const uint32_t s = own->at(x, y), b = sky->at(x, y);
+      const uint32_t got = built->getPixel32(x * BlockArt::ArtScale + 1, y * BlockArt::ArtScale + 2);
+      const double a = (s >> 24) / 255.0;
+      for (int shift : {0, 8, 16}) {
+        const double cs = channel(s, shift), cb = channel(b, shift);
+        const double hard = cs <= 0.5 ? 2 * cs * cb : 1 - 2 * (1 - cs) * (1 - cb);
+        double v = cb + (hard - cb) * 0.7 * a;
+        v = v + (cs - v) * 0.25 * a;
+        EXPECT_NEAR(channel(got, shift), v, 3 / 255.0) << x << "," << y;
+      }
+      checked += !l.isWall(x * BlockArt::ArtScale, y * BlockArt::ArtScale);
+    }
+  EXPECT_GT(checked, 10);
+}

@@ -1,4 +1,4 @@
-#include "field/WallClip.h"
+#include "assets/field/WallClip.h"
 
 #include "assets/field/BlockLayout.h"
 
