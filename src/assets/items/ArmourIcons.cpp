@@ -46,7 +46,7 @@ const ArmourArt kArt[] = {
     {0, 1, Style::Half, kSteel, kLeather, 0, kRuby},
     {2, 1, Style::Plate, kWhite, kGold, kTrim | kGlow, kTopaz},
     {3, 1, Style::Cape, kCrystal, kSilver, 0, kAqua},
-    {5, 1, Style::Robe, kRobe, kGold, kGem, kAmethyst},
+    {5, 1, Style::Robe, kRobe, kGold, kGem, kEmerald},
     {6, 1, Style::FullPlate, kSteel, kLeather, 0, kRuby},
     {7, 1, Style::Scale, kGreenGod, kGold, kTrim | kGem, kEmerald},
     {8, 1, Style::Scale, kYellowGod, kBronze, kTrim | kGem, kAmber},
@@ -58,7 +58,7 @@ const ArmourArt kArt[] = {
     {0, 2, Style::Half, kSilver, kGold, kTrim | kGem | kGlow, kRuby},
     {2, 2, Style::Plate, kWhite, kGold, kTrim | kGem | kGlow | kTwinkle, kTopaz},
     {3, 2, Style::Cape, kCrystal, kGold, kGem | kGlow, kAqua},
-    {5, 2, Style::Robe, kRobe, kGold, kGem | kGlow | kTwinkle, kAmethyst},
+    {5, 2, Style::Robe, kRobe, kGold, kGem | kGlow | kTwinkle, kRuby},
     {6, 2, Style::Spike, kSteel, kGold, kTrim | kGem | kGlow, kRuby},
     {7, 2, Style::Scale, kGreenGod, kGold, kTrim | kGem | kGlow, kEmerald},
     {8, 2, Style::Scale, kYellowGod, kBronze, kTrim | kGem | kGlow, kAmber},
@@ -229,23 +229,29 @@ void drawArmour(IconCanvas& cv, const ArmourArt& a) {
       belt(cv, a, 15, (a.marks & kTrim) ? a.trim : kLeather);
       break;
     case Style::Robe:
-      for (int y = 3; y <= 22; ++y)
+      for (int y = 1; y <= 5; ++y)  // hood, down behind the shoulders
         for (int x = 0; x < 24; ++x) {
           const double dx = x + 0.5 - 12;
-          const double half = y < 7 ? 4 + (y - 3) * 0.9 : 7 + (y - 7) * 0.2;
+          if (std::abs(dx) <= 1.5 + (y - 1) * 1.1) cv.put(x, y, dx < 0 ? a.body[1] : a.body[0]);
+        }
+      for (int y = 4; y <= 22; ++y)
+        for (int x = 0; x < 24; ++x) {
+          const double dx = x + 0.5 - 12;
+          const double half = y < 7 ? 4.5 + (y - 4) * 0.7 : 6.5 + (y - 7) * 0.22;
           if (std::abs(dx) > half) continue;
-          if (y <= 4 && std::abs(dx) < 2.6) continue;
           uint32_t c = bodyShade(a.body, dx);
-          if (std::abs(dx) < 1 && y > 11) c = a.trim[2];  // front opening
+          if (std::abs(dx) < 1 && y > 12) c = a.trim[y % 2 ? 2 : 1];  // embroidered front
           cv.put(x, y, c);
         }
       for (int side : {-1, 1})  // sleeves, wide at the cuff
-        for (int y = 6; y <= 14; ++y)
+        for (int y = 6; y <= 15; ++y)
           for (int k = 0; k <= (y - 6) / 3 + 1; ++k) {
-            const int x = side < 0 ? 3 - (y - 6) / 4 + k : 20 + (y - 6) / 4 - k;
-            cv.put(x, y, y >= 13 ? a.trim[2] : side < 0 ? a.body[2] : a.body[0]);
+            const int x = side < 0 ? 4 - (y - 6) / 3 + k : 19 + (y - 6) / 3 - k;
+            const bool inner = k == (y - 6) / 3 + 1;  // fold against the body
+            cv.put(x, y, y >= 14 ? a.trim[2] : inner ? kRobe[0] : side < 0 ? a.body[3] : a.body[1]);
           }
-      for (int x = 8; x <= 15; ++x) cv.put(x, 5, a.trim[2]);  // collar
+      for (int x = 9; x <= 14; ++x) cv.put(x, 5, a.trim[2]);  // collar
+      cv.rect(10, 4, 13, 4, a.body[0]);
       belt(cv, a, 11, a.trim);
       for (int x = 0; x < 24; ++x)  // hem
         if (cv.filled(x, 22)) cv.put(x, 22, a.trim[1]);
