@@ -82,6 +82,8 @@ TEST(GameAssets, EveryRegisteredAssetResolvesAndIsUsable) {
       EXPECT_GT(img->height, 0);
       EXPECT_EQ(img->pixels.size(), std::size_t(img->width) * img->height);
       EXPECT_GT(opaquePixels(*img, 0, 0, img->width, img->height), 0) << "blank picture";
+    } else if (r.kind(name) == AssetKind::Clip) {
+      EXPECT_TRUE(r.clip(name));
     } else {
       auto clip = r.sound(name);
       ASSERT_TRUE(clip);
