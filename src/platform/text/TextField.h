@@ -87,6 +87,9 @@ class TextField : public InteractiveObject {
   void caretToEnd();
   // Byte offset of the caret in text().
   std::size_t caretIndex() const { return caret_; }
+  // How far an input field's text is scrolled (pixels) to keep the caret in the box.
+  double scrollX() const { update(); return scrollX_; }
+  double scrollY() const { update(); return scrollY_; }
 
   // Takes the stage's keyboard focus (Input fields do on a press).
   void focus();

@@ -266,3 +266,30 @@ TEST(TextField, CacheKeyFollowsTheLook) {
   }
   EXPECT_EQ(ca->contentBounds(), (Rect{0, 0, 33, 100}));
 }
+
+TEST(TextField, InputScrollsToKeepTheCaretInTheBox) {
+  auto one = inputField(0);
+  one->setWidth(120);
+  one->insertText("a line typed well past the right edge of the box");
+  auto c = one->layout().caretRect(one->caretIndex(), 116);
+  EXPECT_GT(one->scrollX(), 0);
+  EXPECT_LE(c.x + c.width - one->scrollX(), 116 + 1e-9);
+  one->caretToStart();
+  EXPECT_EQ(one->scrollX(), 0);
+
+  auto multi = inputField(512);
+  multi->setMultiline(true);
+  multi->setWordWrap(true);
+  multi->setWidth(200);
+  multi->setHeight(60);
+  for (int i = 0; i < 8; ++i) multi->insertText("line\n");
+  EXPECT_EQ(multi->scrollX(), 0);
+  auto mc = multi->layout().caretRect(multi->caretIndex(), 196);
+  EXPECT_GT(multi->scrollY(), 0);
+  EXPECT_LE(mc.y + mc.height - multi->scrollY(), 56 + 1e-9);
+  // A plain label never scrolls.
+  auto label = field();
+  label->setWidth(50);
+  label->setText("far too long for fifty pixels");
+  EXPECT_EQ(label->scrollX(), 0);
+}

@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <cmath>
+
 #include "platform/text/Fonts.h"
 #include "platform/text/TextLayout.h"
 
@@ -144,4 +146,16 @@ TEST(TextLayout, LinesAlignInsideTheBox) {
   auto first = l.caretRect(0, box), second = l.caretRect(2, box);
   EXPECT_GT(first.x, second.x);
   EXPECT_NEAR(first.x, box - widthOf(params("W")), 1.0);
+}
+
+TEST(TextLayout, SharpModeSnapsGlyphsToWholePixels) {
+  auto p = params("Level 125000 レベル", 13);
+  TextLayout standard, sharp;
+  standard.set(p);
+  p.antiAlias = AntiAlias::Sharp;
+  sharp.set(p);
+  EXPECT_EQ(sharp.textWidth(), std::floor(sharp.textWidth()));
+  EXPECT_NE(standard.textWidth(), std::floor(standard.textWidth()));
+  EXPECT_NE(inkPixels(standard, 200, 30), 0);
+  EXPECT_NE(inkPixels(sharp, 200, 30), 0);
 }
