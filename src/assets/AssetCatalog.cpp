@@ -1,6 +1,7 @@
 #include "assets/AssetRegistry.h"
 #include "assets/field/FieldAssets.h"
 #include "assets/heroes/HeroSheets.h"
+#include "assets/items/ItemAssets.h"
 #include "assets/sounds/SoundAssets.h"
 
 namespace zen {
@@ -11,6 +12,7 @@ void registerAllAssets() {
     HeroSheets::registerAll(r);
     SoundAssets::registerAll(r);
     FieldAssets::registerAll(r);
+    ItemAssets::registerAll(r);
     return true;
   }();
   (void)done;

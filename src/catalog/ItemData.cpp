@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "assets/AssetRegistry.h"
 #include "assets/items/ItemIcons.h"
 #include "catalog/ItemData_rows.h"
 #include "core/ItemLists.h"
@@ -37,7 +38,12 @@ ItemData::ItemData(ItemLists* ga) : ga(ga) {}
 void ItemData::itemload() { itemload(L::LNum); }
 
 void ItemData::itemload(int32_t lan) {
-  for (int kind = 0; kind < 3; ++kind) sheets[kind] = makeItemSheet(kind);
+  registerAllAssets();
+  const char* const names[3] = {"item0png", "item1png", "item2png"};
+  for (int kind = 0; kind < 3; ++kind) {
+    sheets[kind] = AssetRegistry::instance().sharedPicture(names[kind]);
+    if (!sheets[kind]) sheets[kind] = std::make_shared<const Image>();
+  }
 
   for (const auto& r : item_rows::weapons())
     ItemBUKIpush(r.listnum, itemName(r, lan), r.x, r.y, r.kakaku, r.t1, r.t2, r.hardmode);
@@ -58,20 +64,20 @@ void ItemData::itemload(int32_t lan) {
   }
   while (next < chains.size()) ItemZyouiGokan(chains[next++]);
 
-  for (auto& sheet : sheets) sheet = Image();
+  for (auto& sheet : sheets) sheet.reset();
 }
 
 void ItemData::ItemBUKIpush(int32_t listnum, const std::string& name, int32_t x, int32_t y,
                             int32_t kakaku, int32_t t1, int32_t t2, int32_t hardmode) {
   Item it = makeRow(listnum, name, kakaku, t1, t2, hardmode);
-  it.BitD = BitmapData::fromImage(itemIcon48(sheets[0], x, y));
+  it.BitD = BitmapData::fromImage(itemIcon48(*sheets[0], x, y));
   ga->ItemuBUKI.push_back(std::move(it));
 }
 
 void ItemData::ItemBOUGUpush(int32_t listnum, const std::string& name, int32_t x, int32_t y,
                              int32_t kakaku, int32_t t1, int32_t t2, int32_t hardmode) {
   Item it = makeRow(listnum, name, kakaku, t1, t2, hardmode);
-  it.BitD = BitmapData::fromImage(itemIcon48(sheets[1], x, y));
+  it.BitD = BitmapData::fromImage(itemIcon48(*sheets[1], x, y));
   ga->ItemuBOUGU.push_back(std::move(it));
 }
 
@@ -80,7 +86,7 @@ void ItemData::ItemAkusesaripush(int32_t listnum, const std::string& name, int32
                                  int32_t t2, int32_t hardmode) {
   Item it = makeRow(listnum, name, kakaku, t1, t2, hardmode);
   it.setumei = setumei;
-  it.BitD = BitmapData::fromImage(itemIcon48(sheets[2], x, y));
+  it.BitD = BitmapData::fromImage(itemIcon48(*sheets[2], x, y));
   ga->ItemuAKUSE.push_back(std::move(it));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,8 @@ class ItemData {
   void ItemZyouiGokan(std::vector<int32_t> intV);
 
   ItemLists* ga;
-  // The three icon sheets, made for one itemload and let go at its end.
-  Image sheets[3];
+  // The three icon sheets (shared from the asset cache), held for one itemload.
+  std::shared_ptr<const Image> sheets[3];
 };
 
 }  // namespace zen

@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
+
+#include "assets/style/Palette.h"
 
 namespace zen::item_art {
 
@@ -40,13 +43,23 @@ void IconCanvas::line(int x0, int y0, int x1, int y1, uint32_t argb) {
   }
 }
 
-void IconCanvas::outline(uint32_t argb) {
-  std::vector<int> edge;
+void IconCanvas::outline(double darkness) {
+  // Each edge pixel is a darkened copy of the art it touches, as the other sprites of the
+  // game are outlined, so an item reads as its material even at its edge.
+  std::vector<std::pair<int, uint32_t>> edge;
+  static constexpr int kNear[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
   for (int y = 0; y < kSize; ++y)
-    for (int x = 0; x < kSize; ++x)
-      if (!filled(x, y) && (filled(x - 1, y) || filled(x + 1, y) || filled(x, y - 1) || filled(x, y + 1)))
-        edge.push_back(y * kSize + x);
-  for (int p : edge) put(p % kSize, p / kSize, argb);
+    for (int x = 0; x < kSize; ++x) {
+      if (filled(x, y)) continue;
+      for (const auto& d : kNear) {
+        const uint32_t n = get(x + d[0], y + d[1]);
+        if ((n >> 24) == 0xFF) {
+          edge.emplace_back(y * kSize + x, withAlpha(Palette::darken(n, darkness), 255));
+          break;
+        }
+      }
+    }
+  for (const auto& [p, c] : edge) put(p % kSize, p / kSize, c);
 }
 
 void IconCanvas::glow(uint32_t rgb, int alpha) {
@@ -77,7 +90,10 @@ void IconCanvas::twinkle(int n, uint32_t argb) {
   int count = 0;
   for (const auto& s : kSpots) {
     if (count >= n || count >= 8) break;
-    if (!filled(s[0], s[1]) || get(s[0], s[1]) == kOutline) continue;
+    bool inside = true;  // on the art itself, not on its edge
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) inside = inside && filled(s[0] + dx, s[1] + dy);
+    if (!inside) continue;
     bool far = true;
     for (int i = 0; i < count; ++i)
       far = far && std::abs(placed[i][0] - s[0]) + std::abs(placed[i][1] - s[1]) >= 6;

@@ -16,7 +16,6 @@ struct Ramp {
 class IconCanvas {
  public:
   static constexpr int kSize = 24;
-  static constexpr uint32_t kOutline = 0xFF160E1E;
 
   IconCanvas() : img(kSize, kSize) {}
 
@@ -38,7 +37,7 @@ class IconCanvas {
   void line(int x0, int y0, int x1, int y1, uint32_t argb);
 
   // Dark edge around every filled pixel (4-neighbours), leaving the art inside untouched.
-  void outline(uint32_t argb = kOutline);
+  void outline(double darkness = 0.8);
   // A soft halo of the given colour on the transparent pixels next to the art (8-neighbours),
   // for enchanted and hard-mode pieces.
   void glow(uint32_t rgb, int alpha);
