@@ -1,5 +1,7 @@
 #include "assets/AssetRegistry.h"
 
+#include <algorithm>
+
 #include "platform/base/Trace.h"
 #include "platform/display/MovieClip.h"
 
@@ -28,11 +30,12 @@ void AssetRegistry::addPicture(std::string name, PictureMaker make) {
   entries_[std::move(name)] = std::move(e);
 }
 
-void AssetRegistry::addSound(std::string name, SoundMaker make) {
+void AssetRegistry::addSound(std::string name, SoundMaker make, Keep keep) {
   std::lock_guard lock(mutex_);
   Entry e;
   e.kind = AssetKind::Sound;
   e.makeSound = std::move(make);
+  e.keep = keep;
   entries_[std::move(name)] = std::move(e);
 }
 
@@ -60,13 +63,22 @@ std::shared_ptr<MovieClip> AssetRegistry::clip(std::string_view name) {
 }
 
 std::shared_ptr<const Image> AssetRegistry::sharedPicture(std::string_view name) {
+  PictureMaker make;
+  {
+    std::lock_guard lock(mutex_);
+    const Entry* e = find(name);
+    if (!e || e->kind != AssetKind::Picture) {
+      Trace::line("asset: no picture named " + std::string(name));
+      return nullptr;
+    }
+    if (e->picture) return e->picture;
+    make = e->makePicture;
+  }
+  auto made = std::make_shared<const Image>(make(name));
   std::lock_guard lock(mutex_);
   Entry* e = find(name);
-  if (!e || e->kind != AssetKind::Picture) {
-    Trace::line("asset: no picture named " + std::string(name));
-    return nullptr;
-  }
-  if (!e->picture) e->picture = std::make_shared<const Image>(e->makePicture(name));
+  if (!e || e->kind != AssetKind::Picture) return made;  // re-registered meanwhile
+  if (!e->picture) e->picture = std::move(made);
   return e->picture;
 }
 
@@ -76,15 +88,41 @@ std::optional<Image> AssetRegistry::picture(std::string_view name) {
   return *shared;
 }
 
+void AssetRegistry::remember(const std::shared_ptr<const SoundClip>& clip) {
+  auto it = std::find(recent_.begin(), recent_.end(), clip);
+  if (it != recent_.end()) recent_.erase(it);
+  recent_.push_back(clip);
+  if (recent_.size() > kRecentSounds) recent_.erase(recent_.begin());
+}
+
 std::shared_ptr<const SoundClip> AssetRegistry::sound(std::string_view name) {
+  SoundMaker make;
+  {
+    std::lock_guard lock(mutex_);
+    Entry* e = find(name);
+    if (!e || e->kind != AssetKind::Sound) {
+      Trace::line("asset: no sound named " + std::string(name));
+      return nullptr;
+    }
+    if (e->sound) return e->sound;
+    if (auto inUse = e->soundInUse.lock()) {
+      remember(inUse);
+      return inUse;
+    }
+    make = e->makeSound;
+  }
+  auto made = std::make_shared<const SoundClip>(make(name));
   std::lock_guard lock(mutex_);
   Entry* e = find(name);
-  if (!e || e->kind != AssetKind::Sound) {
-    Trace::line("asset: no sound named " + std::string(name));
-    return nullptr;
+  if (!e || e->kind != AssetKind::Sound) return made;
+  if (e->keep == Keep::Always) {
+    if (!e->sound) e->sound = std::move(made);
+    return e->sound;
   }
-  if (!e->sound) e->sound = std::make_shared<const SoundClip>(e->makeSound(name));
-  return e->sound;
+  if (auto inUse = e->soundInUse.lock()) made = inUse;
+  e->soundInUse = made;
+  remember(made);
+  return made;
 }
 
 bool AssetRegistry::has(std::string_view name) const {
@@ -109,7 +147,7 @@ std::vector<std::string> AssetRegistry::names() const {
 bool AssetRegistry::isCached(std::string_view name) const {
   std::lock_guard lock(mutex_);
   const Entry* e = find(name);
-  return e && (e->picture || e->sound);
+  return e && (e->picture || e->sound || !e->soundInUse.expired());
 }
 
 void AssetRegistry::dropCache() {
@@ -117,7 +155,9 @@ void AssetRegistry::dropCache() {
   for (auto& [n, e] : entries_) {
     e.picture.reset();
     e.sound.reset();
+    e.soundInUse.reset();
   }
+  recent_.clear();
 }
 
 }  // namespace zen

@@ -31,9 +31,15 @@ class AssetRegistry {
 
   static AssetRegistry& instance();
 
+  // How long a generated sound stays cached. Effects are small and replayed all the time;
+  // a music piece is several megabytes, so only the pieces in use and the few heard last
+  // are kept (a piece played again soon after costs nothing, memory stays bounded).
+  enum class Keep { Always, Recent };
+  static constexpr std::size_t kRecentSounds = 3;
+
   // A second registration of a name replaces the first and drops its cached result.
   void addPicture(std::string name, PictureMaker make);
-  void addSound(std::string name, SoundMaker make);
+  void addSound(std::string name, SoundMaker make, Keep keep = Keep::Always);
   void addClip(std::string name, ClipMaker make);
 
   // A new picture the caller owns (a copy of the cached one). An unknown name writes a trace
@@ -64,12 +70,18 @@ class AssetRegistry {
     ClipMaker makeClip;
     std::shared_ptr<const Image> picture;
     std::shared_ptr<const SoundClip> sound;
+    std::weak_ptr<const SoundClip> soundInUse;
+    Keep keep = Keep::Always;
   };
   const Entry* find(std::string_view name) const;
   Entry* find(std::string_view name);
+  void remember(const std::shared_ptr<const SoundClip>& clip);
 
-  mutable std::recursive_mutex mutex_;  // a generator may look up another asset
+  // Generators run outside the lock (they may look up other assets, and a long one must
+  // not hold up the others); if two threads make the same asset, the first result is kept.
+  mutable std::mutex mutex_;
   std::map<std::string, Entry, std::less<>> entries_;
+  std::vector<std::shared_ptr<const SoundClip>> recent_;  // newest last
 };
 
 // Fills the registry with every generator of the game, once; later calls do nothing. Each

@@ -13,7 +13,7 @@ void SoundAssets::registerAll(AssetRegistry& registry) {
     const Mood mood = piece.mood;
     registry.addSound(piece.name, [mood](std::string_view n) {
       return Sequencer::render(Composer::compose(mood, n));
-    });
+    }, AssetRegistry::Keep::Recent);
   }
 }
 

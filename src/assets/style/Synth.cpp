@@ -53,24 +53,43 @@ void Mix::add(const Tone& t, double atSeconds, bool wrap) {
   const double right = t.volume * std::sqrt(0.5 * (1.0 + t.pan));
   double phase = 0.0, held = 0.0;
   uint32_t lfsr = t.noiseSeed ? t.noiseSeed : 1u;
-  for (std::size_t i = 0; i < count; ++i) {
-    const double time = double(i) / kRate;
-    double f = t.freq;
-    if (t.freqEnd > 0 && t.seconds > 0) {
-      // Slides move in pitch (exponentially), the way the ear hears them.
-      const double u = std::min(1.0, time / t.seconds);
-      f = t.freq * std::pow(t.freqEnd / t.freq, u);
+  const bool slide = t.freqEnd > 0 && t.seconds > 0 && t.freqEnd != t.freq;
+  const std::size_t slideFrames = std::size_t(t.seconds * kRate);
+  // Per-sample pitch factor of the slide, applied by multiplication rather than a power.
+  const double slideStep = slide ? std::pow(t.freqEnd / t.freq, 1.0 / std::max<std::size_t>(1, slideFrames)) : 1.0;
+  // Vibrato depth as a frequency ratio: shallow enough for the linear form to be exact to the ear.
+  const double vibDepth = t.vibratoSemitones * 0.0577622650;  // ln 2 / 12
+  const double vibStep = 2 * kPi * t.vibratoHz / kRate;
+  const std::size_t vibStart = std::size_t(t.vibratoDelay * kRate);
+  const double d = std::clamp(t.duty, 0.05, 0.95);
+  double f = t.freq;
+  // The vibrato's sine by rotation of a unit vector, one small turn a sample.
+  const double rc = std::cos(vibStep), rs = std::sin(vibStep);
+  double vs = 0.0, vc = 1.0;
+  std::size_t at = start % (wrap ? n : std::size_t(-1));
+  for (std::size_t i = 0; i < count; ++i, ++at) {
+    if (at >= n) {
+      if (!wrap) break;
+      at = 0;
     }
-    if (t.vibratoHz > 0 && time > t.vibratoDelay)
-      f *= std::pow(2.0, t.vibratoSemitones / 12.0 * std::sin(2 * kPi * t.vibratoHz * (time - t.vibratoDelay)));
-    const double dt = f / kRate;
+    const double time = double(i) / kRate;
+    if (slide && i > 0 && i <= slideFrames) f *= slideStep;
+    double fi = f;
+    if (t.vibratoHz > 0 && i > vibStart) {
+      const double ns = vs * rc + vc * rs;
+      vc = vc * rc - vs * rs;
+      vs = ns;
+      fi *= 1.0 + vibDepth * vs;
+    }
+    const double dt = fi / kRate;
     double v = 0.0;
     switch (t.wave) {
       case Wave::Square: {
-        const double d = std::clamp(t.duty, 0.05, 0.95);
         v = phase < d ? 1.0 : -1.0;
         v += blep(phase, dt);
-        v -= blep(std::fmod(phase + 1.0 - d, 1.0), dt);
+        double p2 = phase - d;
+        if (p2 < 0) p2 += 1.0;
+        v -= blep(p2, dt);
         v -= (2.0 * d - 1.0);  // keep narrow pulses centred on zero
         break;
       }
@@ -90,8 +109,6 @@ void Mix::add(const Tone& t, double atSeconds, bool wrap) {
       }
     }
     const double e = envelopeAt(t.env, time, t.seconds);
-    const std::size_t at = (start + i) % (wrap ? n : std::size_t(-1));
-    if (at >= n) break;
     data_[at * 2] += float(v * e * left);
     data_[at * 2 + 1] += float(v * e * right);
   }
@@ -121,7 +138,8 @@ SoundClip Mix::toClip() const {
   clip.samples.resize(data_.size());
   for (std::size_t i = 0; i < data_.size(); ++i) {
     const double s = std::clamp(double(data_[i]), -1.0, 1.0);
-    clip.samples[i] = int16_t(std::lround(s * 32767.0));
+    const double v = s * 32767.0;
+    clip.samples[i] = int16_t(v >= 0 ? int(v + 0.5) : -int(-v + 0.5));
   }
   return clip;
 }
