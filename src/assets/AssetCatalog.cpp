@@ -1,4 +1,5 @@
 #include "assets/AssetRegistry.h"
+#include "assets/enemies/EnemyPictures.h"
 #include "assets/field/FieldAssets.h"
 #include "assets/heroes/HeroSheets.h"
 #include "assets/items/ItemAssets.h"
@@ -10,6 +11,7 @@ void registerAllAssets() {
   static const bool done = [] {
     AssetRegistry& r = AssetRegistry::instance();
     HeroSheets::registerAll(r);
+    EnemyPictures::registerAll(r);
     SoundAssets::registerAll(r);
     FieldAssets::registerAll(r);
     ItemAssets::registerAll(r);

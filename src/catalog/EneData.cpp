@@ -2,10 +2,15 @@
 
 #include <string>
 
+#include "assets/AssetRegistry.h"
 #include "catalog/EneTables.h"
 #include "catalog/Kakuritu.h"
+#include "core/GData.h"
+#include "core/GameSaveData.h"
+#include "core/GameVar.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Trace.h"
+#include "platform/display/BitmapData.h"
 
 namespace zen {
 
@@ -18,7 +23,22 @@ std::optional<EneDrop> slot(const std::vector<EneDrop>& drops, std::size_t i) {
 
 }  // namespace
 
-EneData::EneData(EneLoadReceiver* battlevar) : battlevar_(battlevar) {}
+EneData::EneData(EneLoadReceiver* battlevar) : battlevar_(battlevar) {
+  pictureMaker = [](const std::string& name) -> std::shared_ptr<BitmapData> {
+    registerAllAssets();
+    const std::optional<Image> img = AssetRegistry::instance().picture(name);
+    return img ? BitmapData::fromImage(*img) : nullptr;
+  };
+}
+
+int32_t EneData::eneload(GameVar* ga, const StageMapVar* stagemap, int32_t BossSyu, int32_t map,
+                         int32_t lv, int32_t eneSyu) {
+  EneLoadState state;
+  if (stagemap) state.StageLvData = &stagemap->StageLvData;
+  if (ga && ga->gamesavedata) state.HakkenbossV = &ga->gamesavedata->HakkenbossV;
+  if (ga && ga->gdata) state.hardmode = ga->gdata->hardmode;
+  return eneload(state, BossSyu, map, lv, eneSyu);
+}
 
 const EneRow* EneData::bossRow(int32_t BossSyu, int32_t hardmode) {
   if (BossSyu >= 32) {

@@ -12,6 +12,7 @@
 namespace zen {
 
 class BitmapData;
+class GameVar;
 
 // What eneload reads and marks outside the catalogue: the field's zone records
 // (StageLvData[block - 1][zone][0] is the suitable level), the cross-run record's found-marks
@@ -39,9 +40,13 @@ class EneData {
   // not exist is traced and hands nothing over (result -1).
   int32_t eneload(const EneLoadState& state, int32_t BossSyu, int32_t map, int32_t lv,
                   int32_t eneSyu);
+  // The same through the hub: the found-marks of the cross-run record, the run's mode from the
+  // run state, and the zone records of the field (the hub's stagemap).
+  int32_t eneload(GameVar* ga, const StageMapVar* stagemap, int32_t BossSyu, int32_t map,
+                  int32_t lv, int32_t eneSyu);
 
-  // Makes the bitmap for a picture class name. Each call must give a fresh bitmap: the battle
-  // owns and frees it. Replaceable, e.g. to record the names in tests.
+  // Makes the bitmap for a picture class name, by default a fresh bitmap of the generated
+  // enemy picture: the battle owns and frees it. Replaceable, e.g. to record names in tests.
   std::function<std::shared_ptr<BitmapData>(const std::string& picture)> pictureMaker;
 
   // Gold of the money bosses 40 to 42 at suitable level L.

@@ -3,13 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "assets/enemies/EnemyPictures.h"
 #include "catalog/EneFixtures.h"
+#include "core/GData.h"
+#include "core/GameSaveData.h"
+#include "core/GameVar.h"
+#include "core/SoData.h"
 #include "platform/base/Random.h"
 #include "platform/base/Trace.h"
+#include "platform/display/BitmapData.h"
+#include "platform/store/MemoryStore.h"
 
 namespace zen {
 namespace {
@@ -340,6 +348,53 @@ TEST_F(EneDataTest, EveryZoneOfEveryBlockHandsARowInBothModes) {
   }
   EXPECT_TRUE(traces.empty());
   EXPECT_EQ(seen.size(), 403u);  // every zone picture comes up
+}
+
+TEST(EneDataHubTest, ReadsTheRunModeAndMarksTheCrossRunRecord) {
+  GameVar ga;
+  std::map<std::string, std::shared_ptr<MemoryStore>> stores;
+  ga.sodata = std::make_shared<SoData>([&stores](const std::string& name) -> std::shared_ptr<KeyValueStore> {
+    auto& s = stores[name];
+    if (!s) s = std::make_shared<MemoryStore>(name);
+    return s;
+  });
+  ga.gamesavedata = std::make_shared<GameSaveData>(&ga);
+  ga.gdata = std::make_shared<GData>(&ga);
+  const StageMapVar world(nullptr);
+  enetest::RecordingBattle battle;
+  EneData enedata(&battle);
+  enedata.pictureMaker = nullptr;
+
+  ga.gdata->hardmode = 1;
+  enedata.eneload(&ga, &world, 62, 1, 0, -1);
+  ASSERT_EQ(battle.calls.size(), 1u);
+  EXPECT_EQ(battle.calls[0].HP, 12000000);
+  EXPECT_EQ(ga.gamesavedata->HakkenbossV[62], 1);
+  // The money boss takes its gold from the field's zone: block 68 zone 2 is level 93333.
+  ga.gdata->hardmode = 0;
+  enedata.eneload(&ga, &world, 42, 68, 2, -1);
+  ASSERT_EQ(battle.calls.size(), 2u);
+  EXPECT_EQ(battle.calls[1].G, 237367);
+}
+
+TEST(EneDataHubTest, EachHandOffCarriesAFreshBitmapOfTheEnemyPicture) {
+  enetest::RecordingBattle battle;
+  EneData enedata(&battle);
+  auto lv = enetest::worldLvData();
+  std::vector<int32_t> found(200, 0);
+  const EneLoadState state{&lv, &found, 0};
+  enedata.eneload(state, 0, 1, 0, -1);
+  enedata.eneload(state, 0, 1, 0, -1);
+  ASSERT_EQ(battle.calls.size(), 2u);
+  const auto& a = battle.calls[0].BitD;
+  const auto& b = battle.calls[1].BitD;
+  ASSERT_TRUE(a && b);
+  EXPECT_NE(a.get(), b.get());
+  const Image expected = *EnemyPictures::make("ene1_ba");
+  EXPECT_EQ(a->width(), expected.width);
+  EXPECT_EQ(a->height(), expected.height);
+  const int cx = expected.width / 2, cy = expected.height / 2;
+  EXPECT_EQ(a->getPixel32(cx, cy), expected.at(cx, cy));
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ inline std::vector<int32_t> zoneCounts() {
 
 // One hand-off as the battle received it.
 struct Handed {
+  std::shared_ptr<BitmapData> BitD;
   std::string picture;
   double bairitu = 0;
   int32_t HP = 0, ATK = 0;
@@ -43,12 +44,12 @@ class RecordingBattle : public EneLoadReceiver {
   std::string nextPicture;  // set by the picture maker just before the hand-off
   std::vector<Handed> calls;
 
-  void eneLoad(std::shared_ptr<BitmapData>, double bairitu, int32_t HP, int32_t ATK, double pEXP,
+  void eneLoad(std::shared_ptr<BitmapData> BitD, double bairitu, int32_t HP, int32_t ATK, double pEXP,
                int32_t G, std::vector<int32_t> Skill, std::optional<EneDrop> Item1,
                std::optional<EneDrop> Item2, std::optional<EneDrop> Item3,
                std::optional<EneDrop> Item1Hard, std::optional<EneDrop> Item2Hard,
                std::optional<EneDrop> Item3Hard) override {
-    Handed h{nextPicture, bairitu, HP, ATK, pEXP, G, std::move(Skill),
+    Handed h{std::move(BitD), nextPicture, bairitu, HP, ATK, pEXP, G, std::move(Skill),
              {Item1, Item2, Item3}, {Item1Hard, Item2Hard, Item3Hard},
              enedata ? enedata->tekiseiLvBai : 0};
     calls.push_back(std::move(h));

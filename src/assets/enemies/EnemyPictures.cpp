@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "assets/AssetRegistry.h"
 #include "assets/enemies/EnemyArtSpec.h"
 #include "assets/enemies/EnemyBodies.h"
 #include "assets/enemies/EnemyPalette.h"
@@ -134,6 +135,16 @@ std::vector<std::string> EnemyPictures::names() {
   std::vector<std::string> n;
   for (const EnemyArtSpec& s : enemyArtSpecs()) n.emplace_back(s.name);
   return n;
+}
+
+void EnemyPictures::registerAll(AssetRegistry& registry) {
+  for (const EnemyArtSpec& s : enemyArtSpecs()) {
+    registry.addPicture(s.name, [](std::string_view name) {
+      const auto& m = specsByName();
+      const auto it = m.find(name);
+      return it == m.end() ? Image() : paint(*it->second);
+    });
+  }
 }
 
 }  // namespace zen
