@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "platform/base/TickHooks.h"
@@ -172,6 +174,40 @@ TEST_F(CurlHttpClientTest, ACancelledRequestCallsNothing) {
   EXPECT_EQ(client.pendingCount(), 0u);
   TickHooks::runAll();
   EXPECT_EQ(calls, 1);  // the refused request had already been answered at the first tick
+}
+
+TEST_F(CurlHttpClientTest, TlsProblemsAreSecurityRefusals) {
+  CurlHttpClient client;
+  // TLS spoken to a server that answers in plain HTTP: the handshake fails.
+  LoopbackServer plain;
+  std::string url = plain.url("/echo");
+  url.replace(0, 4, "https");
+  EXPECT_EQ(postAndWait(client, {url, {}}).outcome, HttpOutcome::SecurityError);
+
+  // A server whose certificate nobody signed.
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("zen-tls-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::string cert = (dir / "cert.pem").string(), key = (dir / "key.pem").string();
+  std::string cmd = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout " + key +
+                    " -out " + cert + " >/dev/null 2>&1";
+  if (std::system(cmd.c_str()) != 0) {
+    fs::remove_all(dir);
+    GTEST_SKIP() << "no openssl tool to make a certificate";
+  }
+  {
+    httplib::SSLServer tls(cert.c_str(), key.c_str());
+    tls.Post("/echo", [](const httplib::Request&, httplib::Response& res) { res.set_content("a=1", "text/plain"); });
+    int port = tls.bind_to_any_port("127.0.0.1");
+    std::thread t([&] { tls.listen_after_bind(); });
+    while (!tls.is_running()) std::this_thread::sleep_for(1ms);
+    HttpReply r = postAndWait(client, {"https://127.0.0.1:" + std::to_string(port) + "/echo", {}});
+    EXPECT_EQ(r.outcome, HttpOutcome::SecurityError) << r.errorText;
+    EXPECT_EQ(r.status, 0);
+    tls.stop();
+    t.join();
+  }
+  fs::remove_all(dir);
 }
 
 TEST(CurlHttpClientClassify, TlsAndCertificateProblemsAreSecurityRefusals) {
