@@ -124,6 +124,14 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& name, const st
     return store;
   }
   if (!store->openFile() || !store->readAll()) {
+    if (store->busy()) {
+      // Locked by another process is not damaged: leave the file alone and write nothing to
+      // it this run, so neither copy of the save is lost.
+      store->db_.reset();
+      store->values_.clear();
+      Trace::line("save: " + path + " is in use by another program; store " + name + " lives in memory only");
+      return store;
+    }
     store->setFileAside("unreadable");
     if (!store->openFile()) {
       store->db_.reset();
@@ -136,6 +144,12 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& name, const st
 SqliteStore::SqliteStore(std::string name, std::string path) : name_(std::move(name)), path_(std::move(path)) {}
 
 SqliteStore::~SqliteStore() = default;
+
+bool SqliteStore::busy() const {
+  if (!db_) return false;
+  int code = sqlite3_errcode(db_.get()) & 0xFF;
+  return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
 
 bool SqliteStore::openFile() {
   db_.reset();

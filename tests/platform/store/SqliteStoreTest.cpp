@@ -223,6 +223,26 @@ TEST_F(SqliteStoreTest, AFailedFlushSaysSoAndKeepsTheValues) {
   EXPECT_EQ(open()->getInt("a"), 2);
 }
 
+TEST_F(SqliteStoreTest, AStoreLockedByAnotherProgramIsNeitherSetAsideNorOverwritten) {
+  {
+    auto s = open();
+    s->set("level", int32_t(123456));
+    ASSERT_TRUE(s->flush());
+  }
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((dir / "sodata.sqlite").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  auto s = open();
+  ASSERT_TRUE(s);
+  EXPECT_TRUE(brokenFiles().empty());
+  EXPECT_FALSE(trace.empty());
+  s->set("level", int32_t(1));
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_FALSE(s->flush());  // this run does not write over the other program's save
+  EXPECT_EQ(open()->getInt("level"), 123456);
+}
+
 TEST_F(SqliteStoreTest, WithoutADirectoryTheStoreLivesInMemoryAndFlushFails) {
   auto s = SqliteStore::open("sodata", "");
   ASSERT_TRUE(s);
