@@ -46,7 +46,7 @@ double towards(double h, double target, double step) {
 
 }  // namespace
 
-uint32_t Ramp::outline() const { return Palette::mix(shade[0], Palette::kInk, 0.6); }
+uint32_t Ramp::outline() const { return Palette::mix(shade[0], rgb(8, 4, 14), 0.6); }
 
 Ramp Palette::fromBase(uint32_t base) {
   const Hsv b = toHsv(base);
