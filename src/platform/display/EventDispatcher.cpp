@@ -63,8 +63,22 @@ bool EventDispatcher::isBroadcastType(const std::string& type) {
   return type == Event::ENTER_FRAME || type == Event::ACTIVATE || type == Event::DEACTIVATE;
 }
 
+void EventDispatcher::pruneDeadOwners() {
+  // A record of a destroyed owner must go: a new owner at the same address would otherwise
+  // look registered already.
+  for (auto it = listeners_.begin(); it != listeners_.end();) {
+    if ((*it)->owner && (*it)->ownerLife.expired()) {
+      (*it)->removed = true;
+      it = listeners_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 void EventDispatcher::addListener(const std::string& type, Key key, ListenerOwner* owner,
                                   std::function<void(Event&)> fn) {
+  pruneDeadOwners();
   if (findListener(type, key)) return;
   auto l = std::make_shared<Listener>();
   l->type = type;
@@ -82,6 +96,7 @@ void EventDispatcher::addListener(const std::string& type, Key key, ListenerOwne
 }
 
 void EventDispatcher::removeListener(const std::string& type, const Key& key) {
+  pruneDeadOwners();
   for (auto it = listeners_.begin(); it != listeners_.end(); ++it) {
     if ((*it)->type == type && (*it)->key == key) {
       (*it)->removed = true;
@@ -93,7 +108,7 @@ void EventDispatcher::removeListener(const std::string& type, const Key& key) {
 
 bool EventDispatcher::findListener(const std::string& type, const Key& key) const {
   for (const auto& l : listeners_)
-    if (l->type == type && l->key == key) return true;
+    if (l->type == type && l->key == key && !(l->owner && l->ownerLife.expired())) return true;
   return false;
 }
 
@@ -115,7 +130,7 @@ void EventDispatcher::removeEventListener(const std::string& type, const std::st
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
   for (const auto& l : listeners_)
-    if (l->type == type) return true;
+    if (l->type == type && !(l->owner && l->ownerLife.expired())) return true;
   return false;
 }
 
@@ -131,6 +146,7 @@ void EventDispatcher::removeAllEventListeners() {
 }
 
 void EventDispatcher::callListeners(Event& e) {
+  pruneDeadOwners();
   std::vector<std::shared_ptr<Listener>> snapshot;
   for (const auto& l : listeners_)
     if (l->type == e.type()) snapshot.push_back(l);

@@ -112,6 +112,7 @@ class EventDispatcher : public ListenerOwner {
                    std::function<void(Event&)> fn);
   void removeListener(const std::string& type, const Key& key);
   bool findListener(const std::string& type, const Key& key) const;
+  void pruneDeadOwners();
   // Calls this object's listeners of e.type() as the current target.
   void callListeners(Event& e);
 

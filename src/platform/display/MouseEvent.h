@@ -4,7 +4,7 @@
 namespace zen {
 
 // A pointer event (the mouse stands in for a finger). Positions are in stage coordinates
-// and in the coordinates of the current target.
+// and in the local coordinates of the target.
 class MouseEvent : public Event {
  public:
   static constexpr const char* MOUSE_DOWN = "mouseDown";
@@ -21,7 +21,6 @@ class MouseEvent : public Event {
 
   double stageX = 0;
   double stageY = 0;
-  // Set for each current target as the event travels.
   double localX = 0;
   double localY = 0;
   bool buttonDown = false;

@@ -113,7 +113,8 @@ void Stage::updateOver(InteractiveObject* target) {
   std::vector<std::shared_ptr<ListenerOwner>> keep;
   auto chain = [&keep](DisplayObject* o) {
     std::vector<DisplayObject*> v;
-    for (; o; o = o->parent()) {
+    // The stage is always under the pointer: it neither rolls over nor out.
+    for (; o && !dynamic_cast<Stage*>(o); o = o->parent()) {
       v.push_back(o);
       if (auto s = o->weak_from_this().lock()) keep.push_back(std::move(s));
     }
