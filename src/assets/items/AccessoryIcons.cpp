@@ -118,12 +118,21 @@ void ring(IconCanvas& cv, const Ramp& band, const Ramp& stone, int stones, bool 
       if (ei < 1.5 && dy < 0) c = band[0];  // inner face in shadow
       cv.put(x, y, c);
     }
-  const int spacing = 5;
+  // One stone crowns the band; several sit in a row on a bar across its top.
+  const double spacing = stones > 2 ? 4.8 : 5.4;
+  if (stones > 1) {
+    const int half = int(std::lround(spacing * (stones - 1) / 2.0 + 3));
+    for (int x = int(cx) - half; x < int(cx) + half; ++x) {
+      cv.put(x, 9, band[3]);
+      cv.put(x, 10, band[2]);
+      cv.put(x, 11, band[1]);
+    }
+  }
   for (int i = 0; i < stones; ++i) {
-    const double sx = cx + (i - (stones - 1) / 2.0) * spacing;
-    const double sy = stones > 1 && i != (stones - 1) / 2.0 ? 9.5 : 8.5;
-    const double r = bigStone ? 4.0 : stones > 1 ? 2.6 : 3.2;
-    cv.disc(sx, sy, r + 1.0, band[2]);
+    const double off = (i - (stones - 1) / 2.0) * spacing;
+    const double r = bigStone ? 4.0 : stones > 1 ? 2.3 : 3.2;
+    const double sx = cx + off, sy = stones > 1 ? 8.0 : 8.5;
+    cv.disc(sx, sy, r + 0.9, band[2]);
     for (int y = 0; y < 24; ++y)
       for (int x = 0; x < 24; ++x) {
         const double dx = x + 0.5 - sx, dy = y + 0.5 - sy;

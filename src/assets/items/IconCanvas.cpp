@@ -9,14 +9,6 @@
 
 namespace zen::item_art {
 
-uint32_t mix(uint32_t a, uint32_t b, double t) {
-  auto ch = [&](int shift) {
-    const double va = (a >> shift) & 0xFF, vb = (b >> shift) & 0xFF;
-    return uint32_t(std::lround(va + (vb - va) * t)) << shift;
-  };
-  return 0xFF000000u | ch(16) | ch(8) | ch(0);
-}
-
 void IconCanvas::disc(double cx, double cy, double r, uint32_t argb) {
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) {

@@ -54,7 +54,4 @@ class IconCanvas {
   Image img;
 };
 
-// Mixes two opaque colours, t = 0 gives a, 1 gives b.
-uint32_t mix(uint32_t a, uint32_t b, double t);
-
 }  // namespace zen::item_art
