@@ -90,6 +90,26 @@ TEST(EneArtTest, BossesStandLargerThanTheEnemiesOfTheirZones) {
   EXPECT_LT(zoneMax, 360);
 }
 
+// Paints a picture into a cairo context at (x, y), scaled by f without smoothing.
+void paintPicture(cairo_t* cr, const Image& img, double x, double y, double f) {
+  std::vector<uint32_t> pre(img.pixels.size());
+  for (std::size_t p = 0; p < pre.size(); ++p) {
+    const uint32_t c = img.pixels[p], a = c >> 24;
+    auto ch = [&](int sh) { return (((c >> sh) & 255) * a / 255) << sh; };
+    pre[p] = (a << 24) | ch(16) | ch(8) | ch(0);
+  }
+  cairo_surface_t* pic = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(pre.data()), CAIRO_FORMAT_ARGB32, img.width, img.height, img.width * 4);
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, f, f);
+  cairo_set_source_surface(cr, pic, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  cairo_surface_destroy(pic);
+}
+
 // Writes contact sheets of every picture to $ZEN_ENEMY_SHEETS (or /tmp) for a look by eye.
 TEST(EneArtTest, DISABLED_ContactSheets) {
   const char* dir = std::getenv("ZEN_ENEMY_SHEETS");
@@ -105,24 +125,9 @@ TEST(EneArtTest, DISABLED_ContactSheets) {
       const std::size_t n = page * cols * rows + i;
       if (n >= names.size()) break;
       const Image& img = drawnPictures().at(names[n]).img;
-      std::vector<uint32_t> pre(img.pixels.size());
-      for (std::size_t p = 0; p < pre.size(); ++p) {
-        const uint32_t c = img.pixels[p], a = c >> 24;
-        auto ch = [&](int sh) { return (((c >> sh) & 255) * a / 255) << sh; };
-        pre[p] = (a << 24) | ch(16) | ch(8) | ch(0);
-      }
-      cairo_surface_t* pic = cairo_image_surface_create_for_data(
-          reinterpret_cast<unsigned char*>(pre.data()), CAIRO_FORMAT_ARGB32, img.width, img.height, img.width * 4);
       const double f = std::min(1.0, (cell - 24.0) / std::max(img.width, img.height));
       const int cx = (i % cols) * cell, cy = (i / cols) * cell;
-      cairo_save(cr);
-      cairo_translate(cr, cx + (cell - img.width * f) / 2, cy + (cell - 18 - img.height * f));
-      cairo_scale(cr, f, f);
-      cairo_set_source_surface(cr, pic, 0, 0);
-      cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
-      cairo_paint(cr);
-      cairo_restore(cr);
-      cairo_surface_destroy(pic);
+      paintPicture(cr, img, cx + (cell - img.width * f) / 2, cy + (cell - 18 - img.height * f), f);
       cairo_set_source_rgb(cr, 1, 1, 1);
       cairo_move_to(cr, cx + 6, cy + cell - 4);
       cairo_set_font_size(cr, 13);
@@ -133,6 +138,27 @@ TEST(EneArtTest, DISABLED_ContactSheets) {
     cairo_surface_write_to_png(s, path.c_str());
     cairo_surface_destroy(s);
   }
+  // A few enemies as the battle shows them: at their row's scale, centred on a 640-wide screen.
+  struct Shown { const char* name; double scale; } shown[] = {
+      {"ene1_0a", 2}, {"ene3_3c", 2}, {"ene7_3_4a", 1.3}, {"ene17_4c", 2}, {"ene0_1b", 1},
+      {"ene1_ba", 2.5}, {"ene58_bf", 2}, {"ene63_ba", 0.9}};
+  const int panelH = 560;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 640 * 4, panelH * 2);
+  cairo_t* cr = cairo_create(s);
+  cairo_set_source_rgb(cr, 0.1, 0.12, 0.18);
+  cairo_paint(cr);
+  for (int i = 0; i < 8; ++i) {
+    const Image& img = drawnPictures().at(shown[i].name).img;
+    const int px = (i % 4) * 640, py = (i / 4) * panelH;
+    cairo_set_source_rgb(cr, 0.22 + 0.04 * (i % 2), 0.26, 0.3);
+    cairo_rectangle(cr, px, py, 640, panelH);
+    cairo_fill(cr);
+    paintPicture(cr, img, px + (640 - img.width * shown[i].scale) / 2, py + panelH - 20 - img.height * shown[i].scale,
+                 shown[i].scale);
+  }
+  cairo_destroy(cr);
+  cairo_surface_write_to_png(s, (out + "/enemies_in_battle.png").c_str());
+  cairo_surface_destroy(s);
 }
 
 }  // namespace

@@ -441,7 +441,7 @@ HeadAnchor dragon(Look& k) {
   // Neck and head, facing left.
   const float hx = k.X(0.2f), hy = k.Y(k.rng.range(0.3f, 0.42f)), hr = k.X(k.rng.range(0.1f, 0.13f));
   k.c.capsule(bx - brx * 0.6f, by - bry * 0.3f, hx + hr * 0.4f, hy + hr * 0.3f, bry * 0.45f, hr * 0.55f, k.body);
-  if (k.spikes()) spikes(k, bx - brx * 0.3f, by - bry * 0.95f, bx + brx * 0.7f, by - bry * 0.8f, bry * 0.5f, 4, k.accent);
+  if (k.spikes() || !wings) spikes(k, bx - brx * 0.3f, by - bry * 0.95f, bx + brx * 0.7f, by - bry * 0.8f, bry * 0.5f, 4, k.accent);
   if (k.horns()) horns(k, hx + hr * 0.3f, hy - hr * 0.4f, hr * 0.35f, hr * 1.2f, hr * 0.15f, k.accent);
   k.c.ellipse(hx, hy, hr, hr * 0.8f, k.body);
   k.c.ellipse(hx - hr * 0.9f, hy + hr * 0.25f, hr * 0.7f, hr * 0.42f, k.body, 0.05f);
@@ -625,8 +625,9 @@ HeadAnchor serpent(Look& k) {
   k.c.capsule(k.X(0.58f), k.Y(0.56f), hx + 1, hy + hr * 1.1f, k.X(0.05f), k.X(0.04f), k.belly, 0.1f);
   if (k.tier > 0.3f) k.c.ellipse(hx, hy + hr * 0.4f, hr * 1.5f, hr * 1.3f, k.accent, -0.05f);
   if (k.spikes()) spikes(k, hx - hr * 1.2f, hy - hr * 0.2f, hx + hr * 1.2f, hy - hr * 0.2f, hr * 0.5f, 5, k.accent);
-  k.c.ellipse(hx, hy, hr, hr * 0.8f, k.body);
-  k.c.ellipse(hx, hy + hr * 0.55f, hr * 0.6f, hr * 0.3f, k.body, 0.1f);
+  k.c.ellipse(hx, hy, hr * 1.2f, hr * 0.72f, k.body);
+  k.c.ellipse(hx, hy + hr * 0.5f, hr * 0.8f, hr * 0.32f, k.body, 0.1f);
+  k.c.ellipse(hx, hy - hr * 0.35f, hr * 0.7f, hr * 0.25f, k.belly, 0.3f);
   if (k.tier > 0.15f)
     for (int s = -1; s <= 1; s += 2)
       k.c.polygon({{hx + s * hr * 0.3f - 1, hy + hr * 0.75f}, {hx + s * hr * 0.3f + 1, hy + hr * 0.75f}, {hx + s * hr * 0.3f, hy + hr * 1.2f}},

@@ -41,8 +41,8 @@ float screenWidth(const EnemyArtSpec& s) {
     case EnemyRole::Zone: return 190 + 150 * s.tier;
     case EnemyRole::Room: return 290;
     case EnemyRole::Boss: return 380 + 170 * s.tier;
-    case EnemyRole::Money: return 260;
-    case EnemyRole::Treasure: return 240;
+    case EnemyRole::Money: return s.name[6] == 'a' ? 300.0f : s.name[6] == 'b' ? 340.0f : 380.0f;
+    case EnemyRole::Treasure: return 260;
     case EnemyRole::Armoury: return 250;
     case EnemyRole::Keeper: return 340;
     case EnemyRole::Weak: return 130;
