@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/L.h"
 #include "field/BonasTxt.h"
 #include "field/ZoneBonusMemory.h"
 #include "platform/base/Trace.h"
@@ -130,9 +131,15 @@ TEST(ZoneBonusMemory, LoadFallsBackOnMissingShortAndDamagedValues) {
 }
 
 TEST(BonasTxt, NamesByLanguage) {
-  const auto ja = makeBonasTxt(0);
-  const auto en = makeBonasTxt(1);
-  const auto es = makeBonasTxt(5);
+  const int32_t saved = L::LNum;
+  const auto names = [](int32_t lang) {
+    L::LNum = lang;
+    return makeBonasTxt();
+  };
+  const auto ja = names(0), en = names(1), es = names(5);
+  std::vector<std::vector<std::string>> others;
+  for (int32_t lang : {2, 3, 4, 6}) others.push_back(names(lang));
+  L::LNum = saved;
   ASSERT_EQ(ja.size(), 17u);
   EXPECT_EQ(ja[0], "敵のHP半滅");
   EXPECT_EQ(ja[6], "獲得コイン7倍");
@@ -140,12 +147,12 @@ TEST(BonasTxt, NamesByLanguage) {
   EXPECT_EQ(en[3], "MONEY x2");
   EXPECT_EQ(es[6], "DINERO x7");
   EXPECT_EQ(es[7], "EXP x1.5");
-  for (int32_t lang : {2, 3, 4, 6}) EXPECT_EQ(makeBonasTxt(lang), en) << lang;
-  for (const auto& names : {ja, en, es}) {
-    EXPECT_EQ(names[12], "\u3000！\u3000");
-    EXPECT_EQ(names[12], names[14]);
-    EXPECT_EQ(names[13], "！！！");
-    EXPECT_EQ(names[16], "！？ ");
-    EXPECT_EQ(names[9], "？？？");
+  for (const auto& o : others) EXPECT_EQ(o, en);
+  for (const auto& n : {ja, en, es}) {
+    EXPECT_EQ(n[12], "\u3000！\u3000");
+    EXPECT_EQ(n[12], n[14]);
+    EXPECT_EQ(n[13], "！！！");
+    EXPECT_EQ(n[16], "！？ ");
+    EXPECT_EQ(n[9], "？？？");
   }
 }
