@@ -42,7 +42,7 @@ Look lookOf(BlockTheme t) {
     case BlockTheme::Beach:
       return {{0xFFB89858, 0xFFE3C88A, 0xFFEED79C, 0xFFF7E6B6}, {0xFF0A2E52, 0xFF1E6FA8, 0xFF2E93CC, 0xFF7CC8EE}, {0xFFFFFFFF, 0xFFE89A7A}, WallKind::Water};
     case BlockTheme::Cave:
-      return {{0xFF1E1A24, 0xFF3C3444, 0xFF463D50, 0xFF52485E}, {0xFF08060A, 0xFF2C2536, 0xFF40374E, 0xFF5A4F6A}, {0xFF8AD0E0, 0xFF6A5A80}, WallKind::Rocks};
+      return {{0xFF221E2A, 0xFF4A4254, 0xFF564C62, 0xFF645A72}, {0xFF060408, 0xFF221C2A, 0xFF362E42, 0xFF4E4560}, {0xFF8AD0E0, 0xFF6A5A80}, WallKind::Rocks};
     case BlockTheme::Causeway:
       return {{0xFF55432C, 0xFF8C7048, 0xFF9C7E52, 0xFFB0905E}, {0xFF08283C, 0xFF1A5878, 0xFF287898, 0xFF70B8D0}, {0xFFFFFFFF, 0xFF5A4430}, WallKind::Water};
     case BlockTheme::Glacier:
@@ -241,10 +241,11 @@ Image BlockArt::paintSky(int32_t width, int32_t height, uint32_t seed) {
 
 Image BlockArt::enlarge(const Image& art, int32_t factor) {
   Image big(art.width * factor, art.height * factor, 0);
-  for (int32_t y = 0; y < big.height; ++y) {
-    const uint32_t* src = &art.pixels[std::size_t(y / factor) * art.width];
-    uint32_t* dst = &big.pixels[std::size_t(y) * big.width];
-    for (int32_t x = 0; x < big.width; ++x) dst[x] = src[x / factor];
+  for (int32_t y = 0; y < art.height; ++y) {
+    const uint32_t* src = &art.pixels[std::size_t(y) * art.width];
+    uint32_t* first = &big.pixels[std::size_t(y) * factor * big.width];
+    for (int32_t x = 0; x < art.width; ++x) std::fill_n(first + std::size_t(x) * factor, factor, src[x]);
+    for (int32_t r = 1; r < factor; ++r) std::copy_n(first, big.width, first + std::size_t(r) * big.width);
   }
   return big;
 }
