@@ -165,9 +165,9 @@ bool SqliteStore::openFile() {
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
   sqlite3_extended_result_codes(db, 1);
 
-  // A rollback journal with synchronous FULL: a commit is on disk before flush() returns, and
-  // a write cut short is rolled back from the journal at the next open.
-  if (!exec(db, "PRAGMA journal_mode=DELETE") || !exec(db, "PRAGMA synchronous=FULL")) {
+  // A write-ahead log with synchronous FULL: a commit is on disk before flush() returns, a write
+  // cut short never reaches the database, and a flush costs one sync rather than several.
+  if (!exec(db, "PRAGMA journal_mode=WAL") || !exec(db, "PRAGMA synchronous=FULL")) {
     Trace::line("save: " + path_ + ": " + sqlite3_errmsg(db));
     return false;
   }

@@ -223,24 +223,26 @@ TEST_F(SqliteStoreTest, AFailedFlushSaysSoAndKeepsTheValues) {
   EXPECT_EQ(open()->getInt("a"), 2);
 }
 
-TEST_F(SqliteStoreTest, AStoreLockedByAnotherProgramIsNeitherSetAsideNorOverwritten) {
+TEST_F(SqliteStoreTest, AStoreInUseByAnotherWriterIsReadNotSetAside) {
   {
     auto s = open();
     s->set("level", int32_t(123456));
     ASSERT_TRUE(s->flush());
   }
+  // Another program in the middle of a write that it has not committed.
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open((dir / "sodata.sqlite").c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; DELETE FROM entries;", nullptr, nullptr, nullptr), SQLITE_OK);
   auto s = open();
   ASSERT_TRUE(s);
   EXPECT_TRUE(brokenFiles().empty());
-  EXPECT_FALSE(trace.empty());
-  s->set("level", int32_t(1));
+  EXPECT_EQ(s->getInt("level"), 123456);  // the last committed record
+  s->set("level", int32_t(7));
+  EXPECT_FALSE(s->flush());  // cannot write while the other holds the lock, and says so
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
-  EXPECT_FALSE(s->flush());  // this run does not write over the other program's save
-  EXPECT_EQ(open()->getInt("level"), 123456);
+  EXPECT_TRUE(s->flush());
+  EXPECT_EQ(open()->getInt("level"), 7);
 }
 
 TEST_F(SqliteStoreTest, WithoutADirectoryTheStoreLivesInMemoryAndFlushFails) {

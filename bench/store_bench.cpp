@@ -1,0 +1,55 @@
+// How long a save takes: the game flushes the whole store on the frame thread (every 90
+// frames while walking, at every battle turn), so a flush must stay well inside a frame.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/base/Trace.h"
+#include "platform/net/UrlCodec.h"
+#include "platform/store/SqliteStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// About the shape of a real save: ~150 scalar keys and a few dozen vectors, the longest 200.
+void fillLikeASave(zen::KeyValueStore& s, int32_t round) {
+  for (int i = 0; i < 120; ++i) s.set("int" + std::to_string(i), int32_t(i * round));
+  for (int i = 0; i < 20; ++i) s.set("num" + std::to_string(i), 1.5 * i + round);
+  for (int i = 0; i < 10; ++i) s.set("txt" + std::to_string(i), std::string("1.3.5 ") + std::to_string(round));
+  for (int i = 0; i < 24; ++i) s.set("vec" + std::to_string(i), std::vector<int32_t>(size_t(10 + i * 8), round));
+}
+
+void BM_StoreFlush(benchmark::State& state) {
+  zen::Trace::setSink([](const std::string&) {});
+  fs::path dir = fs::temp_directory_path() / ("zen-bench-store-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  auto store = zen::SqliteStore::open("sodata", dir.string());
+  int32_t round = 0;
+  for (auto _ : state) {
+    fillLikeASave(*store, ++round);
+    if (!store->flush()) state.SkipWithError("flush failed");
+  }
+  store.reset();
+  fs::remove_all(dir);
+  zen::Trace::setSink(nullptr);
+}
+BENCHMARK(BM_StoreFlush)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeLeaderboardPage(benchmark::State& state) {
+  zen::UrlVariables page;
+  page.set("counta", "50");
+  for (int i = 0; i < 50; ++i) {
+    page.set("sname" + std::to_string(i), "名無し" + std::to_string(i));
+    page.set("sscore" + std::to_string(i), std::to_string(100000 - i));
+  }
+  std::string body = zen::UrlCodec::encodeForm(page);
+  for (auto _ : state) benchmark::DoNotOptimize(zen::UrlCodec::decodeForm(body));
+}
+BENCHMARK(BM_DecodeLeaderboardPage)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
