@@ -9,6 +9,7 @@
 #include "core/SoData.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Random.h"
+#include "platform/display/BitmapData.h"
 
 namespace zen {
 
@@ -322,6 +323,22 @@ void GData::SBitLoad_KrakutaPower() {
   const bool inner = (r == 1 || r == 2) && (k == 1 || k == 2);
   const bool corner = (r == 0 || r == 3) && (k == 0 || k == 3);
   KPhp = inner ? 2 : corner ? 0 : 1;
+
+  ga->HeroBitDSet(heronum);
+  constexpr int kCell = 32;
+  const auto cut = [&](std::shared_ptr<BitmapData>& place, const std::shared_ptr<BitmapData>& sheet, int x, int y) {
+    if (place) place->dispose();
+    place = std::make_shared<BitmapData>(kCell, kCell, true, 0);
+    if (sheet) place->copyPixels(*sheet, Rect{double(kCell * x), double(kCell * y), kCell, kCell}, Point{0, 0});
+  };
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 3; ++x) {
+      cut(SBitDV[y][x], ga->tHeroBitD0, x, y);
+      cut(SBitDV[4 + y][x], ga->tHeroBitD5, x, y);
+    }
+  for (int x = 0; x < 3; ++x) cut(SBitDV[8][x], ga->tHeroBitD2, x, 0);
+  cut(SBitDV[9][0], ga->tHeroBitD2, 0, 3);
+  ga->tHeroBitDDel();
 }
 
 }  // namespace zen

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include "assets/AssetRegistry.h"
 #include "core/GData.h"
 #include "core/GameSaveData.h"
 #include "core/L.h"
 #include "core/SoData.h"
 #include "platform/base/Trace.h"
+#include "platform/display/BitmapData.h"
 
 namespace zen {
 
@@ -100,6 +102,30 @@ bool GameVar::zyoiHardCheck(int32_t z1, int32_t z2, int32_t z3) const {
     return (z >= 0 && z < int32_t(ItemuAKUSESikibetuBangoHardCheck.size())) ? ItemuAKUSESikibetuBangoHardCheck[z] : 0;
   };
   return hard(z1) + hard(z2) + hard(z3) >= 1;
+}
+
+void GameVar::HeroBitDSet(int32_t num) {
+  // The picture number of each hero's sheets.
+  static constexpr int32_t kSheet[16] = {63, 30, 103, 11, 55, 7, 64, 19, 8, 33, 110, 61, 83, 69, 31, 4};
+  if (num < 0 || num >= 16) {
+    Trace::line("エラー:HeroBitDSet" + std::to_string(num));
+    return;
+  }
+  registerAllAssets();
+  const auto load = [&](int32_t kind) -> std::shared_ptr<BitmapData> {
+    auto img = AssetRegistry::instance().picture("heropng" + std::to_string(kSheet[num]) + "_" + std::to_string(kind));
+    return img ? BitmapData::fromImage(*img) : nullptr;
+  };
+  tHeroBitD0 = load(0);
+  tHeroBitD2 = load(2);
+  tHeroBitD5 = load(5);
+}
+
+void GameVar::tHeroBitDDel() {
+  for (auto* b : {&tHeroBitD0, &tHeroBitD2, &tHeroBitD5}) {
+    if (*b) (*b)->dispose();
+    b->reset();
+  }
 }
 
 }  // namespace zen

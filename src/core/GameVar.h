@@ -9,6 +9,7 @@
 
 namespace zen {
 
+class BitmapData;
 class GData;
 class GameSaveData;
 class L;
@@ -54,6 +55,14 @@ class GameVar : public ItemLists {
   Item ItemDataGet(int32_t syu, int32_t listnum) const;
   // True when at least one of the three accessories is a hard-mode item.
   bool zyoiHardCheck(int32_t z1, int32_t z2, int32_t z3) const;
+
+  // The three sprite sheets of one hero (32-pixel cells), held only while a caller cuts
+  // frames from them.
+  std::shared_ptr<BitmapData> tHeroBitD0, tHeroBitD2, tHeroBitD5;
+  // Loads sheets 0, 2 and 5 of hero num (0..15); another number changes nothing.
+  void HeroBitDSet(int32_t num);
+  // Disposes the three sheets and empties the fields.
+  void tHeroBitDDel();
 
  private:
   std::vector<double> OneExpTable;
