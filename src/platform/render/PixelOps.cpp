@@ -84,7 +84,7 @@ void applyColorTransform(cairo_surface_t* surface, const ColorTransform& ct) {
   cairo_surface_mark_dirty(surface);
 }
 
-void boxBlur(uint8_t* a, int w, int h, int rx, int ry, int passes) {
+void boxBlur(uint8_t* a, int w, int h, int rx, int ry, int passes, uint8_t edge) {
   if (w <= 0 || h <= 0) return;
   std::vector<uint8_t> line(std::size_t(std::max(w, h)));
   for (int pass = 0; pass < passes; ++pass) {
@@ -94,12 +94,12 @@ void boxBlur(uint8_t* a, int w, int h, int rx, int ry, int passes) {
         uint8_t* r = a + std::size_t(y) * w;
         std::copy(r, r + w, line.begin());
         int sum = 0;
-        for (int i = -rx; i <= rx; ++i) sum += (i >= 0 && i < w) ? line[i] : 0;
+        for (int i = -rx; i <= rx; ++i) sum += (i >= 0 && i < w) ? line[i] : edge;
         for (int x = 0; x < w; ++x) {
           r[x] = uint8_t((sum + win / 2) / win);
           int out = x - rx, in = x + rx + 1;
-          if (out >= 0) sum -= line[out];
-          if (in < w) sum += line[in];
+          sum -= out >= 0 ? line[out] : edge;
+          sum += in < w ? line[in] : edge;
         }
       }
     }
@@ -108,12 +108,12 @@ void boxBlur(uint8_t* a, int w, int h, int rx, int ry, int passes) {
       for (int x = 0; x < w; ++x) {
         for (int y = 0; y < h; ++y) line[y] = a[std::size_t(y) * w + x];
         int sum = 0;
-        for (int i = -ry; i <= ry; ++i) sum += (i >= 0 && i < h) ? line[i] : 0;
+        for (int i = -ry; i <= ry; ++i) sum += (i >= 0 && i < h) ? line[i] : edge;
         for (int y = 0; y < h; ++y) {
           a[std::size_t(y) * w + x] = uint8_t((sum + win / 2) / win);
           int out = y - ry, in = y + ry + 1;
-          if (out >= 0) sum -= line[out];
-          if (in < h) sum += line[in];
+          sum -= out >= 0 ? line[out] : edge;
+          sum += in < h ? line[in] : edge;
         }
       }
     }
@@ -163,7 +163,8 @@ void applyFilter(cairo_surface_t* surface, const BitmapFilter& filter, double sc
       a[std::size_t(y) * w + x] = uint8_t(inner ? 255 - v : v);
     }
   }
-  boxBlur(a.data(), w, h, blurRadius(blurX, scale), blurRadius(blurY, scale), passes);
+  boxBlur(a.data(), w, h, blurRadius(blurX, scale), blurRadius(blurY, scale), passes,
+          inner ? 255 : 0);
   uint32_t cr = (color >> 16) & 0xFF, cg = (color >> 8) & 0xFF, cb = color & 0xFF;
   uint8_t gain[256];
   for (int v = 0; v < 256; ++v) {

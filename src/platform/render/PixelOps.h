@@ -26,8 +26,9 @@ void applyFilter(cairo_surface_t* surface, const BitmapFilter& filter, double sc
 // How far a filter's effect can reach outside the object, in device pixels.
 int filterPadding(const BitmapFilter& filter, double scale);
 
-// Box blur of a w x h alpha plane, `passes` times, box widths about 2*rx+1 and 2*ry+1.
-void boxBlur(uint8_t* alpha, int w, int h, int rx, int ry, int passes);
+// Box blur of a w x h alpha plane, `passes` times, box widths 2*rx+1 and 2*ry+1; samples
+// beyond the plane read `edge`.
+void boxBlur(uint8_t* alpha, int w, int h, int rx, int ry, int passes, uint8_t edge = 0);
 
 // Blends the modes Cairo has no operator for (Subtract, Invert) of src onto dst at (dx, dy)
 // with src multiplied by alpha.

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "platform/display/BitmapData.h"
+
+namespace zen {
+namespace {
+
+TEST(BitmapData, PixelsRoundTripThroughPremultipliedStorage) {
+  BitmapData bd(4, 4, true, 0);
+  struct Case {
+    uint32_t in, out;
+  } cases[] = {
+      {0xFF123456u, 0xFF123456u},
+      {0x80FF8000u, 0x80FF8000u},
+      {0x00FFFFFFu, 0x00000000u},  // fully clear keeps no colour
+      {0x01FF0000u, 0x01FF0000u},
+  };
+  for (const auto& c : cases) {
+    bd.setPixel32(1, 1, c.in);
+    EXPECT_EQ(bd.getPixel32(1, 1), c.out) << std::hex << c.in;
+  }
+  bd.setPixel32(2, 2, 0x40000000u);
+  bd.setPixel(2, 2, 0x00FF00);  // keeps the alpha
+  EXPECT_EQ(bd.getPixel32(2, 2), 0x4000FF00u);
+  EXPECT_EQ(bd.getPixel(2, 2), 0x00FF00u);
+  EXPECT_EQ(bd.getPixel32(-1, 0), 0u);
+  EXPECT_EQ(bd.getPixel32(4, 0), 0u);
+  bd.setPixel32(9, 9, 0xFFFFFFFFu);  // outside: ignored
+}
+
+TEST(BitmapData, OpaqueBitmapsAlwaysReadFullAlpha) {
+  BitmapData bd(2, 2, false, 0x00336699u);
+  EXPECT_EQ(bd.getPixel32(0, 0), 0xFF336699u);
+  bd.setPixel32(1, 1, 0x10ABCDEFu);
+  EXPECT_EQ(bd.getPixel32(1, 1), 0xFFABCDEFu);
+  EXPECT_FALSE(bd.transparent());
+}
+
+TEST(BitmapData, CopyPixelsIsExactAndClipped) {
+  BitmapData src(4, 4, true, 0);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) src.setPixel32(x, y, 0x80000000u | uint32_t(x * 16 + y));
+  BitmapData dst(4, 4, true, 0xFFFF0000u);
+  // Half-transparent source pixels replace the opaque red: no blending.
+  dst.copyPixels(src, {1, 1, 2, 2}, {0, 0});
+  EXPECT_EQ(dst.getPixel32(0, 0), src.getPixel32(1, 1));
+  EXPECT_EQ(dst.getPixel32(1, 1), src.getPixel32(2, 2));
+  EXPECT_EQ(dst.getPixel32(2, 2), 0xFFFF0000u);  // untouched
+  // A source rectangle reaching outside the source copies only what exists; a destination
+  // outside the bitmap is clipped.
+  BitmapData cell(3, 3, true, 0);
+  cell.copyPixels(src, {2, 2, 3, 3}, {0, 0});
+  EXPECT_EQ(cell.getPixel32(1, 1), src.getPixel32(3, 3));
+  EXPECT_EQ(cell.getPixel32(2, 2), 0u);
+  EXPECT_EQ(cell.getPixel32(2, 0), 0u);
+  BitmapData edge(3, 3, true, 0);
+  edge.copyPixels(src, {-1, -1, 3, 3}, {0, 0});  // the part left of and above the source stays clear
+  EXPECT_EQ(edge.getPixel32(0, 0), 0u);
+  EXPECT_EQ(edge.getPixel32(1, 1), src.getPixel32(0, 0));
+  dst.copyPixels(src, src.rect(), {-3, 3});
+  EXPECT_EQ(dst.getPixel32(0, 3), src.getPixel32(3, 0));
+  // Copying within one bitmap reads the source as it was.
+  BitmapData self(4, 1, true, 0);
+  for (int x = 0; x < 4; ++x) self.setPixel32(x, 0, 0xFF000000u | uint32_t(x));
+  self.copyPixels(self, {0, 0, 3, 1}, {1, 0});
+  EXPECT_EQ(self.getPixel32(1, 0), 0xFF000000u);
+  EXPECT_EQ(self.getPixel32(3, 0), 0xFF000002u);
+}
+
+TEST(BitmapData, CopyWithMergeAlphaComposites) {
+  BitmapData dst(1, 1, false, 0xFF0000FFu);
+  BitmapData src(1, 1, true, 0x80FF0000u);
+  dst.copyPixels(src, src.rect(), {0, 0}, true);
+  uint32_t p = dst.getPixel32(0, 0);
+  EXPECT_NEAR(int((p >> 16) & 0xFF), 128, 2);
+  EXPECT_NEAR(int(p & 0xFF), 127, 2);
+  // Into an opaque bitmap without merging the alpha is dropped, colour kept.
+  BitmapData opaque(1, 1, false, 0xFF000000u);
+  opaque.copyPixels(src, src.rect(), {0, 0});
+  EXPECT_EQ(opaque.getPixel32(0, 0), 0xFFFF0000u);
+}
+
+TEST(BitmapData, ColorBoundsRectFindsNonClearPixels) {
+  BitmapData bd(10, 8, true, 0);
+  EXPECT_TRUE(bd.getColorBoundsRect(0xFF000000u, 0, false).isEmpty());
+  bd.setPixel32(2, 3, 0x01000000u);
+  bd.setPixel32(6, 5, 0xFFFFFFFFu);
+  Rect r = bd.getColorBoundsRect(0xFF000000u, 0, false);
+  EXPECT_EQ(r, (Rect{2, 3, 5, 3}));
+  // findColor: the opaque white pixel alone.
+  EXPECT_EQ(bd.getColorBoundsRect(0xFFFFFFFFu, 0xFFFFFFFFu, true), (Rect{6, 5, 1, 1}));
+}
+
+TEST(BitmapData, FillCloneDisposeAndImages) {
+  BitmapData bd(5, 5, true, 0);
+  bd.fillRect({3, 3, 10, 10}, 0xFF00FF00u);
+  EXPECT_EQ(bd.getPixel32(4, 4), 0xFF00FF00u);
+  EXPECT_EQ(bd.getPixel32(2, 2), 0u);
+  auto c = bd.clone();
+  bd.setPixel32(4, 4, 0);
+  EXPECT_EQ(c->getPixel32(4, 4), 0xFF00FF00u);  // independent copy
+  Image img = c->toImage();
+  EXPECT_EQ(img.at(3, 3), 0xFF00FF00u);
+  BitmapData back(img);
+  EXPECT_EQ(back.getPixel32(3, 3), 0xFF00FF00u);
+  uint64_t v = bd.version();
+  bd.setPixel32(0, 0, 0xFFFFFFFFu);
+  EXPECT_NE(bd.version(), v);
+  bd.dispose();
+  EXPECT_TRUE(bd.disposed());
+  EXPECT_EQ(bd.width(), 0);
+  bd.fillRect({0, 0, 1, 1}, 0xFFFFFFFFu);  // no effect, no crash
+  EXPECT_EQ(bd.getPixel32(0, 0), 0u);
+  BitmapData empty(0, 0);
+  EXPECT_EQ(empty.width(), 0);
+  EXPECT_TRUE(empty.getColorBoundsRect(0xFF000000u, 0, false).isEmpty());
+}
+
+}  // namespace
+}  // namespace zen

@@ -1,0 +1,339 @@
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Make.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/render/Renderer.h"
+
+namespace zen {
+namespace {
+
+int ch(uint32_t p, int shift) { return int((p >> shift) & 0xFF); }
+
+// Channels of a rendered pixel against expected ones, within tol.
+void expectPixel(uint32_t got, uint32_t want, int tol = 1) {
+  for (int s : {24, 16, 8, 0})
+    EXPECT_NEAR(ch(got, s), ch(want, s), tol) << std::hex << "got " << got << " want " << want;
+}
+
+std::shared_ptr<Bitmap> solidBitmap(int w, int h, uint32_t argb) {
+  return make<Bitmap>(std::make_shared<BitmapData>(w, h, true, argb));
+}
+
+std::shared_ptr<Shape> rect(double x, double y, double w, double h, uint32_t rgb, double a = 1) {
+  auto s = make<Shape>();
+  s->graphics().beginFill(rgb, a);
+  s->graphics().drawRect(x, y, w, h);
+  return s;
+}
+
+// A stage of 40 x 40 on a mid-grey background.
+std::shared_ptr<Stage> greyStage() {
+  auto st = make<Stage>(40, 40);
+  st->setColor(0x808080);
+  return st;
+}
+
+TEST(Renderer, ColorTransformsAreExactPerChannelWithClamping) {
+  struct Case {
+    ColorTransform ct;
+    uint32_t want;
+  } cases[] = {
+      {ColorTransform(0.5, 1, 2, 1, 10, -20, 0, 0), 0xFF4A6CFFu},   // 64+10, 128-20, 256->255
+      {ColorTransform(0, 0, 0, 1, 300, -5, 17, 0), 0xFFFF0011u},    // offsets clamp
+      {ColorTransform(0.5, 0.5, 0.5, 1, 50, 50, 50, 0), 0xFF727272u},  // the buttons' "off" look
+  };
+  for (const auto& c : cases) {
+    // Through a bitmap (pixel pass) and through a vector fill (colour of the fill).
+    auto st = greyStage();
+    auto b = st->addChild(solidBitmap(10, 10, 0xFF808080u));
+    b->setColorTransform(c.ct);
+    auto v = st->addChild(rect(20, 0, 10, 10, 0x808080));
+    v->setColorTransform(c.ct);
+    Renderer r;
+    Image img = r.renderToImage(*st);
+    expectPixel(img.at(5, 5), c.want, 0);
+    expectPixel(img.at(25, 5), c.want, 0);
+  }
+}
+
+TEST(Renderer, ColorTransformsAndAlphaInheritDownTheTree) {
+  auto st = greyStage();
+  auto parent = st->addChild(make<Sprite>());
+  parent->setColorTransform(ColorTransform(1, 1, 1, 1, 0, 0, -128, 0));
+  parent->setAlpha(0.5);
+  auto child = parent->addChild(solidBitmap(10, 10, 0xFFFFFFFFu));
+  child->setColorTransform(ColorTransform(0.5, 1, 1, 1, 0, 0, 0, 0));
+  Renderer r;
+  Image img = r.renderToImage(*st);
+  // child: (128, 255, 255) then parent: blue - 128 -> (128, 255, 127), at alpha 0.5 on grey.
+  expectPixel(img.at(5, 5), 0xFF80C07Fu, 1);
+  // An alpha offset brings fully transparent pixels into view.
+  auto st2 = greyStage();
+  auto clear = st2->addChild(solidBitmap(10, 10, 0x00000000u));
+  clear->setColorTransform(ColorTransform(1, 1, 1, 1, 255, 0, 0, 255));
+  expectPixel(Renderer().renderToImage(*st2).at(5, 5), 0xFFFF0000u, 0);
+}
+
+TEST(Renderer, BlendModesNormalAddAndHardLight) {
+  auto blend = [](BlendMode mode, uint32_t src, uint32_t bg) {
+    auto st = make<Stage>(10, 10);
+    st->setColor(bg);
+    auto b = st->addChild(solidBitmap(10, 10, src));
+    b->setBlendMode(mode);
+    return Renderer().renderToImage(*st).at(5, 5);
+  };
+  expectPixel(blend(BlendMode::Normal, 0x80FF0000u, 0x0000FF), 0xFF80007Fu, 1);
+  expectPixel(blend(BlendMode::Add, 0xFF406080u, 0x606060), 0xFFA0C0E0u, 0);
+  expectPixel(blend(BlendMode::Add, 0xFFC0C0C0u, 0x808080), 0xFFFFFFFFu, 0);  // saturates
+  // Hard light: a light source screens, a dark one multiplies.
+  auto hard = [](double s, double b) {
+    return s <= 0.5 ? b * 2 * s : 1 - (1 - b) * (1 - (2 * s - 1));
+  };
+  uint32_t got = blend(BlendMode::HardLight, 0xFFC04080u, 0x808080);
+  EXPECT_NEAR(ch(got, 16), hard(0xC0 / 255.0, 0x80 / 255.0) * 255, 2);
+  EXPECT_NEAR(ch(got, 8), hard(0x40 / 255.0, 0x80 / 255.0) * 255, 2);
+  EXPECT_NEAR(ch(got, 0), hard(0x80 / 255.0, 0x80 / 255.0) * 255, 2);
+  // Subtract, which has no Cairo operator.
+  expectPixel(blend(BlendMode::Subtract, 0xFF203040u, 0x808080), 0xFF605040u, 1);
+}
+
+TEST(Renderer, ContainerBlendModeAppliesToTheGroup) {
+  // Two overlapping white halves in an Add container over black: the overlap adds once
+  // per child inside the group, then the group adds onto the background.
+  auto st = make<Stage>(20, 10);
+  st->setColor(0x202020);
+  auto g = st->addChild(make<Sprite>());
+  g->addChild(rect(0, 0, 15, 10, 0x404040));
+  g->addChild(rect(5, 0, 15, 10, 0x404040));
+  g->setBlendMode(BlendMode::Add);
+  Image img = Renderer().renderToImage(*st);
+  expectPixel(img.at(2, 5), 0xFF606060u, 1);   // 0x40 + 0x20
+  expectPixel(img.at(10, 5), 0xFF606060u, 1);  // normal inside the group: top child wins
+}
+
+TEST(Renderer, RadialGradientUsesTheStandardSquare) {
+  // The hero's shadow: a disc of radius 36 whose stops lie beyond its edge.
+  auto disc = make<Shape>();
+  Matrix m;
+  m.translate(36, 36);
+  disc->graphics().beginGradientFill(GradientType::Radial, {0, 0}, {0.5, 0}, {20, 36});
+  disc->graphics().drawCircle(0, 0, 36);
+  disc->graphics().endFill();
+  BitmapData bd(72, 72, true, 0);
+  bd.draw(*disc, m);
+  EXPECT_NEAR(int(bd.getPixel32(36, 36) >> 24), 128, 1);
+  EXPECT_NEAR(int(bd.getPixel32(36 + 34, 36) >> 24), 128, 1);
+  EXPECT_EQ(bd.getPixel32(0, 0), 0u);
+  EXPECT_EQ(bd.getPixel32(71, 71), 0u);
+  // Stop positions: ratio p lies at p * 819.2 / 255 from the centre.
+  auto wide = make<Shape>();
+  wide->graphics().beginGradientFill(GradientType::Radial, {0x000000, 0xFFFFFF}, {1, 1}, {0, 255});
+  wide->graphics().drawRect(0, 0, 820, 1);
+  BitmapData line(820, 1, false, 0);
+  line.draw(*wide);
+  EXPECT_NEAR(ch(line.getPixel(409, 0), 16), 127, 2);
+  EXPECT_NEAR(ch(line.getPixel(818, 0), 16), 255, 2);
+}
+
+TEST(Renderer, LinearGradientStopsAndBox) {
+  auto s = make<Shape>();
+  Matrix box;
+  box.createGradientBox(200, 10, 0, 20, 0);
+  // Black holds to ratio 51 (x 20..60), then red to white between 51 and 204 (x 60..180).
+  s->graphics().beginGradientFill(GradientType::Linear, {0x000000, 0xFF0000, 0xFFFFFF},
+                                  {1, 1, 1}, {0, 51, 204}, box);
+  s->graphics().drawRect(0, 0, 240, 10);
+  BitmapData bd(240, 10, false, 0);
+  bd.draw(*s);
+  expectPixel(bd.getPixel32(5, 5), 0xFF000000u, 1);     // before the box: padded
+  expectPixel(bd.getPixel32(40, 5), 0xFF830000u, 3);    // half way between stops 0 and 51
+  expectPixel(bd.getPixel32(120, 5), 0xFFFF8080u, 3);   // half way from red to white
+  expectPixel(bd.getPixel32(230, 5), 0xFFFFFFFFu, 1);   // after: padded
+}
+
+TEST(Renderer, UnsmoothedBitmapsScaleWithHardEdges) {
+  auto src = std::make_shared<BitmapData>(2, 2, true, 0);
+  src->setPixel32(0, 0, 0xFFFF0000u);
+  src->setPixel32(1, 0, 0xFF00FF00u);
+  src->setPixel32(0, 1, 0xFF0000FFu);
+  src->setPixel32(1, 1, 0x80FFFFFFu);
+  BitmapData out(4, 4, true, 0);
+  Matrix m;
+  m.scale(2, 2);
+  out.draw(*src, m);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(out.getPixel32(x, y), src->getPixel32(x / 2, y / 2));
+}
+
+TEST(Renderer, MasksClipByShapeEvenWithAlphaZeroFills) {
+  auto st = make<Stage>(40, 40);
+  st->setColor(0x000000);
+  auto content = st->addChild(rect(0, 0, 40, 40, 0xFFFFFF));
+  auto m = st->addChild(make<Shape>());
+  m->graphics().beginFill(0, 0);
+  m->graphics().drawRect(10, 10, 10, 10);
+  content->setMask(m);
+  Image img = Renderer().renderToImage(*st);
+  expectPixel(img.at(15, 15), 0xFFFFFFFFu, 0);
+  expectPixel(img.at(5, 5), 0xFF000000u, 0);
+  expectPixel(img.at(25, 15), 0xFF000000u, 0);
+  // Moving the mask moves the window.
+  m->setX(10);
+  img = Renderer().renderToImage(*st);
+  expectPixel(img.at(25, 15), 0xFFFFFFFFu, 0);
+  expectPixel(img.at(15, 15), 0xFF000000u, 0);
+}
+
+TEST(Renderer, GlowAndDropShadowSpreadOutsideTheObject) {
+  auto make_stage = [](BitmapFilter f) {
+    auto st = make<Stage>(60, 60);
+    st->setColor(0x000000);
+    auto sq = st->addChild(rect(20, 20, 20, 20, 0x0000FF));
+    sq->setFilters({f});
+    return Renderer().renderToImage(*st);
+  };
+  Image glow = make_stage(GlowFilter{0xFF0000, 1, 8, 8, 2, 1});
+  EXPECT_GT(ch(glow.at(18, 30), 16), 60);   // red just outside
+  EXPECT_EQ(ch(glow.at(5, 30), 16), 0);     // nothing far away
+  expectPixel(glow.at(30, 30), 0xFF0000FFu, 0);  // the object itself on top
+  GlowFilter ko{0xFF0000, 1, 8, 8, 2, 1};
+  ko.knockout = true;
+  Image knock = make_stage(ko);
+  expectPixel(knock.at(30, 30), 0xFF000000u, 0);  // the object is cut out
+  EXPECT_GT(ch(knock.at(18, 30), 16), 60);
+  GlowFilter in{0xFF0000, 1, 8, 8, 2, 1};
+  in.inner = true;
+  Image inner = make_stage(in);
+  EXPECT_GT(ch(inner.at(20, 30), 16), 60);        // red inside the edge
+  EXPECT_EQ(ch(inner.at(18, 30), 16), 0);         // nothing outside
+  Image shadow = make_stage(DropShadowFilter{6, 45, 0xFFFFFF, 1, 2, 2, 1, 1});
+  EXPECT_GT(ch(shadow.at(42, 42), 8), 100);  // below right
+  EXPECT_EQ(ch(shadow.at(16, 16), 8), 0);    // not above left
+}
+
+TEST(Renderer, CachedPicturesFollowChanges) {
+  auto st = make<Stage>(40, 40);
+  st->setColor(0);
+  auto s = st->addChild(make<Shape>());
+  s->graphics().beginFill(0xFF0000);
+  s->graphics().drawCircle(10, 10, 8);
+  auto holder = st->addChild(make<Sprite>());
+  auto bd = std::make_shared<BitmapData>(5, 5, true, 0xFF00FF00u);
+  holder->addChild(make<Bitmap>(bd));
+  holder->setX(30);
+  holder->setCacheAsBitmap(true);
+  Renderer r;
+  Image a = r.renderToImage(*st);
+  expectPixel(a.at(10, 10), 0xFFFF0000u, 0);
+  expectPixel(a.at(32, 2), 0xFF00FF00u, 0);
+  r.renderToImage(*st);
+  EXPECT_GT(r.stats().cacheHits, 0);
+  s->graphics().clear();
+  s->graphics().beginFill(0x0000FF);
+  s->graphics().drawCircle(10, 10, 8);
+  s->setX(5);
+  bd->fillRect(bd->rect(), 0xFFFFFFFFu);
+  Image b = r.renderToImage(*st);
+  expectPixel(b.at(15, 10), 0xFF0000FFu, 0);
+  expectPixel(b.at(3, 10), 0xFF000000u, 0);
+  expectPixel(b.at(32, 2), 0xFFFFFFFFu, 0);
+  s->setAlpha(0.5);
+  expectPixel(r.renderToImage(*st).at(15, 10), 0xFF000080u, 1);
+}
+
+TEST(Renderer, DrawIntoABitmapIgnoresTheSourcesOwnPlacement) {
+  auto src = rect(0, 0, 10, 10, 0xFF0000);
+  src->setX(100);
+  src->setAlpha(0.25);  // the source's own colour transform is not used either
+  BitmapData bd(20, 20, true, 0);
+  Matrix m;
+  m.translate(5, 5);
+  bd.draw(*src, m, ColorTransform(1, 1, 1, 0.5), BlendMode::Normal, Rect{0, 0, 10, 20});
+  EXPECT_EQ(bd.getPixel32(4, 4), 0u);
+  expectPixel(bd.getPixel32(7, 7), 0x80FF0000u, 1);
+  EXPECT_EQ(bd.getPixel32(12, 7), 0u);  // outside the clip
+}
+
+class Painted : public DisplayObject, public CustomContent {
+ public:
+  Rect contentBounds() const override { return {0, 0, 10, 10}; }
+  void paintContent(cairo_t* cr) const override {
+    ++paints;
+    cairo_set_source_rgb(cr, 1, 1, 0);
+    cairo_rectangle(cr, 0, 0, 10, 10);
+    cairo_fill(cr);
+  }
+  std::string contentCacheKey() const override { return key; }
+  const CustomContent* customContent() const override { return this; }
+  mutable int paints = 0;
+  std::string key = "yellow";
+};
+
+TEST(Renderer, CustomContentIsPaintedInPlaceAndCachedByKey) {
+  auto st = make<Stage>(40, 40);
+  st->setColor(0);
+  auto p = st->addChild(make<Painted>());
+  p->setX(10);
+  p->setY(10);
+  p->setScaleX(2);
+  EXPECT_DOUBLE_EQ(p->width(), 20);
+  EXPECT_TRUE(p->hitTestPoint(25, 15, true));
+  Renderer r;
+  Image img = r.renderToImage(*st);
+  expectPixel(img.at(28, 15), 0xFFFFFF00u, 0);
+  expectPixel(img.at(32, 15), 0xFF000000u, 0);
+  p->setX(12);  // moved, same look: no new painting
+  img = r.renderToImage(*st);
+  EXPECT_EQ(p->paints, 1);
+  expectPixel(img.at(31, 15), 0xFFFFFF00u, 0);
+  p->key = "other";
+  r.renderToImage(*st);
+  EXPECT_EQ(p->paints, 2);
+  p->key.clear();  // no key: painted every frame
+  r.renderToImage(*st);
+  r.renderToImage(*st);
+  EXPECT_EQ(p->paints, 4);
+}
+
+TEST(Renderer, LowQualityDrawsWithoutAntialiasing) {
+  auto st = make<Stage>(40, 40);
+  st->setColor(0);
+  auto c = st->addChild(make<Shape>());
+  c->graphics().beginFill(0xFFFFFF);
+  c->graphics().drawCircle(20, 20, 13.3);
+  st->setQuality(StageQuality::Low);
+  Image img = Renderer().renderToImage(*st);
+  for (uint32_t p : img.pixels) EXPECT_TRUE(p == 0xFFFFFFFFu || p == 0xFF000000u) << std::hex << p;
+  st->setQuality(StageQuality::High);
+  img = Renderer().renderToImage(*st);
+  int partial = 0;
+  for (uint32_t p : img.pixels) partial += (p != 0xFFFFFFFFu && p != 0xFF000000u);
+  EXPECT_GT(partial, 0);
+}
+
+TEST(Renderer, PixelHintedLinesLandOnWholePixels) {
+  auto st = make<Stage>(20, 20);
+  st->setColor(0);
+  auto s = st->addChild(make<Shape>());
+  s->graphics().lineStyle(3, 0xFFFFFF, 1, true, LineScaleMode::Normal, CapsStyle::None);
+  s->graphics().moveTo(2, 10.3);
+  s->graphics().lineTo(18, 10.3);
+  Image img = Renderer().renderToImage(*st);
+  // Three full rows, nothing half covered.
+  expectPixel(img.at(10, 9), 0xFFFFFFFFu, 0);
+  expectPixel(img.at(10, 10), 0xFFFFFFFFu, 0);
+  expectPixel(img.at(10, 11), 0xFFFFFFFFu, 0);
+  expectPixel(img.at(10, 8), 0xFF000000u, 0);
+  expectPixel(img.at(10, 12), 0xFF000000u, 0);
+}
+
+}  // namespace
+}  // namespace zen
