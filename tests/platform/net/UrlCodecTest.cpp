@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "platform/base/Utf16.h"
+
 namespace zen {
 namespace {
 
@@ -65,6 +69,37 @@ TEST(UrlCodec, LargeRepliesDecodeInReasonableTime) {
   ASSERT_TRUE(v);
   EXPECT_EQ(v->size(), 200000u);
   EXPECT_EQ(v->get("n199999"), "v");
+}
+
+}  // namespace
+}  // namespace zen
+
+namespace zen {
+namespace {
+
+// Random bytes from a fixed seed, weighted towards the characters that matter to the decoder.
+TEST(UrlCodec, RandomBodiesNeverMisdecode) {
+  std::mt19937 rng(2026);
+  using namespace std::string_literals;
+  const std::string alphabet = "%=&+aZ09-._~%%==&&\xC3\xA9\xE5\x90\x8D\xFF\x00 #"s;
+  int accepted = 0;
+  for (int n = 0; n < 20000; ++n) {
+    std::string body;
+    size_t len = rng() % 24;
+    for (size_t i = 0; i < len; ++i) body += alphabet[rng() % alphabet.size()];
+    auto vars = UrlCodec::decodeForm(body);
+    if (!vars) continue;
+    ++accepted;
+    // Whatever is accepted is clean text and survives a round trip.
+    for (const auto& [name, value] : vars->entries()) {
+      ASSERT_FALSE(name.empty()) << body;
+      ASSERT_TRUE(isValidUtf8(name) && isValidUtf8(value)) << body;
+      ASSERT_EQ(name.find('\0'), std::string::npos) << body;
+      ASSERT_EQ(value.find('\0'), std::string::npos) << body;
+    }
+    ASSERT_EQ(UrlCodec::decodeForm(UrlCodec::encodeForm(*vars)), vars) << body;
+  }
+  EXPECT_GT(accepted, 100);
 }
 
 }  // namespace
