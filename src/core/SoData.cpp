@@ -2,9 +2,26 @@
 
 #include <algorithm>
 
+#include "platform/base/Trace.h"
+#include "platform/store/MemoryStore.h"
+
 namespace zen {
 
-SoData::SoData(const StoreOpener& open) : so(open("sodata")), backup_(open("sodataBackUp")) {
+namespace {
+
+// A store that cannot be opened still lets the game run; it only keeps nothing across launches.
+std::shared_ptr<KeyValueStore> openOrMemory(const SoData::StoreOpener& open, const std::string& name) {
+  auto s = open ? open(name) : nullptr;
+  if (!s) {
+    Trace::line("エラー:SoData,open," + name);
+    s = std::make_shared<MemoryStore>(name);
+  }
+  return s;
+}
+
+}  // namespace
+
+SoData::SoData(const StoreOpener& open) : so(openOrMemory(open, "sodata")), backup_(openOrMemory(open, "sodataBackUp")) {
   // Saves from before the validity mark existed carry a player id; they count as valid.
   if (!storeMarkedValid(*so) && so->has("playerid")) so->set("ok", int32_t{1});
   if (storeMarkedValid(*so)) {
@@ -14,7 +31,8 @@ SoData::SoData(const StoreOpener& open) : so(open("sodata")), backup_(open("soda
     for (const auto& k : backup_->keys())
       if (auto v = backup_->get(k)) so->set(k, *v);
   }
-  ok = so->has("ok");
+  // A damaged mark does not make a save valid.
+  ok = storeMarkedValid(*so);
 }
 
 bool SoData::storeMarkedValid(const KeyValueStore& s) const {

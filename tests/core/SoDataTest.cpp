@@ -63,12 +63,25 @@ TEST(SoDataTest, OldSaveWithPlayerIdCountsAsValid) {
 TEST(SoDataTest, NeitherStoreValidStartsFresh) {
   Device dev;
   dev.store("sodataBackUp")->set("Highlv", int32_t{9});  // no mark: not a valid backup
+  dev.store("sodata")->set("ok", std::string("1"));      // a damaged mark
   SoData sd(dev.opener());
   EXPECT_FALSE(sd.ok);
   EXPECT_FALSE(sd.so->has("Highlv"));
   sd.flush();
   EXPECT_TRUE(sd.ok);
   EXPECT_EQ(std::get<int32_t>(dev.store("sodata")->flushed.at("ok")), 1);
+}
+
+TEST(SoDataTest, AStoreThatCannotBeOpenedPlaysOnInMemory) {
+  test::TraceCapture trace;
+  SoData sd([](const std::string&) -> std::shared_ptr<KeyValueStore> { return nullptr; });
+  EXPECT_FALSE(sd.ok);
+  sd.so->set("g", int32_t{1});
+  sd.flush();
+  sd.soBackUpFlush();
+  EXPECT_EQ(sd.so->getInt("g"), 1);
+  EXPECT_EQ(sd.backup().getInt("g"), 1);
+  EXPECT_TRUE(trace.contains("エラー:SoData,open,sodata"));
 }
 
 TEST(SoDataTest, FailedWriteIsRepeatedByTheNextFlush) {
