@@ -59,21 +59,21 @@ DemoStage::DemoStage() = default;
 
 std::shared_ptr<DisplayObject> DemoStage::build(Stage& stage) {
   auto demo = make<DemoStage>();
-  demo->buildScene();
   double s = stage.stageWidth() / 640.0;
+  demo->buildScene(stage.stageHeight() / s);
   demo->setScaleX(s);
   demo->setScaleY(s);
   stage.setColor(0x101020);
   return demo;
 }
 
-void DemoStage::buildScene() {
-  // Backdrop: a vertical gradient over the whole screen.
+void DemoStage::buildScene(double height) {
+  // Backdrop: a vertical gradient over the whole screen, whatever its height.
   auto back = make<Shape>();
   Matrix box;
-  box.createGradientBox(640, 960, M_PI / 2);
+  box.createGradientBox(640, height, M_PI / 2);
   back->graphics().beginGradientFill(GradientType::Linear, {0x1B2A49, 0x4A235A}, {1, 1}, {0, 255}, box);
-  back->graphics().drawRect(0, 0, 640, 960);
+  back->graphics().drawRect(0, 0, 640, height);
   back->graphics().endFill();
   addChild(back);
 

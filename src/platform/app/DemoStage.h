@@ -22,7 +22,7 @@ class DemoStage : public Sprite {
   static std::shared_ptr<DisplayObject> build(Stage& stage);
 
  private:
-  void buildScene();
+  void buildScene(double height);
   void onFrame(Event& e);
   void onButtonDown(MouseEvent& e);
   void onButtonUp(MouseEvent& e);

@@ -19,9 +19,11 @@ struct FontFace {
   std::string language;  // BCP 47 tag: picks the regional glyph forms of the CJK faces
 };
 
-// The game's fonts by name, over the Noto CJK and DejaVu files the project installs.
-// The files are added to a private fontconfig configuration once, so the text looks the
-// same wherever the game runs; a name nobody registered is taken as a family name.
+// The game's fonts by name, over the Noto CJK and DejaVu files the project installs. The
+// files are found through fontconfig, or at Debian's paths when fontconfig does not know
+// them (then they are added to the text engine's own configuration); every other installed
+// font serves as a fallback for scripts the game's faces lack. A name nobody registered is
+// taken as a family name.
 class Fonts {
  public:
   // The device font: monospaced, with fallback to any installed script for typed text.
