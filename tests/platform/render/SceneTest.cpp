@@ -9,6 +9,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Renderer.h"
+#include "platform/text/TextField.h"
 
 namespace zen {
 namespace {
@@ -86,6 +87,26 @@ TEST(Scene, RendersEveryKindOfContentToPng) {
   masked->setX(400);
   masked->setY(760);
   stage->addChild(masked);
+
+  // Text painted by its own code, faded, glowing and rotated.
+  for (int i = 0; i < 3; ++i) {
+    auto t = stage->addChild(make<TextField>());
+    TextFormat f;
+    f.size = 28;
+    f.color = 0xFFFFFF;
+    t->setDefaultTextFormat(f);
+    t->setText(i == 0 ? "Plain text" : i == 1 ? "Glowing 光る" : "Rotated, half alpha");
+    t->setWidth(300);
+    t->setHeight(44);
+    t->setX(40);
+    t->setY(200 + i * 50);
+    if (i == 1) t->setFilters({GlowFilter{0xFF0000, 1, 6, 6, 3, 2}});
+    if (i == 2) {
+      t->setRotation(-8);
+      t->setAlpha(0.5);
+    }
+  }
+  button->addChild(make<TextField>())->setText("in the button");
 
   std::string out = std::string(ZEN_TEST_DIR) + "/../build/scene_test.png";
   if (const char* d = std::getenv("ZEN_PNG_DIR")) out = std::string(d) + "/scene_test.png";
