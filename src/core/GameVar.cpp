@@ -73,7 +73,10 @@ double GameVar::OneExpTableFunc(int32_t lv) const {
 }
 
 void GameVar::ItemListLoad(const std::function<void()>& itemload) {
-  // Dropping the rows releases their icons.
+  // The old icons are freed now, even where a screen still holds one.
+  for (auto* list : {&ItemuBUKI, &ItemuBOUGU, &ItemuAKUSE})
+    for (auto& it : *list)
+      if (it.BitD) it.BitD->dispose();
   ItemuBUKI.clear();
   ItemuBOUGU.clear();
   ItemuAKUSE.clear();

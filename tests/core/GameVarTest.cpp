@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "CoreHub.h"
+#include "platform/display/BitmapData.h"
 
 namespace zen {
 namespace {
@@ -55,7 +58,21 @@ TEST(GameVarTest, RebuildReplacesListsInTheNewLanguage) {
   ga.ItemListLoad([&] { data.itemload(0); });
   const std::string jaName = ga.ItemDataGet(0, 3).name;
   const std::size_t chains = ga.ItemuAKUSEZyoui.size();
+  std::vector<std::shared_ptr<BitmapData>> oldIcons;
+  for (const auto* list : {&ga.ItemuBUKI, &ga.ItemuBOUGU, &ga.ItemuAKUSE})
+    for (const auto& it : *list) oldIcons.push_back(it.BitD);
   ga.ItemListLoad([&] { data.itemload(1); });
+  for (const auto& icon : oldIcons) {
+    ASSERT_TRUE(icon);
+    EXPECT_TRUE(icon->disposed());
+  }
+  for (const auto* list : {&ga.ItemuBUKI, &ga.ItemuBOUGU, &ga.ItemuAKUSE})
+    for (const auto& it : *list) {
+      EXPECT_TRUE(std::all_of(it.name.begin(), it.name.end(), [](char ch) { return (unsigned char)ch < 0x80; }))
+          << it.name;
+      ASSERT_TRUE(it.BitD);
+      EXPECT_FALSE(it.BitD->disposed());
+    }
   EXPECT_EQ(ga.ItemuBUKI.size(), 79u);
   EXPECT_EQ(ga.ItemuBOUGU.size(), 34u);
   EXPECT_EQ(ga.ItemuAKUSE.size(), 70u);
