@@ -1,5 +1,6 @@
 #include "platform/app/StageDriver.h"
 
+#include "platform/Services.h"
 #include "platform/base/TickHooks.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
@@ -22,11 +23,15 @@ void StageDriver::pointerDown(double x, double y) {
 void StageDriver::pointerMove(double x, double y) { stage_->pointerMove(x, y); }
 void StageDriver::pointerUp(double x, double y) { stage_->pointerUp(x, y); }
 
+// The device facts carry the same state for services that listen there rather than on
+// the stage.
 void StageDriver::activate() {
+  Services::device().setActive(true);
   if (!stage_->active()) stage_->activate();
 }
 
 void StageDriver::deactivate() {
+  Services::device().setActive(false);
   if (stage_->active()) stage_->deactivate();
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/Services.h"
 #include "platform/app/StageDriver.h"
 #include "platform/base/TickHooks.h"
 #include "platform/display/Make.h"
@@ -13,13 +14,18 @@ TEST(StageDriver, ActivationChangesReachTheStageOncePerChange) {
   StageDriver d(stage);
   auto root = stage->addChild(make<Sprite>());
   std::vector<std::string> seen;
+  Services::device().addActivationListener([&](bool active) {
+    seen.push_back(active ? "device active" : "device inactive");
+  });
   root->addEventListener(Event::DEACTIVATE, "d", [&](Event&) { seen.push_back("deactivate"); }, root.get());
   root->addEventListener(Event::ACTIVATE, "a", [&](Event&) { seen.push_back("activate"); }, root.get());
   d.activate();    // already active: nothing
   d.deactivate();  // focus lost ...
   d.deactivate();  // ... and minimised: still one change
   d.activate();
-  EXPECT_EQ(seen, (std::vector<std::string>{"deactivate", "activate"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"device inactive", "deactivate", "device active",
+                                             "activate"}));
+  Services::reset();
   stage->removeChildren();
 }
 
