@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/base/Trace.h"
+#include "platform/display/BitmapData.h"
 
 namespace zen {
 
@@ -31,7 +32,12 @@ std::string joined(std::initializer_list<int32_t> values) {
 
 StageMapVar::StageMapVar(Game* ga) : ga(ga) { Format(); }
 
-void StageMapVar::Format() { FormatTables(worldBlockRows()); }
+void StageMapVar::Format() {
+  StageMapBitD.assign(GridRows, std::vector<std::shared_ptr<BitmapData>>(GridColumns));
+  for (auto& row : StageMapBitD)
+    for (auto& cell : row) cell = std::make_shared<BitmapData>(1, 1, false, 0xFF000000);
+  FormatTables(worldBlockRows());
+}
 
 void StageMapVar::FormatTables(const std::vector<WorldBlockRow>& rows) {
   StageMapPointData.assign(MapTimes + 1, {0, 0});

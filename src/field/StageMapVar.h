@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 
 namespace zen {
 
+class BitmapData;
 class Game;
 
 // Base of the field screen, and the field's own layer: the world tables (the 100 x 30 grid
@@ -46,6 +48,9 @@ class StageMapVar : public Sprite {
  protected:
   Game* ga;
   std::vector<std::vector<CellRecord>> StageMapData;      // [row][column]
+  // The cell pictures of the world grid, [row][column]; a cell without a picture holds a
+  // 1 x 1 placeholder, never nothing.
+  std::vector<std::vector<std::shared_ptr<BitmapData>>> StageMapBitD;
   std::vector<std::array<int32_t, 2>> StageMapPointData;  // [block] = {column, row}
   std::vector<std::string> BonasTxt;                      // filled per run, by kind
   std::vector<std::vector<std::vector<int32_t>>> StageLvMap;  // [block - 1][row][column]

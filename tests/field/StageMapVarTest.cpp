@@ -7,6 +7,7 @@
 
 #include "field/StageMapVar.h"
 #include "platform/base/Trace.h"
+#include "platform/display/BitmapData.h"
 
 using namespace zen;
 
@@ -31,6 +32,7 @@ struct World : StageMapVar {
   World() : StageMapVar(nullptr) {}
   using StageMapVar::FormatTables;
   using StageMapVar::StageLvMap;
+  using StageMapVar::StageMapBitD;
   using StageMapVar::StageMapData;
   using StageMapVar::StageMapPointData;
 };
@@ -72,6 +74,23 @@ TEST(StageMapVar, EveryBlockCoversItsRectangleAndNothingElse) {
   // A cell taken twice would leave its first block short of cells.
   for (const auto& r : worldBlockRows()) EXPECT_EQ(cellsOf[r.block], r.width * r.height) << r.block;
   EXPECT_EQ(w.StageMapPointData[0], (std::array<int32_t, 2>{0, 0}));
+}
+
+TEST(StageMapVar, EveryCellStartsWithABlackPlaceholder) {
+  const World& w = world();
+  ASSERT_EQ(w.StageMapBitD.size(), 100u);
+  std::set<const BitmapData*> distinct;
+  for (const auto& row : w.StageMapBitD) {
+    ASSERT_EQ(row.size(), 30u);
+    for (const auto& cell : row) {
+      ASSERT_TRUE(cell);
+      EXPECT_EQ(cell->width(), 1);
+      EXPECT_EQ(cell->height(), 1);
+      EXPECT_EQ(cell->getPixel32(0, 0), 0xFF000000u);
+      distinct.insert(cell.get());
+    }
+  }
+  EXPECT_EQ(distinct.size(), 3000u);  // each cell's picture is its own, released on its own
 }
 
 TEST(StageMapVar, BlocksKeepAnEmptyBorderToTheGridEdge) {
