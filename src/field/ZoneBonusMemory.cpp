@@ -53,6 +53,12 @@ void ZoneBonusMemory::newRun() {
 
 void ZoneBonusMemory::rotate(int32_t loadedBlock) {
   auto& m = BonasDataMapNum;
+  // The block may come from a saved position; a number that names no block must not take
+  // a slot (nor match an empty one).
+  if (!(loadedBlock >= 1 && loadedBlock <= 68)) {
+    Trace::line("エラー:BonasDataMapNum:Not_num " + std::to_string(loadedBlock));
+    return;
+  }
   if (m[0] == loadedBlock) return;
   if (m[2] == loadedBlock) {
     m = {loadedBlock, m[0], m[1]};

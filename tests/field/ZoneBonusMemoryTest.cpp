@@ -94,6 +94,20 @@ TEST(ZoneBonusMemory, ABonusRoomPutInSlotTwoMovesToTheFront) {
   EXPECT_EQ(m.StageLvBonasData3, recordsWith(25));
 }
 
+TEST(ZoneBonusMemory, ABlockNumberThatNamesNoBlockChangesNothing) {
+  ZoneBonusMemory m = startedIn1();
+  m.rotate(2);
+  const ZoneBonusMemory before = m;
+  std::vector<std::string> lines;
+  Trace::setSink([&](const std::string& s) { lines.push_back(s); });
+  for (int32_t bad : {-1, 0, 69}) m.rotate(bad);  // -1 would otherwise match the empty slot 2
+  Trace::setSink({});
+  EXPECT_EQ(m.BonasDataMapNum, before.BonasDataMapNum);
+  EXPECT_EQ(m.StageLvBonasData1, before.StageLvBonasData1);
+  EXPECT_EQ(m.StageLvBonasData3, before.StageLvBonasData3);
+  EXPECT_EQ(lines.size(), 3u);
+}
+
 TEST(ZoneBonusMemory, StoresAndLoadsItsKeys) {
   MemoryStore so;
   ZoneBonusMemory m = startedIn1();
