@@ -36,7 +36,8 @@ void initialSize(int stageW, int stageH, int& w, int& h) {
   h = stageH;
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-    double s = std::min({1.0, usable.w * 0.95 / stageW, usable.h * 0.92 / stageH});
+    // Room for the title bar; at scale 1 whenever the stage fits, so nothing is resampled.
+    double s = std::min({1.0, double(usable.w) / stageW, (usable.h - 48.0) / stageH});
     w = std::max(1, int(stageW * s));
     h = std::max(1, int(stageH * s));
   }
@@ -283,7 +284,6 @@ WindowRunner::WindowRunner(const LaunchOptions& options, GameRootFactory factory
 int WindowRunner::run() {
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
-  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SdlVideo video;
   if (!video.ok) {
     std::fprintf(stderr, "zenfall: cannot start the display: %s\n", SDL_GetError());
