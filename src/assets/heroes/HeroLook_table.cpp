@@ -52,7 +52,7 @@ const HeroLook kHeroes[16] = {
     {83, M::Skin, M::HairBlack, H::Ponytail, G::Hood, rgb(52, 50, 70), O::Ninja, rgb(56, 54, 76),
      rgb(180, 40, 50), false, 0, W::Dagger, false, rgb(220, 40, 60)},
     // 13: knight in full plate with sword and shield
-    {69, M::Skin, M::HairBrown, H::Short, G::FullHelm, rgb(176, 184, 200), O::Armor, rgb(176, 184, 200),
+    {69, M::Skin, M::HairBrown, H::Short, G::FullHelm, rgb(138, 148, 170), O::Armor, rgb(150, 160, 182),
      rgb(60, 70, 120), true, rgb(40, 60, 150), W::Sword, true, rgb(220, 40, 50)},
     // 14: paladin in gold with hammer and shield
     {31, M::Skin, M::HairBrown, H::Short, G::Helmet, rgb(226, 186, 70), O::Armor, rgb(218, 172, 62),

@@ -51,6 +51,7 @@ struct Writer {
   }
   int note(int degree, int octaveBase) const { return m.tonic + octaveBase + degreeSemis(m.scale, degree); }
 
+  // The reference is only good until the next voice is added.
   Voice& voice(Instrument in) {
     song.voices.push_back(Voice{in, {}, 0.0});
     return song.voices.back();
@@ -228,9 +229,14 @@ struct Writer {
     hat.volume = 0.08;
     hat.env = {0.001, 0.03, 0.0, 0.01};
     hat.pan = 0.3;
-    Voice& k = voice(kick);
-    Voice& s = voice(snare);
-    Voice& h = voice(hat);
+    // Each push may move the voices, so take the references after all three are in.
+    voice(kick);
+    voice(snare);
+    voice(hat);
+    const std::size_t n = song.voices.size();
+    Voice& k = song.voices[n - 3];
+    Voice& s = song.voices[n - 2];
+    Voice& h = song.voices[n - 1];
     const int kickNote = 48, snareNote = 100, hatNote = 124;
     for (int bar = 0; bar < bars; ++bar) {
       const double b0 = bar * 4.0;

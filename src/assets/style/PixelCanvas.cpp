@@ -95,7 +95,7 @@ void PixelCanvas::shadedEllipse(int x, int y, int w, int h, const Ramp& r) {
       // Light from the top-left: the dot product with the light direction picks the shade.
       const double lit = -(u * 0.6 + v * 0.8);
       const double edge = u * u + v * v;
-      int s = lit > 0.45 ? 4 : lit > 0.0 ? 3 : lit > -0.45 ? 2 : 1;
+      int s = lit > 0.62 ? 4 : lit > 0.15 ? 3 : lit > -0.5 ? 2 : 1;
       if (edge > 0.8 && lit < -0.2) s = 1;
       plot(i, j, r[s]);
     }
