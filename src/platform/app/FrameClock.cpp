@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/Numbers.h"
+
 namespace zen {
 
 void FrameClock::setFrameRate(double fps) {
@@ -16,7 +18,7 @@ int FrameClock::advance(double ms) {
   if (fps_ <= 0) return 0;
   if (ms > 0 && std::isfinite(ms)) pending_ += ms;
   double period = 1000.0 / fps_;
-  int due = int(std::min(pending_ / period, double(kMaxCatchUp) + 1));
+  int due = toInt(std::min(pending_ / period, double(kMaxCatchUp) + 1));
   if (due > kMaxCatchUp) {
     pending_ = std::fmod(pending_, period);
     return kMaxCatchUp;

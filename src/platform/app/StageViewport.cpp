@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/Numbers.h"
+
 namespace zen {
 
 StageViewport StageViewport::fit(int stageW, int stageH, int drawableW, int drawableH) {
@@ -11,8 +13,8 @@ StageViewport StageViewport::fit(int stageW, int stageH, int drawableW, int draw
   v.stageHeight = stageH;
   if (stageW <= 0 || stageH <= 0 || drawableW <= 0 || drawableH <= 0) return v;
   v.scale = std::min(double(drawableW) / stageW, double(drawableH) / stageH);
-  v.width = std::max(1, int(std::lround(stageW * v.scale)));
-  v.height = std::max(1, int(std::lround(stageH * v.scale)));
+  v.width = std::max(1, toInt(std::round(stageW * v.scale)));
+  v.height = std::max(1, toInt(std::round(stageH * v.scale)));
   v.x = (drawableW - v.width) / 2;
   v.y = (drawableH - v.height) / 2;
   return v;

@@ -11,6 +11,7 @@
 #include "platform/app/FrameClock.h"
 #include "platform/app/Session.h"
 #include "platform/app/StageViewport.h"
+#include "platform/base/Numbers.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Renderer.h"
 #include "platform/text/TextField.h"
@@ -38,8 +39,8 @@ void initialSize(int stageW, int stageH, int& w, int& h) {
   if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
     // Room for the title bar; at scale 1 whenever the stage fits, so nothing is resampled.
     double s = std::min({1.0, double(usable.w) / stageW, (usable.h - 48.0) / stageH});
-    w = std::max(1, int(stageW * s));
-    h = std::max(1, int(stageH * s));
+    w = std::max(1, toInt(stageW * s));
+    h = std::max(1, toInt(stageH * s));
   }
 }
 
@@ -229,10 +230,10 @@ class Window {
     auto v = StageViewport::fit(st.stageWidth(), st.stageHeight(), dw, dh);
     double px = dw > 0 ? double(ww) / dw : 1, py = dh > 0 ? double(wh) / dh : 1;
     SDL_Rect r;
-    r.x = int((v.x + top.x * v.scale) * px);
-    r.y = int((v.y + top.y * v.scale) * py);
+    r.x = toInt((v.x + top.x * v.scale) * px);
+    r.y = toInt((v.y + top.y * v.scale) * py);
     r.w = 1;
-    r.h = std::max(1, int((bottom.y - top.y) * v.scale * py));
+    r.h = std::max(1, toInt((bottom.y - top.y) * v.scale * py));
     if (r.x != imeRect_.x || r.y != imeRect_.y || r.h != imeRect_.h) {
       imeRect_ = r;
       SDL_SetTextInputRect(&r);

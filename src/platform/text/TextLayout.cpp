@@ -3,7 +3,9 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/base/Numbers.h"
 #include "platform/base/Utf16.h"
 
 namespace zen {
@@ -29,7 +31,8 @@ void TextLayout::rebuild() {
   layout_.reset(pango_layout_new(Fonts::context(params_.antiAlias)));
   PangoLayout* l = layout_.get();
 
-  PangoFontDescription* desc = Fonts::newDescription(f.font, std::max(1.0, f.size), f.bold);
+  double size = std::isfinite(f.size) ? std::max(1.0, f.size) : 12.0;
+  PangoFontDescription* desc = Fonts::newDescription(f.font, size, f.bold);
   pango_layout_set_font_description(l, desc);
   pango_font_description_free(desc);
 
@@ -37,8 +40,8 @@ void TextLayout::rebuild() {
   std::string lang = Fonts::face(f.font).language;
   if (!lang.empty())
     pango_attr_list_insert(attrs, pango_attr_language_new(pango_language_from_string(lang.c_str())));
-  if (f.letterSpacing != 0)
-    pango_attr_list_insert(attrs, pango_attr_letter_spacing_new(int(f.letterSpacing * PANGO_SCALE)));
+  if (f.letterSpacing != 0 && std::isfinite(f.letterSpacing))
+    pango_attr_list_insert(attrs, pango_attr_letter_spacing_new(toInt(f.letterSpacing * PANGO_SCALE)));
   std::size_t us = std::min(params_.underlineStart, shaped_.size());
   std::size_t ue = std::min(params_.underlineEnd, shaped_.size());
   if (ue > us) {
@@ -50,9 +53,9 @@ void TextLayout::rebuild() {
   pango_layout_set_attributes(l, attrs);
   pango_attr_list_unref(attrs);
 
-  pango_layout_set_spacing(l, int(f.leading * PANGO_SCALE));
-  if (params_.wrapWidth >= 0) {
-    pango_layout_set_width(l, int(params_.wrapWidth * PANGO_SCALE));
+  pango_layout_set_spacing(l, toInt(f.leading * PANGO_SCALE));
+  if (params_.wrapWidth >= 0 && std::isfinite(params_.wrapWidth)) {
+    pango_layout_set_width(l, toInt(params_.wrapWidth * PANGO_SCALE));
     pango_layout_set_wrap(l, PANGO_WRAP_WORD_CHAR);
   }
   pango_layout_set_alignment(l, PANGO_ALIGN_LEFT);

@@ -159,3 +159,20 @@ TEST(TextLayout, SharpModeSnapsGlyphsToWholePixels) {
   EXPECT_NE(inkPixels(standard, 200, 30), 0);
   EXPECT_NE(inkPixels(sharp, 200, 30), 0);
 }
+
+TEST(TextLayout, AbsurdFormatValuesStillLayOut) {
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  struct Case { double size, leading, spacing, wrap; };
+  const Case cases[] = {{nan, 0, 0, -1}, {20, nan, nan, nan}, {20, 1e12, -1e12, inf},
+                        {-5, -1e9, 0, 0}, {inf, 0, 0, 1e15}};
+  for (const auto& c : cases) {
+    auto p = params("Ab\nçd", c.size);
+    p.format.leading = c.leading;
+    p.format.letterSpacing = c.spacing;
+    p.wrapWidth = c.wrap;
+    TextLayout l;
+    l.set(p);
+    EXPECT_TRUE(std::isfinite(l.textWidth()));
+    EXPECT_GE(l.textHeight(), 0);
+  }
+}
