@@ -4,6 +4,7 @@
 
 #include "platform/app/StageDriver.h"
 #include "platform/base/Utf16.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/Make.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
@@ -292,4 +293,24 @@ TEST(TextField, InputScrollsToKeepTheCaretInTheBox) {
   label->setWidth(50);
   label->setText("far too long for fifty pixels");
   EXPECT_EQ(label->scrollX(), 0);
+}
+
+TEST(TextField, DrawsIntoABitmapWithItsFilters) {
+  // How digit bitmaps are made: the field as it shows, filters included, cropped later.
+  auto f = field(40);
+  f->setTextColor(0xFFFFFF);
+  f->setAntiAliasType(AntiAlias::Sharp);
+  f->setAutoSize(TextFieldAutoSize::Left);
+  f->setText("7");
+  auto plain = std::make_shared<BitmapData>(int(f->boxWidth()), int(f->boxHeight()), true, 0);
+  plain->draw(*f);
+  Rect ink = plain->getColorBoundsRect(0xFF000000, 0, false);
+  EXPECT_FALSE(ink.isEmpty());
+  EXPECT_GE(ink.x, 2);  // inside the gutter
+  f->setFilters({DropShadowFilter{4, 45, 0x000000, 1, 2, 2, 1, 1}});
+  auto shadowed = std::make_shared<BitmapData>(int(f->boxWidth()), int(f->boxHeight()), true, 0);
+  shadowed->draw(*f);
+  Rect withShadow = shadowed->getColorBoundsRect(0xFF000000, 0, false);
+  EXPECT_GT(withShadow.right(), ink.right());
+  EXPECT_GT(withShadow.bottom(), ink.bottom());
 }
