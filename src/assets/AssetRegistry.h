@@ -22,7 +22,8 @@ class MovieClip;
 // and shared, so a repeat lookup costs a map search. A generator is handed the name it is
 // asked for, so one function can serve a family of names (heropng63_0, heropng30_0, ...);
 // it must depend on nothing but that name, so that the same name always gives the same
-// pixels and samples.
+// pixels and samples. Lookups may come from any thread (a music piece can be made ahead of
+// its first play on a worker thread); every caller of one name shares one result.
 class AssetRegistry {
  public:
   using PictureMaker = std::function<Image(std::string_view name)>;

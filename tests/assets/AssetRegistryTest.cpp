@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "assets/AssetRegistry.h"
@@ -136,4 +137,24 @@ TEST(AssetRegistry, LargeSoundsStayWhileUsedOrRecentlyHeard) {
   auto again = r.sound("a_bgm");
   EXPECT_EQ(made, 8);
   EXPECT_EQ(again->samples, std::vector<int16_t>(8, 100));
+}
+
+TEST(AssetRegistry, ThreadsAskingTogetherShareOneResult) {
+  AssetRegistry r;
+  r.addPicture("pic", [](std::string_view) { return Image(64, 64, 0xFF112233); });
+  r.addSound("mus", [](std::string_view) { SoundClip c; c.samples.assign(1000, 5); return c; },
+             AssetRegistry::Keep::Recent);
+  std::vector<std::shared_ptr<const Image>> pics(4);
+  std::vector<std::shared_ptr<const SoundClip>> sounds(4);
+  std::vector<std::thread> threads;
+  for (int i = 0; i < 4; ++i)
+    threads.emplace_back([&, i] {
+      pics[std::size_t(i)] = r.sharedPicture("pic");
+      sounds[std::size_t(i)] = r.sound("mus");
+    });
+  for (auto& t : threads) t.join();
+  for (int i = 1; i < 4; ++i) {
+    EXPECT_EQ(pics[std::size_t(i)].get(), pics[0].get());
+    EXPECT_EQ(sounds[std::size_t(i)].get(), sounds[0].get());
+  }
 }
