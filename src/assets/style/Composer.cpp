@@ -36,7 +36,11 @@ struct Writer {
   Song song;
   int bars = 16;
 
+  int groove = 0;  // which of the accompaniment patterns of its feel this piece uses
+
   Writer(const Mood& mood, std::string_view name) : m(mood), rng(name) {
+    // Its own stream, so that the choice of groove leaves the tune as it is.
+    groove = SeededRandom(SeededRandom::hashName(name) ^ 0x5EEDull).range(0, 2);
     song.bpm = m.bpm;
     bars = std::max(1, m.bars);
     song.beats = bars * 4.0;
@@ -72,14 +76,25 @@ struct Writer {
       switch (m.feel) {
         case Feel::Battle:
         case Feel::Boss:
-          for (int k = 0; k < 8; ++k) n(k * 0.5, 0.5, k % 2 ? root + 12 : root, k % 2 ? 0.8 : 1.0);
+          if (groove == 1) {  // root, root, fifth, root ... and up the octave at the end
+            const int line[8] = {root, root, fifth, root, root, root, fifth, root + 12};
+            for (int k = 0; k < 8; ++k) n(k * 0.5, 0.5, line[k], k % 2 ? 0.8 : 1.0);
+          } else if (groove == 2) {  // gallop: long-short-short
+            for (int q = 0; q < 4; ++q) {
+              const int r = q == 3 ? fifth : root;
+              n(q, 0.5, r), n(q + 0.5, 0.25, r, 0.7), n(q + 0.75, 0.25, r + 12, 0.7);
+            }
+          } else {
+            for (int k = 0; k < 8; ++k) n(k * 0.5, 0.5, k % 2 ? root + 12 : root, k % 2 ? 0.8 : 1.0);
+          }
           break;
         case Feel::March:
         case Feel::Fanfare:
           for (int k = 0; k < 4; ++k) n(k, 1, k % 2 ? fifth : root);
           break;
         case Feel::Walk:
-          n(0, 1.5, root), n(1.5, 0.5, root), n(2, 1, fifth), n(3, 1, root + 12, 0.8);
+          if (groove == 1) n(0, 1, root), n(1, 1, fifth), n(2, 1, root + 12, 0.8), n(3, 1, fifth);
+          else n(0, 1.5, root), n(1.5, 0.5, root), n(2, 1, fifth), n(3, 1, root + 12, 0.8);
           break;
         case Feel::Calm:
         case Feel::Mystic:
@@ -113,7 +128,11 @@ struct Writer {
       switch (m.feel) {
         case Feel::Battle:
         case Feel::Boss: {
-          static const int order[16] = {0, 1, 2, 3, 2, 1, 0, 1, 2, 3, 2, 1, 0, 2, 1, 3};
+          static const int orders[3][16] = {{0, 1, 2, 3, 2, 1, 0, 1, 2, 3, 2, 1, 0, 2, 1, 3},
+                                            {0, 2, 1, 2, 0, 2, 1, 2, 0, 3, 1, 3, 0, 3, 2, 3},
+                                            {3, 2, 1, 0, 3, 2, 1, 0, 2, 1, 0, 1, 2, 3, 2, 1}};
+          // The middle phrase of each eight bars turns the arpeggio round, for contrast.
+          const int* order = orders[(groove + (bar % 8 >= 4 && bar % 8 < 6 ? 1 : 0)) % 3];
           for (int k = 0; k < 16; ++k) v.notes.push_back({b0 + k * 0.25, 0.25, tones[order[k]], k % 4 ? 0.7 : 1.0});
           break;
         }

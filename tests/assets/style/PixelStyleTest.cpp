@@ -95,3 +95,22 @@ TEST(SeededRandom, SameNameSameStream) {
   }
   EXPECT_TRUE(lo && hi);
 }
+
+TEST(PixelCanvas, DitherMixesTwoShadesAndGradientsRunTopToBottom) {
+  Image img(8, 16);
+  PixelCanvas c(img);
+  c.dither(0, 0, 8, 2, rgb(10, 10, 10), rgb(200, 200, 200));
+  for (int x = 0; x < 8; ++x) {
+    EXPECT_EQ(img.at(x, 0), (x % 2) ? rgb(200, 200, 200) : rgb(10, 10, 10));
+    EXPECT_NE(img.at(x, 0), img.at(x, 1));  // a checkerboard, not stripes
+  }
+  const Ramp r = Palette::ramp(Material::Water);
+  c.ditherGradient(0, 2, 8, 14, r, 1, 3);
+  for (int x = 0; x < 8; ++x) {
+    EXPECT_EQ(img.at(x, 2), r[1]);
+    EXPECT_EQ(img.at(x, 15), r[3]);
+  }
+  int middle = 0;  // half way down, both neighbouring shades show
+  for (int x = 0; x < 8; ++x) middle += img.at(x, 8) == r[2] || img.at(x, 9) == r[2];
+  EXPECT_GT(middle, 0);
+}
