@@ -5,6 +5,12 @@
 
 #include "platform/display/CairoPath.h"
 
+// GCC 12 with sanitizers reports members of the inactive alternatives of FillStyle as
+// "maybe uninitialized" when a command is moved into the list; they are never read.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+
 namespace zen {
 
 namespace {
