@@ -621,8 +621,8 @@ HeadAnchor serpent(Look& k) {
   }
   // Raised neck and hooded head.
   const float hx = k.X(0.42f), hy = k.Y(0.24f), hr = k.X(0.13f);
-  k.c.capsule(k.X(0.6f), k.Y(0.56f), hx, hy + hr, k.X(0.09f), k.X(0.07f), k.body);
-  k.c.capsule(k.X(0.58f), k.Y(0.56f), hx + 1, hy + hr * 1.1f, k.X(0.05f), k.X(0.04f), k.belly, 0.1f);
+  k.c.capsule(k.X(0.6f), k.Y(0.56f), hx, hy + hr * 0.6f, k.X(0.11f), k.X(0.1f), k.body);
+  k.c.capsule(k.X(0.57f), k.Y(0.58f), hx + 1, hy + hr * 0.9f, k.X(0.06f), k.X(0.05f), k.belly, 0.1f);
   if (k.tier > 0.3f) k.c.ellipse(hx, hy + hr * 0.4f, hr * 1.5f, hr * 1.3f, k.accent, -0.05f);
   if (k.spikes()) spikes(k, hx - hr * 1.2f, hy - hr * 0.2f, hx + hr * 1.2f, hy - hr * 0.2f, hr * 0.5f, 5, k.accent);
   k.c.ellipse(hx, hy, hr * 1.2f, hr * 0.72f, k.body);
