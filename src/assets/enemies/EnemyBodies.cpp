@@ -116,8 +116,15 @@ HeadAnchor beast(Look& k) {
   k.c.capsule(bx - brx * 0.7f, by + bry * 0.3f, bx - brx * 0.75f, g - 1, brx * 0.18f, brx * 0.14f, k.body);
   for (float fx : {bx + brx * 0.6f, bx - brx * 0.75f})
     k.c.ellipse(fx - brx * 0.05f, g - 2, brx * 0.2f, std::max(2.0f, leg * 0.12f), k.dark, 0.2f);
-  // Mane behind the head.
-  if (k.tier > 0.2f) k.c.ellipse(hx + hr * 0.7f, hy, hr * 1.2f, hr * 1.25f, k.accent, -0.1f);
+  // A spiky mane behind the head for the fiercer ones.
+  if (k.tier > 0.3f) {
+    std::vector<Pt> mane;
+    for (int i = 0; i < 14; ++i) {
+      const float a = i * 2 * kPi / 14, r = (i % 2 ? 1.0f : 1.45f) * hr;
+      mane.push_back({hx + hr * 0.4f + std::cos(a) * r, hy + std::sin(a) * r * 0.95f});
+    }
+    k.c.polygon(mane, k.accent, -0.1f);
+  }
   // Ears.
   for (int s = -1; s <= 1; s += 2)
     k.c.polygon({{hx + s * hr * 0.6f - hr * 0.3f, hy - hr * 0.5f}, {hx + s * hr * 0.6f + hr * 0.3f, hy - hr * 0.5f},
@@ -619,21 +626,23 @@ HeadAnchor serpent(Look& k) {
     k.c.ellipse(x, std::min(y, g - ry), rx, ry, k.body);
     k.c.ellipse(x, std::min(y, g - ry) + ry * 0.35f, rx * 0.85f, ry * 0.45f, k.belly, 0.05f);
   }
-  // Raised neck and hooded head.
-  const float hx = k.X(0.42f), hy = k.Y(0.24f), hr = k.X(0.13f);
-  k.c.capsule(k.X(0.6f), k.Y(0.56f), hx, hy + hr * 0.6f, k.X(0.11f), k.X(0.1f), k.body);
-  k.c.capsule(k.X(0.57f), k.Y(0.58f), hx + 1, hy + hr * 0.9f, k.X(0.06f), k.X(0.05f), k.belly, 0.1f);
-  if (k.tier > 0.3f) k.c.ellipse(hx, hy + hr * 0.4f, hr * 1.5f, hr * 1.3f, k.accent, -0.05f);
-  if (k.spikes()) spikes(k, hx - hr * 1.2f, hy - hr * 0.2f, hx + hr * 1.2f, hy - hr * 0.2f, hr * 0.5f, 5, k.accent);
-  k.c.ellipse(hx, hy, hr * 1.2f, hr * 0.72f, k.body);
-  k.c.ellipse(hx, hy + hr * 0.5f, hr * 0.8f, hr * 0.32f, k.body, 0.1f);
-  k.c.ellipse(hx, hy - hr * 0.35f, hr * 0.7f, hr * 0.25f, k.belly, 0.3f);
-  if (k.tier > 0.15f)
-    for (int s = -1; s <= 1; s += 2)
-      k.c.polygon({{hx + s * hr * 0.3f - 1, hy + hr * 0.75f}, {hx + s * hr * 0.3f + 1, hy + hr * 0.75f}, {hx + s * hr * 0.3f, hy + hr * 1.2f}},
-                  k.white);
-  k.c.capsule(hx, hy + hr * 0.8f, hx - 1, hy + hr * 1.5f, 0.8f, 0.6f, k.gem, 0.3f);
-  eyes(k, hx, hy - hr * 0.1f, hr * 0.2f, hr * 0.45f);
+  // Raised neck and a cobra's head, hooded once it means harm.
+  const float hx = k.X(0.42f), hy = k.Y(0.2f), hr = k.X(0.13f);
+  k.c.capsule(k.X(0.6f), k.Y(0.6f), hx, hy + hr * 0.9f, k.X(0.1f), k.X(0.08f), k.body);
+  k.c.capsule(k.X(0.57f), k.Y(0.62f), hx - 1, hy + hr * 1.2f, k.X(0.05f), k.X(0.04f), k.belly, 0.1f);
+  if (k.tier > 0.15f) {
+    k.c.ellipse(hx, hy + hr * 0.8f, hr * 1.5f, hr * 1.25f, k.body, -0.1f);
+    k.c.ellipse(hx, hy + hr * 0.95f, hr * 0.9f, hr * 0.8f, k.belly, -0.05f);
+    for (int s = -1; s <= 1; s += 2) k.c.ellipse(hx + s * hr * 0.45f, hy + hr * 0.8f, hr * 0.18f, hr * 0.22f, k.dark, -0.3f);
+  }
+  if (k.spikes()) spikes(k, hx - hr * 1.3f, hy + hr * 0.1f, hx + hr * 1.3f, hy + hr * 0.1f, hr * 0.5f, 5, k.accent);
+  k.c.ellipse(hx, hy, hr, hr * 0.75f, k.body, 0.1f);
+  k.c.ellipse(hx, hy + hr * 0.45f, hr * 0.65f, hr * 0.38f, k.body, 0.2f);
+  k.c.ellipse(hx, hy + hr * 0.62f, hr * 0.35f, hr * 0.12f, k.dark, -0.5f);
+  for (int s = -1; s <= 1; s += 2)
+    k.c.polygon({{hx + s * hr * 0.25f - 1, hy + hr * 0.58f}, {hx + s * hr * 0.25f + 1, hy + hr * 0.58f}, {hx + s * hr * 0.25f, hy + hr * 0.95f}}, k.white);
+  k.c.capsule(hx, hy + hr * 0.7f, hx - 1, hy + hr * 1.25f, 0.8f, 0.6f, k.gem, 0.3f);
+  eyes(k, hx, hy - hr * 0.05f, hr * 0.18f, hr * 0.42f);
   (void)cx;
   return {hx, hy - hr * 0.8f, hr * 0.6f};
 }
