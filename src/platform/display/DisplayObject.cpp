@@ -159,7 +159,12 @@ Rect DisplayObject::localBounds(bool withStrokes) const {
       r = r.unionWith(ch->matrix_.transformRect(cb));
     }
   }
-  if (scrollRect_) r = r.intersection({0, 0, scrollRect_->width, scrollRect_->height});
+  if (scrollRect_) {
+    // Content at (sx, sy) shows at the origin, cut to the rectangle's size.
+    r.x -= scrollRect_->x;
+    r.y -= scrollRect_->y;
+    r = r.intersection({0, 0, scrollRect_->width, scrollRect_->height});
+  }
   return r;
 }
 
@@ -208,11 +213,8 @@ bool hitTree(const DisplayObject& o, Point global, const Matrix& parentToGlobal)
   if (const auto& sr = o.scrollRect()) {
     if (!Rect{0, 0, sr->width, sr->height}.contains(local)) return false;
   }
-  if (o.mask()) {
-    const DisplayObject& mk = *o.mask();
-    Matrix mm = mk.parent() ? mk.parent()->concatenatedMatrix() : Matrix{};
-    if (!hitTree(mk, global, mk.parent() ? mm : Matrix{})) return false;
-  }
+  // A mask clips where it stands in its own tree, shown or not.
+  if (o.mask() && !o.mask()->hitTestPoint(global.x, global.y, true)) return false;
   Matrix content = withScroll(o, m);
   Matrix cinv = content;
   cinv.invert();

@@ -23,6 +23,13 @@ void expectPixel(uint32_t got, uint32_t want, int tol = 1) {
     EXPECT_NEAR(ch(got, s), ch(want, s), tol) << std::hex << "got " << got << " want " << want;
 }
 
+void expectRect(const Rect& r, double x, double y, double w, double h) {
+  EXPECT_NEAR(r.x, x, 1e-6);
+  EXPECT_NEAR(r.y, y, 1e-6);
+  EXPECT_NEAR(r.width, w, 1e-6);
+  EXPECT_NEAR(r.height, h, 1e-6);
+}
+
 std::shared_ptr<Bitmap> solidBitmap(int w, int h, uint32_t argb) {
   return make<Bitmap>(std::make_shared<BitmapData>(w, h, true, argb));
 }
@@ -333,6 +340,29 @@ TEST(Renderer, PixelHintedLinesLandOnWholePixels) {
   expectPixel(img.at(10, 11), 0xFFFFFFFFu, 0);
   expectPixel(img.at(10, 8), 0xFF000000u, 0);
   expectPixel(img.at(10, 12), 0xFF000000u, 0);
+}
+
+}  // namespace
+}  // namespace zen
+
+namespace zen {
+namespace {
+
+TEST(Renderer, ScrollRectShowsAWindowOfTheContent) {
+  auto st = make<Stage>(60, 20);
+  st->setColor(0);
+  auto list = st->addChild(make<Sprite>());
+  list->addChild(rect(0, 0, 10, 10, 0xFF0000));
+  list->addChild(rect(50, 0, 10, 10, 0x00FF00));
+  list->setX(5);
+  list->setScrollRect(Rect{40, 0, 30, 20});
+  // Only the green box shows, shifted left by 40; the bounds keep to the window.
+  expectRect(list->getBounds(nullptr), 5, 0, 20, 10);
+  Image img = Renderer().renderToImage(*st);
+  expectPixel(img.at(20, 5), 0xFF00FF00u, 0);
+  expectPixel(img.at(7, 5), 0xFF000000u, 0);
+  EXPECT_EQ(st->hitTarget(20, 5), list.get());
+  EXPECT_EQ(st->hitTarget(7, 5), st.get());
 }
 
 }  // namespace
