@@ -40,6 +40,9 @@ void TextLayout::rebuild() {
   std::string lang = Fonts::face(f.font).language;
   if (!lang.empty())
     pango_attr_list_insert(attrs, pango_attr_language_new(pango_language_from_string(lang.c_str())));
+  // Lines are 1.1 em apart, as on the game's original screens: the CJK faces' own line
+  // height (about 1.45 em) would make every multi-line layout taller than it was designed.
+  pango_attr_list_insert(attrs, pango_attr_line_height_new_absolute(toInt(size * kLineHeightEm * PANGO_SCALE)));
   if (f.letterSpacing != 0 && std::isfinite(f.letterSpacing))
     pango_attr_list_insert(attrs, pango_attr_letter_spacing_new(toInt(f.letterSpacing * PANGO_SCALE)));
   std::size_t us = std::min(params_.underlineStart, shaped_.size());

@@ -14,6 +14,8 @@ namespace zen {
 // its Pango layout only when something that changes the shapes changed.
 class TextLayout {
  public:
+  // Distance between the baselines of two lines, in ems of the font size.
+  static constexpr double kLineHeightEm = 1.1;
   struct Params {
     std::string text;           // UTF-8; ill-formed bytes are replaced before shaping
     TextFormat format;

@@ -1,0 +1,124 @@
+#include "toolkit/BlButton.h"
+
+#include "ToolkitFixture.h"
+#include "toolkit/BlButtonGF.h"
+#include "toolkit/Tool_Text.h"
+#include "toolkit/WindowBackWallSh.h"
+
+using namespace zen;
+using zen::test::ToolkitTest;
+
+using BlButtonTest = ToolkitTest;
+
+namespace {
+// The face's fill colours, bottom to top: tells idle from pressed.
+uint32_t faceBottom(const Bl& b) {
+  for (const auto& l : b.graphics().layers())
+    if (!l.isStroke)
+      if (auto* g = std::get_if<GradientFill>(&l.fill)) return g->colors.front();
+  return 0;
+}
+constexpr uint32_t kIdle = 0x555555, kPressed = 0x262626;
+
+std::shared_ptr<TextField> fixedLabel(double w, double h) {
+  auto tf = make<TextField>();
+  tf->setWidth(w);
+  tf->setHeight(h);
+  return tf;
+}
+}  // namespace
+
+TEST_F(BlButtonTest, ChamferAndOutline) {
+  struct Case { int sw, sh, c; };
+  for (auto c : {Case{268, 56, 8}, Case{200, 100, 11}, Case{70, 44, 5}, Case{400, 30, 4}})
+    EXPECT_EQ(Bl::chamfer(c.sw, c.sh), c.c) << c.sw << "x" << c.sh;
+
+  Bl b(0, 0, 268, 56);
+  std::vector<std::pair<double, double>> pts;
+  for (const auto& l : b.graphics().layers())
+    if (!l.isStroke) {
+      for (const auto& op : l.path) pts.emplace_back(op.v[0], op.v[1]);
+      break;
+    }
+  const std::vector<std::pair<double, double>> expect = {{0, 8},   {8, 0},   {260, 0}, {268, 8}, {268, 47},
+                                                         {259, 56}, {9, 56}, {0, 47},  {0, 8}};
+  ASSERT_GE(pts.size(), expect.size());
+  for (std::size_t i = 0; i < expect.size(); ++i) EXPECT_EQ(pts[i], expect[i]) << i;
+}
+
+TEST_F(BlButtonTest, HitAreaAndLabelPlacement) {
+  auto a = make<BlButton>(0, 0, 268, 56);
+  Rect r = a->getRect(a.get());
+  EXPECT_DOUBLE_EQ(r.x, -2.5);
+  EXPECT_DOUBLE_EQ(r.x + r.width, 270.5);
+  EXPECT_DOUBLE_EQ(r.y, -14);
+  EXPECT_DOUBLE_EQ(r.y + r.height, 70);
+  auto b = make<BlButton>(0, 0, 70, 44, nullptr, nullptr, 1, 0, 0, 12, 20);
+  r = b->getRect(b.get());
+  EXPECT_DOUBLE_EQ(r.x, -6);
+  EXPECT_DOUBLE_EQ(r.width, 82);
+  EXPECT_DOUBLE_EQ(r.y, -10);
+  EXPECT_DOUBLE_EQ(r.height, 64);
+
+  auto l1 = make<BlButton>(0, 0, 268, 56, fixedLabel(100, 40));
+  EXPECT_EQ(l1->TF->x(), 83);
+  EXPECT_EQ(l1->TF->y(), 8);
+  auto l2 = make<BlButton>(0, 0, 268, 56, fixedLabel(100.5, 40));
+  EXPECT_EQ(l2->TF->x(), 82);
+}
+
+TEST_F(BlButtonTest, FacesFollowThePointerAndColourStatesGateIt) {
+  auto under = make<Sprite>();
+  under->graphics().beginFill(0, 1);
+  under->graphics().drawRect(0, 0, 640, 960);
+  stage->addChild(under);
+  auto box = stage->addChild(make<Sprite>());
+  auto one = box->addChild(make<BlButton>(20, 100, 268, 56, Tool_Text::TFBlGet(36, "A")));
+  auto two = box->addChild(make<BlButton>(20, 300, 268, 56));
+  EXPECT_EQ(stage->hitTarget(100, 110), one.get());  // the label does not take the press
+
+  stage->pointerDown(100, 120);
+  EXPECT_EQ(faceBottom(*one), kPressed);
+  stage->pointerMove(100, 320);
+  stage->pointerUp(100, 320);
+  EXPECT_EQ(faceBottom(*one), kIdle);
+  EXPECT_EQ(faceBottom(*two), kIdle);
+
+  one->OffColorTME();
+  EXPECT_EQ(stage->hitTarget(100, 120), under.get());
+  EXPECT_EQ(one->colorTransform(), Bl::OffColorT);
+  one->NormalColorTME();
+  EXPECT_EQ(stage->hitTarget(100, 120), one.get());
+  one->OnColorTME();
+  EXPECT_NE(stage->hitTarget(100, 120), one.get());
+
+  // Off the stage and back: idle again, and still wired.
+  two->on();
+  box->removeChild(two);
+  EXPECT_EQ(faceBottom(*two), kIdle);
+  box->addChild(two);
+  stage->pointerDown(100, 320);
+  EXPECT_EQ(faceBottom(*two), kPressed);
+  stage->pointerUp(100, 320);
+}
+
+TEST_F(BlButtonTest, RoundedVariantAndBackdrop) {
+  auto gf = make<BlButtonGF>(0, 0, 200, 80, Tool_Text::TFBlGet(30, "FREE\nAPPS"));
+  uint32_t ring = 0;
+  for (const auto& l : gf->graphics().layers())
+    if (auto* g = std::get_if<GradientFill>(&l.fill)) { ring = g->colors.front(); break; }
+  EXPECT_EQ(ring, 0xFFFFFFu);  // its own idle face, not the chamfered one
+  Rect r = gf->getRect(gf.get());
+  EXPECT_DOUBLE_EQ(r.x, -2);
+  EXPECT_DOUBLE_EQ(r.y, -11);
+
+  WindowBackWallSh back(0, 0, 448, 300);
+  const GradientFill* radial = nullptr;
+  for (const auto& l : back.graphics().layers())
+    if (auto* g = std::get_if<GradientFill>(&l.fill)) radial = g;
+  ASSERT_NE(radial, nullptr);
+  EXPECT_EQ(radial->type, GradientType::Radial);
+  EXPECT_DOUBLE_EQ(radial->matrix.tx, 56);
+  EXPECT_DOUBLE_EQ(radial->matrix.ty, 37.5);
+  EXPECT_DOUBLE_EQ(radial->alphas[0], 0.6);
+}

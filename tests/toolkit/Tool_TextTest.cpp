@@ -1,0 +1,72 @@
+#include "toolkit/Tool_Text.h"
+
+#include "ToolkitFixture.h"
+#include "platform/text/Fonts.h"
+
+using namespace zen;
+using zen::test::ToolkitTest;
+
+using Tool_TextTest = ToolkitTest;
+
+TEST_F(Tool_TextTest, FormatsAreSharedPerFontAndKey) {
+  auto a = Tool_Text::MakeTextFormat(1, 20);
+  EXPECT_EQ(a, Tool_Text::MakeTextFormat(1, 20));
+  auto led = Tool_Text::MakeTextFormat(1, 20, 1);
+  EXPECT_NE(a, led);
+  EXPECT_EQ(led->leading, 1);
+  // Key size + 100 x leading: leading -2 at size 20 lives under -180, and (size 20, leading
+  // -2) is the same request as any other arguments giving -180 in that font.
+  auto neg = Tool_Text::MakeTextFormat(3, 20, -2);
+  EXPECT_EQ(neg->leading, -2);
+  EXPECT_EQ(neg, Tool_Text::MakeTextFormat(3, -180));
+  EXPECT_EQ(Tool_Text::MakeTextFormat(0, 28)->font, Fonts::kDevice);
+  EXPECT_EQ(Tool_Text::MakeTextFormat(5, 28)->font, "koFont");
+  EXPECT_EQ(Tool_Text::MakeTextFormat(1, 20, 0, 2)->letterSpacing, 2);
+}
+
+TEST_F(Tool_TextTest, ButtonLabelTakesTheLanguageFontAndLeadingOffset) {
+  struct Case { int lnum; int font; const char* fontName; double leading; };
+  const Case cases[] = {{1, -1, "mainFont", 0}, {4, -1, "koFont", -3}, {2, -1, "zhFont", -3},
+                        {0, -1, "mainFont", 0}, {4, 1, "mainFont", 0}, {5, 1, "mainFont", 0}};
+  for (const auto& c : cases) {
+    L::LNum = c.lnum;
+    auto tf = Tool_Text::TFBlGet(36, "OK", 0, 0, c.font);
+    EXPECT_EQ(tf->defaultTextFormat().font, c.fontName) << c.lnum;
+    EXPECT_EQ(tf->defaultTextFormat().leading, c.leading) << c.lnum;
+    EXPECT_EQ(tf->defaultTextFormat().color, 0xFFFFFFu);
+    EXPECT_FALSE(tf->mouseEnabled());
+  }
+}
+
+TEST_F(Tool_TextTest, CentredAndRightFieldsKeepTheirEdge) {
+  auto left = Tool_Text::TFLEFTGet(0, 0, 1, 20, 0xFFFFFF, "Zenfall");
+  const double w = left->width();
+  ASSERT_GT(w, 10);
+  auto c = Tool_Text::TFCENTERGet(0, 5, 200, 1, 20, 0xFFFFFF, "Zenfall");
+  EXPECT_NEAR(c->width(), w, 0.01);
+  EXPECT_NEAR(c->x() + c->width() / 2, 100, 0.51);
+  auto r = Tool_Text::TFRIGHTGet(0, 5, 200, 1, 20, 0xFFFFFF, "Zenfall");
+  EXPECT_NEAR(r->x() + r->width(), 200, 0.51);
+  EXPECT_EQ(left->x(), 0);
+  // Two lines in a centred field are one left-aligned block.
+  auto two = Tool_Text::TFCENTERGet(0, 0, 200, 1, 20, 0xFFFFFF, "Zenfall\nZ");
+  EXPECT_EQ(two->defaultTextFormat().align, TextAlign::Left);
+  EXPECT_EQ(two->numLines(), 2);
+}
+
+TEST_F(Tool_TextTest, ParagraphsWrapAndSharpenSmallText) {
+  auto p47 = Tool_Text::TFLEFTWGet(0, 0, 120, 47, "one two three four five");
+  auto p48 = Tool_Text::TFLEFTWGet(0, 0, 120, 48, "one two three four five");
+  EXPECT_EQ(p47->antiAliasType(), AntiAlias::Sharp);
+  EXPECT_EQ(p48->antiAliasType(), AntiAlias::Standard);
+  EXPECT_TRUE(p47->wordWrap());
+  EXPECT_NEAR(p47->width(), 120, 0.01);
+  EXPECT_GT(p47->numLines(), 1);
+  auto glow = Tool_Text::lvupTextFieldGet(30, 0xFF0000);
+  ASSERT_EQ(glow->filters().size(), 1u);
+  const auto& g = std::get<GlowFilter>(glow->filters()[0]);
+  EXPECT_EQ(g.color, 0xFF0000u);
+  EXPECT_DOUBLE_EQ(g.alpha, 0.3);
+  EXPECT_EQ(g.quality, 1);
+  EXPECT_EQ(glow->text(), "");
+}
