@@ -1,0 +1,95 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "core/GameVar.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Sprite.h"
+
+namespace zen {
+
+class Battle;
+class Content;
+class EfSp;
+class Event;
+class GameOver;
+class ItemData;
+class MouseEvent;
+class NetInfo;
+class Option;
+class Ranking;
+class SeBgm;
+class Sns;
+class StMapMenu;
+class StageMap;
+class Title;
+class Tyutoriaru;
+class Zenfall;
+
+// The hub: owns every long-lived part, is the parent of every screen and dialog, loads the
+// parts in stages over 22 frames, then starts the title screen.
+class Game : public Sprite, public GameVar {
+ public:
+  Game(Zenfall* main, Content* co);
+  ~Game() override;
+
+  // Starts the staged loading (the hub must be shared first).
+  void startLoading();
+
+  Zenfall* main;
+  Content* co;
+  std::shared_ptr<Sns> sns;
+  std::shared_ptr<EfSp> efSp;
+  std::shared_ptr<Bitmap> backBit;
+  std::shared_ptr<SeBgm> sebgm;
+  std::shared_ptr<Ranking> ranking;
+  std::shared_ptr<Tyutoriaru> tyu;
+  std::shared_ptr<NetInfo> netInfo;
+  std::shared_ptr<StageMap> stagemap;
+  std::shared_ptr<Battle> battle;
+  std::shared_ptr<StMapMenu> stmapmenu;
+  std::shared_ptr<Title> title;
+  std::shared_ptr<GameOver> gameover;
+  std::shared_ptr<Option> option;
+  std::shared_ptr<DisplayObject> backVsibleSp;
+
+  // The three sheets of the hero last loaded.
+  std::shared_ptr<BitmapData> tHeroBitD0, tHeroBitD2, tHeroBitD5;
+  void HeroBitDSet(int32_t num);
+  void tHeroBitDDel();
+  // The sheet number N of heropng<N>_* for a hero 0 to 15, -1 for others.
+  static int32_t heroSheet(int32_t num);
+
+  void backBitSetFunc(std::shared_ptr<DisplayObject> Sp, std::shared_ptr<BitmapData> BitD, double y);
+  void backBitDelFunc();
+  void rebyuFunc();
+  void restart_Lange();
+
+  // Whether this launch shows the game-start advertisement.
+  bool gameStartAdDue() const;
+  int32_t loadFrame() const { return loadCount_; }
+  bool loaded() const { return loaded_; }
+
+ private:
+  void loadEEF(Event& e);
+  void load1();
+  void load2();
+  void load3();
+  void load4();
+  void load5();
+  void load6();
+  void loadEND();
+  void MMD(MouseEvent& e);
+  void MMU(MouseEvent& e);
+  void activated(Event& e);
+  void deactivated(Event& e);
+  void itemLists();
+  void rebyugoFunc();
+
+  std::shared_ptr<ItemData> itemdata;
+  int32_t loadCount_ = 0;
+  double loadStart_ = 0;
+  bool loaded_ = false;
+};
+
+}  // namespace zen
