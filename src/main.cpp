@@ -1,4 +1,4 @@
+#include "core/GameRoot.h"
 #include "platform/app/App.h"
-#include "platform/app/DemoStage.h"
 
-int main(int argc, char** argv) { return zen::App::run(argc, argv, zen::DemoStage::build); }
+int main(int argc, char** argv) { return zen::App::run(argc, argv, zen::makeGameRoot); }

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "assets/AssetRegistry.h"
 #include "battle/Battle.h"
 #include "battle/EfSp.h"
 #include "catalog/ItemData.h"
@@ -207,32 +206,5 @@ void Game::rebyugoFunc() {
 }
 
 void Game::restart_Lange() { itemLists(); }
-
-int32_t Game::heroSheet(int32_t num) {
-  static constexpr int32_t kSheets[16] = {63, 30, 103, 11, 55, 7, 64, 19, 8, 33, 110, 61, 83, 69, 31, 4};
-  return num >= 0 && num < 16 ? kSheets[num] : -1;
-}
-
-void Game::HeroBitDSet(int32_t num) {
-  const int32_t n = heroSheet(num);
-  if (n < 0) {
-    Trace::line("エラー:HeroBitDSet" + std::to_string(num));
-    return;
-  }
-  auto sheet = [n](int part) -> std::shared_ptr<BitmapData> {
-    auto img = AssetRegistry::instance().picture("heropng" + std::to_string(n) + "_" + std::to_string(part));
-    return img ? BitmapData::fromImage(*img) : nullptr;
-  };
-  tHeroBitD0 = sheet(0);
-  tHeroBitD2 = sheet(2);
-  tHeroBitD5 = sheet(5);
-}
-
-void Game::tHeroBitDDel() {
-  for (auto* b : {&tHeroBitD0, &tHeroBitD2, &tHeroBitD5}) {
-    if (*b) (*b)->dispose();
-    b->reset();
-  }
-}
 
 }  // namespace zen

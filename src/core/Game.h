@@ -53,13 +53,6 @@ class Game : public Sprite, public GameVar {
   std::shared_ptr<Option> option;
   std::shared_ptr<DisplayObject> backVsibleSp;
 
-  // The three sheets of the hero last loaded.
-  std::shared_ptr<BitmapData> tHeroBitD0, tHeroBitD2, tHeroBitD5;
-  void HeroBitDSet(int32_t num);
-  void tHeroBitDDel();
-  // The sheet number N of heropng<N>_* for a hero 0 to 15, -1 for others.
-  static int32_t heroSheet(int32_t num);
-
   void backBitSetFunc(std::shared_ptr<DisplayObject> Sp, std::shared_ptr<BitmapData> BitD, double y);
   void backBitDelFunc();
   void rebyuFunc();

@@ -1,0 +1,20 @@
+#include "core/GameRoot.h"
+
+#include "assets/AssetRegistry.h"
+#include "core/Zenfall.h"
+#include "platform/Services.h"
+#include "platform/display/Make.h"
+
+namespace zen {
+
+std::shared_ptr<DisplayObject> makeGameRoot(Stage&) {
+  registerAllAssets();
+  Services::setSoundResolver([](const std::string& name) -> std::optional<SoundClip> {
+    auto clip = AssetRegistry::instance().sound(name);
+    if (!clip) return std::nullopt;
+    return *clip;
+  });
+  return make<Zenfall>();
+}
+
+}  // namespace zen
