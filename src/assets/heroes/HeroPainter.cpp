@@ -556,6 +556,13 @@ struct Painter {
       sideLeg(15, far, pants[1], L.outfit == Outfit::Ninja ? cloth[0] : leather[1]);
       sideLeg(14, near, pants[2], L.outfit == Outfit::Ninja ? cloth[1] : leather[2]);
     }
+    // Heavy weapons ride on the back, their heads over the shoulder.
+    const bool heavy = L.weapon == Weapon::Axe || L.weapon == Weapon::Hammer || L.weapon == Weapon::Mace;
+    if (heavy) {
+      back = true;  // the blade faces away from the body, as it does seen from behind
+      weapon(21, 28 + bob);
+      back = false;
+    }
     // Far arm behind the body.
     const int swing = step == 1 ? -3 : step == 2 ? 3 : 0;
     c.rect(16 - swing / 2, 17 + bob, 2, 5, cloth[0]);
@@ -648,7 +655,7 @@ struct Painter {
     }
     const bool upright = L.weapon == Weapon::Staff || L.weapon == Weapon::Spear || L.weapon == Weapon::Bow;
     if (upright) weapon(hx, 22 + bob);
-    else weaponForward(hx, 22 + bob);
+    else if (!heavy) weaponForward(hx, 22 + bob);
   }
 
   Image paint() {
