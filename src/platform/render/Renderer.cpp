@@ -217,12 +217,18 @@ struct IBox {
   bool empty() const { return x1 <= x0 || y1 <= y0; }
 };
 
+// Device coordinates kept far inside int range, so sums and differences of them cannot
+// overflow; anything this far out is off every surface anyway.
+constexpr double kCoordLimit = 1 << 24;
+int pixelFloor(double v) { return toInt(std::floor(std::clamp(v, -kCoordLimit, kCoordLimit))); }
+int pixelCeil(double v) { return toInt(std::ceil(std::clamp(v, -kCoordLimit, kCoordLimit))); }
+
 IBox outerBox(const Rect& r, int margin) {
   if (r.isEmpty() || !std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) ||
       !std::isfinite(r.height))
     return {};
-  return {toInt(std::floor(r.x)) - margin, toInt(std::floor(r.y)) - margin,
-          toInt(std::ceil(r.right())) + margin, toInt(std::ceil(r.bottom())) + margin};
+  return {pixelFloor(r.x) - margin, pixelFloor(r.y) - margin, pixelCeil(r.right()) + margin,
+          pixelCeil(r.bottom()) + margin};
 }
 
 IBox intersect(IBox a, const IBox& b) {
@@ -442,7 +448,7 @@ struct Renderer::Impl {
     SplitCt sc = split(ct);
     if (!t.maskMode && worthCaching(g) && double(box.w()) * box.h() <= kMaxCachedArea &&
         invertible(m)) {
-      int ix = toInt(std::floor(m.tx)), iy = toInt(std::floor(m.ty));
+      int ix = pixelFloor(m.tx), iy = pixelFloor(m.ty);
       Matrix mq = m;
       mq.tx = quantize(m.tx - ix);
       mq.ty = quantize(m.ty - iy);
@@ -531,7 +537,7 @@ struct Renderer::Impl {
       cairo_restore(t.cr);
       return;
     }
-    int ix = toInt(std::floor(m.tx)), iy = toInt(std::floor(m.ty));
+    int ix = pixelFloor(m.tx), iy = pixelFloor(m.ty);
     Matrix mq = m;
     mq.tx = key.empty() ? m.tx - ix : quantize(m.tx - ix);
     mq.ty = key.empty() ? m.ty - iy : quantize(m.ty - iy);
@@ -649,7 +655,7 @@ struct Renderer::Impl {
     SplitCt sc = split(ct);
     bool cacheable = (o.cacheAsBitmap() || !o.filters().empty()) && !o.mask();
     KeyBuilder k;
-    int ix = toInt(std::floor(m.tx)), iy = toInt(std::floor(m.ty));
+    int ix = pixelFloor(m.tx), iy = pixelFloor(m.ty);
     Matrix mq = m;
     mq.tx = m.tx - ix;
     mq.ty = m.ty - iy;
@@ -767,8 +773,8 @@ void Renderer::render(const DisplayObject& object, cairo_surface_t* target, cons
                  {0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)},
                  false};
   if (clip) {
-    IBox cb{toInt(std::floor(clip->x)), toInt(std::floor(clip->y)),
-            toInt(std::floor(clip->right())), toInt(std::floor(clip->bottom()))};
+    IBox cb{pixelFloor(clip->x), pixelFloor(clip->y),
+            pixelFloor(clip->right()), pixelFloor(clip->bottom())};
     t.clip = intersect(t.clip, cb);
     if (t.clip.empty()) {
       impl_->endFrame();
@@ -818,8 +824,8 @@ void Renderer::drawInto(BitmapData& dest, const BitmapData& source, const Matrix
   CairoPtr cr(cairo_create(dest.surface()));
   Impl::Target t{cr.get(), dest.surface(), {0, 0, dest.width(), dest.height()}, false};
   if (clip) {
-    IBox cb{toInt(std::floor(clip->x)), toInt(std::floor(clip->y)),
-            toInt(std::floor(clip->right())), toInt(std::floor(clip->bottom()))};
+    IBox cb{pixelFloor(clip->x), pixelFloor(clip->y),
+            pixelFloor(clip->right()), pixelFloor(clip->bottom())};
     t.clip = intersect(t.clip, cb);
     if (t.clip.empty()) {
       impl_->endFrame();

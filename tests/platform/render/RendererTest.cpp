@@ -367,3 +367,30 @@ TEST(Renderer, ScrollRectShowsAWindowOfTheContent) {
 
 }  // namespace
 }  // namespace zen
+
+namespace zen {
+namespace {
+
+TEST(Renderer, FarAwayAndDegenerateObjectsAreSkippedSafely) {
+  auto st = make<Stage>(20, 20);
+  st->setColor(0);
+  for (double v : {1e12, -1e12, 1e300, std::nan("")}) {
+    auto s = st->addChild(make<Sprite>());
+    s->graphics().beginFill(0xFFFFFF);
+    s->graphics().drawCircle(0, 0, 5);
+    s->setX(v);
+    s->setFilters({GlowFilter{}});
+    auto b = st->addChild(solidBitmap(4, 4, 0xFFFFFFFFu));
+    b->setScaleX(v);
+    auto c = st->addChild(make<Shape>());
+    c->graphics().lineStyle(2, 0xFFFFFF);
+    c->graphics().drawRect(0, 0, v, 5);
+  }
+  auto flat = st->addChild(rect(0, 0, 10, 10, 0xFFFFFF));
+  flat->setScaleY(0);
+  Image img = Renderer().renderToImage(*st);
+  EXPECT_EQ(img.at(10, 10), 0xFF000000u);
+}
+
+}  // namespace
+}  // namespace zen
