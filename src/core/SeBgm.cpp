@@ -127,6 +127,10 @@ void SeBgm::appOff() {
   SeTransform = 0;
   BgmTransform = 0;
   if (music_) music_->setVolume(0);
+  // A replaced music still fading out would go on sounding in the background: it was on its
+  // way to silence anyway, so it ends now.
+  for (auto& w : fading_) w->stopDel();
+  prune();
 }
 
 void SeBgm::sodataFunc(int32_t mode) {

@@ -120,6 +120,19 @@ TEST_F(SeBgmTest, SwitchesSilenceWithoutStopping) {
   EXPECT_FALSE(sound->isPlaying(channel));
 }
 
+TEST_F(SeBgmTest, GoingToTheBackgroundSilencesMusicStillFadingOut) {
+  SeBgm s(&ga);
+  s.bgmstartf(0);
+  ticks(30);
+  auto old = s.currentMusic();
+  s.bgmstartf(3, 16);
+  ticks(2);
+  s.appOff();
+  EXPECT_FALSE(sound->isPlaying(old->channel()) && sound->volume(old->channel()) > 0);
+  EXPECT_DOUBLE_EQ(musicVolume(s), 0);
+  EXPECT_EQ(s.fadingCount(), 0u);
+}
+
 TEST_F(SeBgmTest, EffectsByNumber) {
   SeBgm s(&ga);
   s.myef(4);
