@@ -424,17 +424,24 @@ HeadAnchor golem(Look& k) {
 HeadAnchor dragon(Look& k) {
   const float g = k.Y(0.97f);
   const float bx = k.X(0.58f), by = k.Y(0.6f), brx = k.X(0.24f), bry = k.Y(0.18f);
-  // Wings behind, bones in accent.
   const float wx = bx + brx * 0.1f, wy = by - bry * 0.6f;
   const float span = k.Y(0.55f) + k.tier * k.Y(0.08f);
   const bool wings = k.boss || k.rng.chance(0.65f);
   if (wings) {
-  std::vector<Pt> wing = {{wx - brx * 0.4f, wy}, {wx + brx * 0.2f, wy - span}, {wx + brx * 1.5f, wy - span * 0.75f}};
-  for (int i = 0; i <= 3; ++i) wing.push_back({wx + brx * (1.5f - 0.5f * i), wy - span * 0.2f + (i % 2) * bry * 0.5f});
-  k.c.polygon(wing, k.belly, -0.05f);
-  for (int i = 0; i < 3; ++i)
-    k.c.capsule(wx + brx * 0.2f, wy - span, wx + brx * (1.5f - 0.55f * i), wy - span * (0.75f - 0.3f * i), 1.2f, 0.8f, k.accent);
-  k.c.capsule(wx - brx * 0.4f, wy, wx + brx * 0.2f, wy - span, 1.8f, 1.2f, k.accent);
+    // A bat's wing: arm up to the elbow, fingers fanning out, the membrane scalloped between.
+    const Pt elbow{wx + brx * 0.05f, wy - span};
+    Pt tips[4];
+    for (int i = 0; i < 4; ++i) tips[i] = {wx + brx * (1.45f - 0.35f * i), wy - span * (0.95f - 0.28f * i)};
+    std::vector<Pt> wing = {{wx - brx * 0.35f, wy}, elbow, tips[0]};
+    for (int i = 1; i < 4; ++i) {
+      const Pt a = tips[i - 1], b = tips[i];
+      wing.push_back({(a.first + b.first) / 2 - brx * 0.12f, (a.second + b.second) / 2 + span * 0.04f});
+      wing.push_back(b);
+    }
+    wing.push_back({wx + brx * 0.2f, wy - bry * 0.1f});
+    k.c.polygon(wing, k.belly, -0.05f);
+    for (const Pt& t : tips) k.c.capsule(elbow.first, elbow.second, t.first, t.second, 1.2f, 0.7f, k.accent);
+    k.c.capsule(wx - brx * 0.35f, wy, elbow.first, elbow.second, 1.8f, 1.2f, k.accent);
   }
   // Tail.
   k.c.capsule(bx + brx * 0.8f, by + bry * 0.2f, k.X(0.97f), g - bry * 0.5f, bry * 0.45f, bry * 0.12f, k.body, -0.05f);
