@@ -266,3 +266,39 @@ TEST_F(EventDispatch, NewOwnerAtADeadOwnersAddressRegistersAfresh) {
 
 }  // namespace
 }  // namespace zen
+
+namespace zen {
+namespace {
+
+// A screen made per use and dropped by its hub from inside its own frame handler.
+struct Hub {
+  std::shared_ptr<Sprite> title;
+};
+
+class TitleScreen : public Sprite {
+ public:
+  explicit TitleScreen(Hub* hub) : hub(hub) {}
+  void TitleEEF(Event&) {
+    removeEventListener(Event::ENTER_FRAME, this, &TitleScreen::TitleEEF);
+    hub->title.reset();
+    g_log.push_back("after reset " + name());  // members still usable here
+  }
+  ~TitleScreen() override { g_log.push_back("destroyed"); }
+  Hub* hub;
+};
+
+TEST_F(EventDispatch, ScreenDroppedByItsHubInsideItsFrameHandlerFinishesFirst) {
+  Hub hub;
+  auto t = make<TitleScreen>(&hub);
+  t->setName("title");
+  t->addEventListener(Event::ENTER_FRAME, t.get(), &TitleScreen::TitleEEF);
+  hub.title = t;
+  t.reset();
+  EventDispatcher::broadcast(Event::ENTER_FRAME);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"after reset title", "destroyed"}));
+  EventDispatcher::broadcast(Event::ENTER_FRAME);
+  EXPECT_EQ(g_log.size(), 2u);
+}
+
+}  // namespace
+}  // namespace zen

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/Make.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
@@ -117,6 +118,18 @@ TEST(Scene, RendersEveryKindOfContentToPng) {
   // The ring's hole shows the background; the ring itself is orange.
   EXPECT_EQ(img.at(160, 400) & 0xFF0000, img.at(20, 400) & 0xFF0000);
   EXPECT_EQ(img.at(160 + 65, 400) & 0xFFFFFF, 0xFF8800u);
+
+  // The same stage through a window scale, as the desktop window shows it.
+  BitmapData window(427, 640, false, 0xFF000000u);
+  Matrix base;
+  base.scale(427.0 / 640, 640.0 / 960);
+  r.renderStage(*stage, window.surface(), base);
+  window.markChanged();
+  Image small = window.toImage();
+  EXPECT_TRUE(Renderer::writePng(small, out.substr(0, out.size() - 4) + "_scaled.png"));
+  EXPECT_EQ(small.at(int(225 * 427.0 / 640), int(400 * 640.0 / 960)) & 0xFFFFFF, 0xFF8800u);
+  EXPECT_EQ(small.at(int(160 * 427.0 / 640), int(400 * 640.0 / 960)) & 0xFF0000,
+            img.at(160, 400) & 0xFF0000);
 }
 
 }  // namespace
