@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/base/Random.h"
+#include "platform/base/Trace.h"
 
 namespace zen {
 namespace {
@@ -65,9 +67,13 @@ TEST_F(KakurituTest, RoundingShiftsHalfAWeightFromTheLastIndexToTheFirst) {
   }
 }
 
-TEST_F(KakurituTest, EmptyListGivesIndexZero) {
+TEST_F(KakurituTest, EmptyListGivesIndexZeroWithATrace) {
+  std::vector<std::string> lines;
+  Trace::setSink([&lines](const std::string& l) { lines.push_back(l); });
   Random::setSource([] { return 0.7; });
   EXPECT_EQ(kakuritu({}), 0);
+  Trace::setSink({});
+  EXPECT_EQ(lines.size(), 1u);
 }
 
 }  // namespace
