@@ -6,8 +6,10 @@
 #include "catalog/EneTables.h"
 #include "catalog/Kakuritu.h"
 #include "core/GData.h"
+#include "core/Game.h"
 #include "core/GameSaveData.h"
 #include "core/GameVar.h"
+#include "field/StageMap.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Trace.h"
 #include "platform/display/BitmapData.h"
@@ -29,6 +31,11 @@ EneData::EneData(EneLoadReceiver* battlevar) : battlevar_(battlevar) {
     const std::optional<Image> img = AssetRegistry::instance().picture(name);
     return img ? BitmapData::fromImage(*img) : nullptr;
   };
+}
+
+int32_t EneData::eneload(Game* ga, int32_t BossSyu, int32_t map, int32_t lv, int32_t eneSyu) {
+  return eneload(ga, ga ? static_cast<const StageMapVar*>(ga->stagemap.get()) : nullptr, BossSyu,
+                 map, lv, eneSyu);
 }
 
 int32_t EneData::eneload(GameVar* ga, const StageMapVar* stagemap, int32_t BossSyu, int32_t map,

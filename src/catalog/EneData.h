@@ -12,6 +12,7 @@
 namespace zen {
 
 class BitmapData;
+class Game;
 class GameVar;
 
 // What eneload reads and marks outside the catalogue: the field's zone records
@@ -42,6 +43,7 @@ class EneData {
                   int32_t eneSyu);
   // The same through the hub: the found-marks of the cross-run record, the run's mode from the
   // run state, and the zone records of the field (the hub's stagemap).
+  int32_t eneload(Game* ga, int32_t BossSyu, int32_t map, int32_t lv, int32_t eneSyu);
   int32_t eneload(GameVar* ga, const StageMapVar* stagemap, int32_t BossSyu, int32_t map,
                   int32_t lv, int32_t eneSyu);
 
