@@ -312,7 +312,7 @@ HeadAnchor skeleton(Look& k) {
   k.c.capsule(cx + k.X(0.25f), k.Y(0.5f), cx + k.X(0.3f), k.Y(0.62f), 1.2f, 1.2f, bone);
   k.c.capsule(cx - k.X(0.17f), sy, sx - k.X(0.08f), k.Y(0.45f), 1.4f, 1.2f, bone);
   const float hx = sx - k.X(0.1f), hyy = k.Y(0.46f);
-  if (k.tier > 0.5f) {  // scythe
+  if (k.tier > 0.3f && k.rng.chance(0.5f)) {  // scythe
     k.c.capsule(hx, k.Y(0.9f), hx, k.Y(0.08f), 1.3f, 1.3f, k.dark, 0.3f);
     k.c.polygon({{hx, k.Y(0.08f)}, {hx + k.X(0.35f), k.Y(0.12f)}, {hx + k.X(0.05f), k.Y(0.2f)}}, k.metal, 0.2f);
   } else {  // notched sword
@@ -820,21 +820,23 @@ HeadAnchor crystal(Look& k) {
 HeadAnchor elemental(Look& k) {
   if (k.rng.chance(0.4f)) return crystal(k);
   const float cx = k.X(0.5f), g = k.Y(0.98f);
-  // Tongues of flame (or shards of ice): glowing layers from the outside in.
-  const int layers = 3;
-  for (int l = 0; l < layers; ++l) {
-    const float sc = 1.0f - l * 0.28f;
-    std::vector<Pt> f;
-    const int tongues = 5;
-    f.push_back({cx - k.X(0.36f) * sc, g - 1});
-    for (int i = 0; i <= tongues * 2; ++i) {
-      const float t = float(i) / (tongues * 2);
-      const float x = cx + (t - 0.5f) * k.X(0.72f) * sc;
-      const float peak = (i % 2 == 1) ? (0.1f + 0.5f * std::sin(t * kPi) * std::sin(t * kPi)) : 0.45f;
-      f.push_back({x, g - (g - k.Y(0.04f)) * sc * (i % 2 == 1 ? 1.0f - 0.5f * std::fabs(t - 0.5f) * 1.4f : peak)});
+  // A rounded flame licking upwards in tongues: glowing layers from the outside in.
+  float lean[5];
+  for (float& l : lean) l = k.rng.range(-0.12f, 0.12f);
+  for (int l = 0; l < 3; ++l) {
+    const float sc = 1.0f - l * 0.27f;
+    const int mat = l == 0 ? k.body : (l == 1 ? k.belly : k.glow);
+    const float bw = k.X(0.38f) * sc, bh = k.Y(0.24f) * sc, baseY = g - bh;
+    k.c.ellipse(cx, baseY, bw, bh, mat, 0.2f * l);
+    for (int i = 0; i < 5; ++i) {
+      const float t = (i + 0.5f) / 5;
+      const float x = cx + (t - 0.5f) * 1.6f * bw;
+      const float h = (0.5f + 0.45f * std::sin(t * kPi)) * (g - k.Y(0.03f)) * sc;
+      const float w = bw * 0.32f;
+      k.c.polygon({{x - w, baseY + bh * 0.2f}, {x + w, baseY + bh * 0.2f}, {x + w * 0.3f + lean[i] * bw, g - h * 0.75f},
+                   {x + lean[i] * bw * 1.6f, g - h}, {x - w * 0.4f + lean[i] * bw, g - h * 0.7f}},
+                  mat, 0.2f * l);
     }
-    f.push_back({cx + k.X(0.36f) * sc, g - 1});
-    k.c.polygon(f, l == 0 ? k.body : (l == 1 ? k.belly : k.glow), 0.2f * l);
   }
   k.c.ellipse(cx, k.Y(0.55f), k.X(0.16f), k.Y(0.15f), k.glow, 0.5f);
   // Eyes and a mouth of darker flame.
