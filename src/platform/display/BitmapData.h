@@ -48,8 +48,10 @@ class BitmapData {
   // clipped to both bitmaps. With mergeAlpha the source is composited over the destination.
   void copyPixels(const BitmapData& source, const Rect& sourceRect, Point destPoint,
                   bool mergeAlpha = false);
-  // Renders a display object (with its subtree, not its own transform) or a bitmap into
-  // this one through matrix, colour transform and blend mode, clipped to clipRect.
+  // Renders a display object (with its subtree and filters, not its own transform, colour
+  // transform or visibility) or a bitmap into this one through matrix, colour transform and
+  // blend mode, clipped to clipRect. smoothing applies to a bitmap source; a display
+  // object's bitmaps follow their own smoothing.
   void draw(const DisplayObject& source, const Matrix& matrix = {},
             const ColorTransform& colorTransform = {}, BlendMode blendMode = BlendMode::Normal,
             std::optional<Rect> clipRect = std::nullopt, bool smoothing = false);

@@ -43,11 +43,12 @@ class DisplayObject : public EventDispatcher {
   const std::string& name() const { return name_; }
   void setName(std::string n) { name_ = std::move(n); }
 
-  // Size of the bounds in the parent's space; setting scales the object to it.
+  // Size of the bounds in the parent's space; setting scales the object to it (a text field
+  // resizes its box instead).
   double width() const;
   double height() const;
-  void setWidth(double w);
-  void setHeight(double h);
+  virtual void setWidth(double w);
+  virtual void setHeight(double h);
 
   const Matrix& matrix() const { return matrix_; }
   void setMatrix(const Matrix& m);

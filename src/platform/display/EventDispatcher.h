@@ -63,6 +63,8 @@ class EventDispatcher : public ListenerOwner {
   }
 
   // Non-member listeners, identified by key. With an owner, they stop when it is destroyed.
+  // The function is kept by the dispatcher: capture plain or weak pointers, never a
+  // shared_ptr to an object that holds this dispatcher, or neither is ever freed.
   void addEventListener(const std::string& type, const std::string& key,
                         std::function<void(Event&)> fn, ListenerOwner* owner = nullptr);
   void removeEventListener(const std::string& type, const std::string& key,
