@@ -19,8 +19,8 @@ Select1Dialog::Select1Dialog(const std::string& str, Func func, const std::strin
   panel_ = make<Sprite>();
   const int32_t t = textOffset();
   auto msg = Tool_Text::TFLEFTGet(10, 8 + t, strFontSyu < 0 ? L::FontNum() : strFontSyu, 22, 0xFFFFFF, str, t);
-  msg->setWidth(w - 20);
   msg->setWordWrap(true);
+  msg->setWidth(w - 20);
   const int32_t b = std::max(toInt(msg->height() + 20), 48);
   Bl_ = make<BlButton>(toInt(0.2 * w), b, toInt(0.6 * w), 56, Tool_Text::TFBlGet(38, defaultLabel(blStr)));
   panel_->graphics().beginFill(0xFFFFFF, 0.25);

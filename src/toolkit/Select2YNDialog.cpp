@@ -18,8 +18,8 @@ Select2YNDialog::Select2YNDialog(const std::string& str1, Func func1, Func func2
   panel_ = make<Sprite>();
   const int32_t t = textOffset();
   auto q = Tool_Text::TFLEFTGet(10, 8 + t, L::FontNum(), 20, 0xFFFFFF, str1, t);
-  q->setWidth(428);
   q->setWordWrap(true);
+  q->setWidth(428);
   const int32_t y1 = toInt(8 + t + q->height() + 5);
   Bl1 = make<BlButton>(89, y1, 268, 56, Tool_Text::TFLEFTGet(0, 0, 1, 36, 0xFFFFFF, defaultLabel(blstr1)));
   if (!Func1) Bl1->OffColorTME();

@@ -32,8 +32,8 @@ SelectDialog::SelectDialog(std::vector<Func> funcV, Texts blstrV, Texts strV, in
     if (i < strV.size() && strV[i]) {
       y += t;
       auto tf = Tool_Text::TFLEFTGet(10, y, L::FontNum(), 20, 0xFFFFFF, *strV[i], t);
-      tf->setWidth(w - 20);
       tf->setWordWrap(true);
+      tf->setWidth(w - 20);
       items.push_back(tf);
       y = toInt(y + tf->height());
     }

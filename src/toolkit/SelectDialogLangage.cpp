@@ -40,8 +40,8 @@ SelectDialogLangage::SelectDialogLangage(std::vector<Func> funcV, std::vector<st
 
   auto paragraph = [&](int32_t y, const std::string& s) {
     auto tf = Tool_Text::TFLEFTGet(10, y, 1, 20, 0xFFFFFF, s, -2);
-    tf->setWidth(524);
     tf->setWordWrap(true);
+    tf->setWidth(524);
     items.push_back(tf);
     return tf->height();
   };

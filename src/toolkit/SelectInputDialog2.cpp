@@ -19,8 +19,8 @@ std::function<void()> SelectInputDialog2::OkSeFunc;
 SelectInputDialog2::SelectInputDialog2(Func f, const std::string& str, int32_t limit, const std::string& start)
     : yesfunc(std::move(f)) {
   auto msg = Tool_Text::TFLEFTGet(12, 8, 1, 20, 0xFFFFFF, str + "\n" + lengthLine(limit));
-  msg->setWidth(556);
   msg->setWordWrap(true);
+  msg->setWidth(556);
   int32_t m = std::max(toInt(msg->height()), 48);
 
   inputTF = makeTypingField(24, true, start, limit);

@@ -34,6 +34,14 @@ TEST_F(InputDialogTest, TheLengthLineFollowsTheLanguage) {
   SelectInputDialog ja([](const std::string&) {}, "名前", 10);
   EXPECT_EQ(message(ja), "名前\n最大10文字");
   EXPECT_EQ(ja.okButton()->TF->text(), "はい");
+
+  // A long message wraps inside the dialog instead of running past it.
+  SelectInputDialog longer([](const std::string&) {}, "ランキングに登録する名前を入力してください", 10);
+  for (const auto& c : longer.children())
+    if (auto tf = std::dynamic_pointer_cast<TextField>(c); tf && tf->type() != TextFieldType::Input) {
+      EXPECT_DOUBLE_EQ(tf->width(), 396);
+      EXPECT_EQ(tf->numLines(), 3);
+    }
 }
 
 TEST_F(InputDialogTest, TheLimitHoldsAndTheTextGoesOutUnaltered) {
