@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -109,7 +110,7 @@ TEST(Scene, RendersEveryKindOfContentToPng) {
   }
   button->addChild(make<TextField>())->setText("in the button");
 
-  std::string out = std::string(ZEN_TEST_DIR) + "/../build/scene_test.png";
+  std::string out = (std::filesystem::temp_directory_path() / "scene_test.png").string();
   if (const char* d = std::getenv("ZEN_PNG_DIR")) out = std::string(d) + "/scene_test.png";
   Renderer r;
   Image img = r.renderToImage(*stage);
