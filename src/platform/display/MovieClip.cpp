@@ -60,6 +60,7 @@ int MovieClip::frameOfLabel(const std::string& label) const {
 }
 
 void MovieClip::enterFrame(int frame) {
+  pending_ = false;
   if (frames_.empty()) return;
   frame = std::clamp(frame, 1, totalFrames());
   current_ = frame;
@@ -117,9 +118,15 @@ void MovieClip::prevFrame() {
   if (current_ > 1) enterFrame(current_ - 1);
 }
 
+bool MovieClip::movePlayhead() {
+  if (!playing_ || totalFrames() <= 1) return false;
+  current_ = current_ >= totalFrames() ? 1 : current_ + 1;
+  pending_ = true;
+  return true;
+}
+
 void MovieClip::advanceFrame() {
-  if (!playing_ || totalFrames() <= 1) return;
-  enterFrame(current_ >= totalFrames() ? 1 : current_ + 1);
+  if (movePlayhead()) enterFrame(current_);
 }
 
 void MovieClip::advanceAll() {
@@ -132,11 +139,24 @@ void MovieClip::advanceAll() {
     bool alive = false;
     auto keep = c->lockForCall(alive);
     if (!alive) continue;
-    c->advanceFrame();
+    c->movePlayhead();
   }
   reg.clips.erase(std::remove_if(reg.clips.begin(), reg.clips.end(),
                                  [](const auto& p) { return p.second == nullptr; }),
                   reg.clips.end());
+}
+
+void MovieClip::constructAll() {
+  auto& reg = registry();
+  std::size_t n = reg.clips.size();
+  for (std::size_t i = 0; i < n && i < reg.clips.size(); ++i) {
+    MovieClip* c = reg.clips[i].second;
+    if (!c || !c->pending_) continue;
+    bool alive = false;
+    auto keep = c->lockForCall(alive);
+    if (!alive) continue;
+    c->enterFrame(c->current_);
+  }
 }
 
 }  // namespace zen

@@ -42,13 +42,19 @@ class MovieClip : public Sprite {
   void nextFrame();
   void prevFrame();
 
-  // One frame of the timeline (called by the Stage for every playing clip).
+  // One whole frame of the timeline at once: the playhead moves, the frame's children
+  // appear and its action runs.
   void advanceFrame();
-  // Every live playing clip, in creation order, advances one frame.
+  // A Stage frame in the classic order: advanceAll() moves the playhead of every live
+  // playing clip (in creation order), the ENTER_FRAME broadcast follows (its listeners see
+  // the new frame numbers with the old children), then constructAll() shows the new
+  // frames' children and runs their actions. A goto from code does all of it at once.
   static void advanceAll();
+  static void constructAll();
 
  private:
   void enterFrame(int frame);
+  bool movePlayhead();
   int frameOfLabel(const std::string& label) const;
 
   std::vector<Frame> frames_;
@@ -56,6 +62,7 @@ class MovieClip : public Sprite {
   std::vector<DisplayObject*> timelineChildren_;
   int current_ = 1;
   bool playing_ = true;
+  bool pending_ = false;  // the playhead moved; the frame is not shown yet
   uint64_t serial_ = 0;
 };
 

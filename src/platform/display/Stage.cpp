@@ -20,6 +20,7 @@ void Stage::tick() {
   ++frames_;
   MovieClip::advanceAll();
   EventDispatcher::broadcast(Event::ENTER_FRAME);
+  MovieClip::constructAll();
 }
 
 void Stage::activate() {

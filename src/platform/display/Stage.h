@@ -25,7 +25,8 @@ class Stage : public DisplayObjectContainer {
   StageQuality quality() const { return quality_; }
   void setQuality(StageQuality q) { quality_ = q; }
 
-  // One frame: playing clips advance, then the ENTER_FRAME broadcast.
+  // One frame: the playheads of playing clips move, the ENTER_FRAME broadcast goes out,
+  // then the clips show their new frames and run the frames' actions.
   void tick();
   uint64_t frameCount() const { return frames_; }
 

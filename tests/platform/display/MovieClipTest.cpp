@@ -104,3 +104,32 @@ TEST(MovieClip, SingleFrameClipsDoNotPlay) {
 
 }  // namespace
 }  // namespace zen
+
+namespace zen {
+namespace {
+
+TEST(MovieClip, FrameHandlersSeeTheNewFrameNumberBeforeItsChildrenAndAction) {
+  auto stage = make<Stage>();
+  std::shared_ptr<Shape> body;
+  auto mc = clip(body);
+  std::vector<std::string> log;
+  mc->addFrameScript(2, [&] { log.push_back("action"); });
+  mc->addEventListener(Event::ENTER_FRAME, "eef", [&](Event&) {
+    log.push_back("eef frame " + std::to_string(mc->currentFrame()) +
+                  (mc->getChildByName("flash") ? " with flash" : " without flash"));
+  });
+  stage->tick();
+  EXPECT_EQ(log, (std::vector<std::string>{"eef frame 2 without flash", "action"}));
+  EXPECT_NE(mc->getChildByName("flash"), nullptr);
+  // A goto inside the handler shows its frame at once, and the tick does not redo it.
+  log.clear();
+  mc->removeEventListener(Event::ENTER_FRAME, "eef");
+  mc->addEventListener(Event::ENTER_FRAME, "goto", [&](Event&) { mc->gotoAndStop(2); });
+  stage->tick();
+  EXPECT_EQ(log, std::vector<std::string>{"action"});
+  EXPECT_EQ(mc->currentFrame(), 2);
+  mc->removeEventListener(Event::ENTER_FRAME, "goto");
+}
+
+}  // namespace
+}  // namespace zen
