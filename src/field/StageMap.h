@@ -9,23 +9,88 @@
 
 namespace zen {
 
+class BlButton;
 class Event;
 class Game;
 class MouseEvent;
+class StageMapBottomI;
+class StageMapLoadSp;
 
-// The stage map's flow: starting, continuing and leaving a run's field.
+// The field screen and its controller: the run's field on and off the screen, the staged
+// block loader under the loading cover, the 3 x 3 cell window, the position save; walking,
+// encounters, battles, bonuses and the run's flow.
 class StageMap : public StageMapVar {
  public:
   explicit StageMap(Game* ga);
   ~StageMap() override;
 
+  // --- loading and drawing ---
   // A new run's field, and the saved run's field.
   void startf_newmapdata();
   void startf_continuemapdata();
-  // 0 loads the position, 1 stores it.
+  // 0 loads the position from the store, 1 stores it and flushes.
   void sodataFunc_MapMove(int32_t syu);
   void endf();
+  // Pause walking under a dialog; resume through MapEEFStart.
+  void tempstopf();
+  void tempstartf();
+  // Reload the current block in place.
+  void startf_reload();
+  // The single way the field resumes: after every load, dialog and menu.
+  void MapEEFStart();
+  // The window-centre cell changed by (ndx, ndy).
+  void MapSetStart(int32_t ndx, int32_t ndy);
+  // Load kinds: 0 walked into a block, 1 back from a battle, 3 run start or reload in place,
+  // 5 back from a battle that moved the hero.
+  void MapLoadStart(int32_t syu);
+  void BottomInterUpdate();
+  // Arranges the cell window around (mapnx, mapny) and places the world layer.
+  void StageMapBitSeiretu();
+  // Places the hero marker and the world layer from sX, sY, backSpx, backSpy.
+  void placeMarkerAndWorld();
+  // A load is running (button presses are ignored meanwhile).
+  bool loading() const;
 
+  int32_t OutLineL = 260, OutLineR = 380, OutLineU = 400, OutLineD = 660;
+  int32_t GameH = 960;
+  std::shared_ptr<BlButton> menuButton, sokuEnkauntoButton, bounasukaButton;
+  std::shared_ptr<StageMapBottomI> stageMapBottomI;
+  std::shared_ptr<StageMapLoadSp> StageMapLoad;
+  int32_t sodataWritTeiming = 0;
+  int32_t mapLoadEEFdankai = 0;
+  int32_t mapLoadEEFSyurui = 0;
+  int32_t mukindx = 0, mukindy = 0;
+  double MapMoveSpeed = 0;
+  int32_t SBitMUKI = 0, SBitMotion = 0;
+  int32_t StageSLV = 0;
+  int32_t MapNum = 1;
+  int32_t mapnx = 11, mapny = 12;
+  int32_t sX = 320, sY = 480;
+  double backSpx = -80, backSpy = 460;
+  int32_t MapNum2 = 1, mapnx2 = 11, mapny2 = 12, sX2 = 320, sY2 = 480;
+  double backSpx2 = -80, backSpy2 = 460;
+  double encount = 0;
+  bool BattleStartOn = false;
+  bool sutetasuhirakutamenosentougokahantei = false;
+  bool KyarakutaLvupHantei = false;
+
+ protected:
+  void init_start();
+  void init_end();
+  void mapLoadEEF(Event& e);
+  void MapLoadEnd();
+  void StageBitDSetStageLvSetFunc(int32_t dankai);
+  void fieldButtonClick(MouseEvent& e);
+  // A saved position that does not fit the world tables: back to the block's start point.
+  void restartPositionIfDamaged();
+  // The danger warning: its overlay (at construction) and its per-run texts (init_start,
+  // init_end). Defined with the danger code.
+  void kikenFormat();
+  void kikenInitStart();
+  void kikenInitEnd();
+  // --- end of loading and drawing ---
+
+ public:
   // --- walking, encounters, bonuses and flow ---
  public:
   // Walking (one frame of the field while it is active).

@@ -10,8 +10,11 @@
 
 namespace zen {
 
+class Bitmap;
 class BitmapData;
 class Game;
+class MovieClip;
+struct Rect;
 
 // Base of the field screen, and the field's own layer: the world tables (the 100 x 30 grid
 // of cells, block origins, zone grids and zone records) built once at start-up and never
@@ -58,6 +61,65 @@ class StageMapVar : public Sprite {
   // Builds every table from the given block rows, reporting faults on the trace. Format runs
   // it on the game's own world; tests run it on small faulty worlds.
   void FormatTables(const std::vector<WorldBlockRow>& rows);
+
+  // --- loading and drawing ---
+ public:
+  // Border colour index (0..12 of TekiseiLvLineColor) of a zone of suitable level T for a hero
+  // of level P; every zone of a hard run shows index 9.
+  static int32_t TekiseiLvColorIndex(int32_t T, int32_t P, bool hard);
+  static const std::array<uint32_t, 13> TekiseiLvLineColor;
+  static constexpr int32_t BossSlots = 9;
+
+  // Boss marks of the current block: live marks 0..BossTimes-1, their boss numbers and their
+  // touch rectangles in block-picture pixels.
+  int32_t BossTimes = 0;
+  std::vector<int32_t> BossData = std::vector<int32_t>(BossSlots, 0);
+  std::vector<std::shared_ptr<Rect>> BossRect = std::vector<std::shared_ptr<Rect>>(BossSlots);
+
+  // Size of the current block's picture and of one of its cells.
+  int32_t mapSizeWM = 0, mapSizeHM = 0, mapSizeW = 0, mapSizeH = 0;
+  // The current block's top-left corner relative to the window-centre cell's picture.
+  int32_t CurrentBlockX = 0, CurrentBlockY = 0;
+
+  // Read access for tests and the walking code.
+  const std::shared_ptr<BitmapData>& cellPicture(int32_t row, int32_t column) const {
+    return StageMapBitD[row][column];
+  }
+  int32_t cellLoadState(int32_t row, int32_t column) const { return StageMapData[row][column][7]; }
+  int32_t fogKind() const { return fogSyurui; }
+
+ protected:
+  // The hero's frames, shared with the run state ([row][frame]).
+  std::vector<std::vector<std::shared_ptr<BitmapData>>>* SBitDV = nullptr;
+  std::shared_ptr<Sprite> SSp;          // hero marker: shadow and SBit
+  std::shared_ptr<Bitmap> SBit;         // the hero's current frame
+  std::shared_ptr<Bitmap> SShadow;      // the marker's shadow
+  std::shared_ptr<Sprite> BackSp;       // world layer: the cell window and the wall clip
+  std::array<std::array<std::shared_ptr<Bitmap>, 3>, 3> StageMapBit;  // [row][column]
+  std::shared_ptr<MovieClip> StageMapCurrentBlock;  // wall clip of the current block
+  std::shared_ptr<Bitmap> fogBit, fogBit2;
+
+  // Draws block num: mode "" the whole block with its zone overlay (making it the current
+  // block), "d"/"u"/"l"/"r" only its bottom row/top row/left column/right column, bare.
+  void StageBitDSetStageLvSet(int32_t num, const std::string& syutugennmuki = "");
+  // Ageing of the cell pictures: drawn -> kept once -> released.
+  void StageBitDdispose();
+  void fogSetFunc(int32_t num);
+  void fogFunc();
+
+ private:
+  void drawZoneBorders(BitmapData& overlay, int32_t num, int32_t W, int32_t H);
+  void drawZoneLabels(BitmapData& overlay, int32_t num, int32_t W, int32_t H);
+  void drawBossMarks(BitmapData& overlay, int32_t num);
+  void cutCells(int32_t num, const BitmapData& pic, const BitmapData* overlay, int32_t firstRow,
+                int32_t lastRow, int32_t firstColumn, int32_t lastColumn);
+
+  int32_t fogSyurui = 3, fogmoveSyu = 0, fogmoveSyu2 = 0;
+  int32_t fogeeftime = 0, fogeefRtime = 0, fogplus = 2;
+  double fogeefRPlustime = 0;
+  int32_t fogeeftime2 = 0, fogeefRtime2 = 0, fogplus2 = 2;
+  double fogeefRPlustime2 = 0;
+  // --- end of loading and drawing ---
 
  private:
   void Format();
