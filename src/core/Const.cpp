@@ -31,6 +31,10 @@ void Const::setScreen(const std::string& osName, double rx, double ry) {
 }
 
 void Const::setAppHForTest(int32_t h) { fixedH() = h; }
+void Const::resetForTest() {
+  fixedH().reset();
+  source() = {};
+}
 
 int32_t Const::AppH() {
   if (!fixedH()) fixedH() = heightFor(source().osName, source().rx, source().ry);

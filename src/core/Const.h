@@ -26,6 +26,8 @@ class Const {
   static void setScreen(const std::string& osName, double rx, double ry);
   // Tests: fix the height directly (960 or 1080).
   static void setAppHForTest(int32_t h);
+  // Tests: forget the height, so the next use takes it from setScreen() again.
+  static void resetForTest();
 };
 
 }  // namespace zen
