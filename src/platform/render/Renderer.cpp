@@ -369,15 +369,19 @@ struct Renderer::Impl {
       } else if (ls.scaleMode == LineScaleMode::Normal) {
         w *= scale;
       }
-      if (w < 1 && ls.thickness > 0 && ls.scaleMode == LineScaleMode::Normal) w = std::max(w, 0.0);
       std::vector<Graphics::PathOp> ops = l.path;
       double snap = -1;
-      if (ls.pixelHinting) snap = (toInt(std::round(w)) % 2 == 1) ? 0.5 : 0.0;
+      if (ls.pixelHinting) {
+        // Whole-pixel widths on whole-pixel positions keep hinted lines crisp.
+        w = std::max(1.0, std::round(std::min(w, 1e6)));
+        snap = (toInt(w) % 2 == 1) ? 0.5 : 0.0;
+      }
       auto tp = [&](double& x, double& y) {
         Point p = m.transformPoint({x, y});
         if (snap >= 0) {
-          p.x = std::floor(p.x) + snap;
-          p.y = std::floor(p.y) + snap;
+          // The nearest pixel centre (odd widths) or pixel edge (even widths).
+          p.x = std::round(p.x - snap) + snap;
+          p.y = std::round(p.y - snap) + snap;
         }
         x = p.x, y = p.y;
       };
