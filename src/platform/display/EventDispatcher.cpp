@@ -28,7 +28,7 @@ void pruneBroadcastList() {
   l.erase(std::remove_if(l.begin(), l.end(),
                          [](const std::weak_ptr<EventDispatcher::Listener>& w) {
                            auto s = w.lock();
-                           return !s || s->removed;
+                           return !s || s->removed || (s->owner && s->ownerLife.expired());
                          }),
           l.end());
 }
