@@ -1,0 +1,120 @@
+#include "field/FieldBonus.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <deque>
+
+#include "platform/base/Random.h"
+
+namespace zen {
+namespace {
+
+struct Script {
+  explicit Script(std::deque<double> v) : values(std::move(v)) {
+    Random::setSource([this] {
+      if (values.empty()) return 0.0;
+      double x = values.front();
+      values.pop_front();
+      return x;
+    });
+  }
+  ~Script() { Random::reset(); }
+  std::deque<double> values;
+};
+
+TEST(FieldBonus, MoneyAmountAtTheEndsOfTheRoll) {
+  struct Case {
+    int32_t n, lo, hi;
+  } cases[] = {{0, 4500, 4999},     {1, 5150, 6149},      {10, 11300, 17348}, {50, 43500, 75398},
+               {100, 86000, 133399}, {200, 149200, 204949}, {500, 246950, 300000}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(FieldBonus::moneyAmount(c.n, 0), c.lo) << c.n;
+    EXPECT_EQ(FieldBonus::moneyAmount(c.n, 0.99999999), c.hi) << c.n;
+  }
+  EXPECT_EQ(FieldBonus::moneyAmount(5000, 0.99999999), 300000);
+}
+
+class BonusDay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* tz = std::getenv("TZ");
+    if (tz) oldTz = tz;
+    setenv("TZ", "UTC", 1);
+    tzset();
+  }
+  void TearDown() override {
+    if (oldTz.empty()) unsetenv("TZ"); else setenv("TZ", oldTz.c_str(), 1);
+    tzset();
+  }
+  static double at(int y, int mo, int d, int h, int mi = 0) {
+    std::tm tm{};
+    tm.tm_year = y - 1900;
+    tm.tm_mon = mo - 1;
+    tm.tm_mday = d;
+    tm.tm_hour = h;
+    tm.tm_min = mi;
+    return static_cast<double>(timegm(&tm)) * 1000;
+  }
+  std::string oldTz;
+};
+
+TEST_F(BonusDay, DayStartsAtFour) {
+  struct Case {
+    const char* what;
+    double last, now;
+    bool over;
+  } cases[] = {
+      {"yesterday 23:00, today 01:00", at(2026, 5, 9, 23), at(2026, 5, 10, 1), true},
+      {"today 02:00, today 03:00", at(2026, 5, 10, 2), at(2026, 5, 10, 3), false},
+      {"today 02:00, today 04:00", at(2026, 5, 10, 2), at(2026, 5, 10, 4), true},
+      {"today 02:00, today 04:01", at(2026, 5, 10, 2), at(2026, 5, 10, 4, 1), true},
+      {"today 05:00, today 23:00", at(2026, 5, 10, 5), at(2026, 5, 10, 23), false},
+      {"same day last month, before 04:00", at(2026, 4, 10, 12), at(2026, 5, 10, 3), false},
+      {"same day last month, from 04:00", at(2026, 4, 10, 12), at(2026, 5, 10, 4), true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FieldBonus::dayOver(c.last, c.now), c.over) << c.what;
+  EXPECT_TRUE(FieldBonus::dayOver(std::nullopt, at(2026, 5, 10, 3)));
+}
+
+TEST(FieldBonus, Limits) {
+  auto l = FieldBonus::limits(0, 0, 0, 0, 0, 0, 7);
+  EXPECT_EQ(l.DM, 5);
+  EXPECT_EQ(l.RM, 1);
+  EXPECT_TRUE(l.mapOk());
+  EXPECT_TRUE(l.moneyOk());
+  EXPECT_FALSE(FieldBonus::limits(0, 0, 0, 1, 0, 0, 0).mapOk());   // one a run
+  EXPECT_TRUE(FieldBonus::limits(0, 1, 0, 1, 0, 0, 0).mapOk());    // two after a review
+  EXPECT_FALSE(FieldBonus::limits(0, 0, 5, 0, 0, 0, 0).mapOk());   // five a day
+  EXPECT_TRUE(FieldBonus::limits(1, 0, 5, 0, 0, 0, 0).mapOk());    // six after a share
+  EXPECT_FALSE(FieldBonus::limits(0, 0, 0, 0, 1, 0, 0).moneyOk());
+  EXPECT_FALSE(FieldBonus::limits(0, 0, 0, 0, 0, 1, 0).moneyOk());
+}
+
+TEST(FieldBonus, KindDraw) {
+  {
+    Script s({0.0});  // below 600 the A lists are never tried: the first draw is B0's
+    EXPECT_EQ(FieldBonus::kind(2, 2, 500, 10, false), 0);
+  }
+  {
+    // T 20000: the five tests, the last succeeds with u 0.5: uniform kind 7.
+    Script s({0.9, 0.9, 0.9, 0.9, 0.05, 0.5});
+    EXPECT_EQ(FieldBonus::kind(2, 2, 20000, 10, false), 7);
+  }
+  {
+    // A kind 9 where the hero's zone is at 300 becomes 10, then is redrawn from C1 (u 0: 0).
+    // B2 (total 188) gives 9 for a draw in (163, 169].
+    Script s({166.0 / 188, 0.0});
+    EXPECT_EQ(FieldBonus::kind(3, 2, 300, 10, false), 0);
+  }
+  {
+    // Few runs finished: 6 turns into 5, and 5 is redrawn from C2.
+    // B0 (total 159) gives 6 for a draw in (87, 95].
+    Script s({91.0 / 159, 0.0});
+    EXPECT_EQ(FieldBonus::kind(2, 2, 100, 2, false), 0);
+  }
+}
+
+}  // namespace
+}  // namespace zen
