@@ -66,6 +66,11 @@ TEST(GameAssets, EveryNameTheGameAsksForIsRegistered) {
     for (int kind : {0, 2, 5}) EXPECT_EQ(r.kind(sheetName(hero, kind)), AssetKind::Picture) << sheetName(hero, kind);
   for (const char* n : kEffects) EXPECT_EQ(r.kind(n), AssetKind::Sound) << n;
   for (const char* n : kMusic) EXPECT_EQ(r.kind(n), AssetKind::Sound) << n;
+  auto hatena = r.sharedPicture("itemhatenapng");
+  ASSERT_TRUE(hatena);
+  EXPECT_EQ(hatena->width, 48);
+  EXPECT_EQ(hatena->height, 48);
+  EXPECT_GT(opaquePixels(*hatena, 0, 0, 48, 48), 600);
 }
 
 // Walks everything registered, so generators added later are held to the same rules.
