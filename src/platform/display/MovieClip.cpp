@@ -30,8 +30,10 @@ MovieClip::~MovieClip() {
 }
 
 void MovieClip::setFrames(std::vector<Frame> frames) {
-  for (DisplayObject* o : timelineChildren_) removeChild(o);
-  timelineChildren_.clear();
+  // Handlers of the REMOVED events may touch the clip, so work on a copy.
+  std::vector<DisplayObject*> old;
+  old.swap(timelineChildren_);
+  for (DisplayObject* o : old) removeChild(o);
   frames_ = std::move(frames);
   actions_.assign(frames_.size(), nullptr);
   playing_ = frames_.size() > 1;
@@ -64,17 +66,19 @@ void MovieClip::enterFrame(int frame) {
   if (frames_.empty()) return;
   frame = std::clamp(frame, 1, totalFrames());
   current_ = frame;
-  const Frame& f = frames_[std::size_t(frame - 1)];
+  // A copy: ADDED and REMOVED handlers may even replace the timeline.
+  const std::vector<std::shared_ptr<DisplayObject>> shown = frames_[std::size_t(frame - 1)].children;
+  std::function<void()> action = actions_[std::size_t(frame - 1)];
   // Timeline children not on the new frame leave; those on it take the bottom places in
   // the frame's order, below anything added by code.
   std::vector<DisplayObject*> keep;
-  for (const auto& c : f.children) keep.push_back(c.get());
+  for (const auto& c : shown) keep.push_back(c.get());
   for (DisplayObject* o : std::vector<DisplayObject*>(timelineChildren_)) {
     if (std::find(keep.begin(), keep.end(), o) == keep.end()) removeChild(o);
   }
   timelineChildren_.clear();
   int index = 0;
-  for (const auto& c : f.children) {
+  for (const auto& c : shown) {
     if (!c) continue;
     if (c->parent() == this) {
       setChildIndex(c.get(), index);
@@ -86,7 +90,6 @@ void MovieClip::enterFrame(int frame) {
       ++index;
     }
   }
-  auto action = actions_[std::size_t(frame - 1)];
   if (action) action();
 }
 

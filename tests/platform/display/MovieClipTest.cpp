@@ -133,3 +133,26 @@ TEST(MovieClip, FrameHandlersSeeTheNewFrameNumberBeforeItsChildrenAndAction) {
 
 }  // namespace
 }  // namespace zen
+
+namespace zen {
+namespace {
+
+TEST(MovieClip, HandlersThatReplaceTheTimelineMidFrameAreSafe) {
+  std::shared_ptr<Shape> body;
+  auto mc = clip(body);
+  bool replaced = false;
+  // The flash's ADDED handler swaps the whole timeline while frame 2 is being shown.
+  mc->addEventListener(Event::ADDED, "swap", [&](Event& e) {
+    auto* o = e.targetAs<DisplayObject>();
+    if (replaced || !o || o->name() != "flash") return;
+    replaced = true;
+    mc->setFrames({MovieClip::Frame{{named("solo")}, ""}});
+  });
+  mc->gotoAndStop(2);
+  EXPECT_TRUE(replaced);
+  EXPECT_EQ(mc->totalFrames(), 1);
+  EXPECT_NE(mc->getChildByName("solo"), nullptr);
+}
+
+}  // namespace
+}  // namespace zen
