@@ -111,10 +111,39 @@ class AppLaunch : public ::testing::Test {
   void tick(int n = 1) {
     for (int i = 0; i < n; ++i) driver->tick();
   }
-  // Launches and ticks until the hub has started the title screen.
+  // Launches and ticks until the hub has started the title screen; a language probe is
+  // answered with browserLanguage at once.
   void launchToTitle() {
     launch();
-    tick(33);
+    tick(4);
+    if (!log.empty() && log.front() == "view") views.front()->emitLocationChange("about:blank?" + browserLanguage);
+    tick(29);
+  }
+
+  // Closes the app and starts it again on the same device: only what reached the save
+  // stores survives.
+  void relaunch() {
+    driver.reset();
+    root.reset();
+    stage.reset();
+    Services::reset();
+    Scr::resetForTest();
+    Const::resetForTest();
+    Zenfall::st = nullptr;
+    Zenfall::language.clear();
+    TickQueue::clear();
+    TickHooks::clear();
+    device.relaunch();
+    views.clear();
+    log.clear();
+    launch();
+  }
+
+  // Stage coordinates of a point of the display object's own space.
+  Point onStage(const DisplayObject& o, double x, double y) const { return o.localToGlobal({x, y}); }
+  Point centreOf(const DisplayObject& o) const {
+    Rect r = o.getRect(nullptr);
+    return {r.x + r.width / 2, r.y + r.height / 2};
   }
 
   Game* game() const { return root && root->co ? root->co->ga.get() : nullptr; }
@@ -123,6 +152,7 @@ class AppLaunch : public ::testing::Test {
   TraceCapture trace;
   DeviceFacts facts;
   bool fakeWebViews = true;
+  std::string browserLanguage = "en-US";
   Device device;
   std::vector<std::string> log;
   std::vector<std::shared_ptr<FakeWebView>> views;
