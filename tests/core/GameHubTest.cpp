@@ -140,17 +140,21 @@ TEST_F(GameHubTest, PressesBelowTheTopBandAreTouches) {
     EXPECT_FALSE(g.mousedown);
     EXPECT_EQ(g.mousedownX, -1);
     EXPECT_EQ(g.mousedownY, -1);
-    // Just inside the top band, whatever the scale: nothing.
-    press(onStage(g, 300.5, 99.9));
-    EXPECT_FALSE(g.mousedown);
-    EXPECT_EQ(g.mousedownY, -1);
-    EXPECT_TRUE(g.mouseChildren());
-    release(onStage(g, 300.5, 99.9));
-    // The first line below it counts, at the hub-local position cut to whole units.
-    press(onStage(g, 300.7, 100));
+    // Just either side of the top band's edge, whatever the scale (a scaled hub maps stage
+    // pixels to fractions of a unit); on the unscaled desktop exactly 99 and 100 too.
+    std::vector<std::pair<double, bool>> rows = {{99.99, false}, {100.01, true}};
+    if (Scr::ContentScale == 1) rows.insert(rows.end(), {{99, false}, {100, true}});
+    for (auto [y, counts] : rows) {
+      SCOPED_TRACE(y);
+      press(onStage(g, 300.7, y));
+      EXPECT_EQ(g.mousedown, counts);
+      EXPECT_EQ(g.mousedownX, counts ? 300 : -1);  // hub-local, cut to whole units
+      EXPECT_EQ(g.mousedownY, counts ? 100 : -1);
+      EXPECT_TRUE(g.mouseEnabled() || counts);
+      release(onStage(g, 300.7, y));
+    }
+    press(onStage(g, 300.7, 100.5));
     EXPECT_TRUE(g.mousedown);
-    EXPECT_EQ(g.mousedownX, 300);
-    EXPECT_EQ(g.mousedownY, 100);
     release(onStage(g, 10, 10));
     EXPECT_FALSE(g.mousedown);
     EXPECT_EQ(g.mousedownX, -1);
