@@ -88,6 +88,9 @@ class StageMap : public StageMapVar {
   void kikenFormat();
   void kikenInitStart();
   void kikenInitEnd();
+  // Load step 5 after a battle: the battle leaves the screen (its BattleEnd2). Defined with
+  // the battle hand-off.
+  void loadStepBattleEnd();
   // --- end of loading and drawing ---
 
  public:

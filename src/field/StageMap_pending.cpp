@@ -17,5 +17,6 @@ ZEN_PENDING void StageMap::BounasukaMMD(MouseEvent&) {}
 ZEN_PENDING void StageMap::kikenFormat() {}
 ZEN_PENDING void StageMap::kikenInitStart() {}
 ZEN_PENDING void StageMap::kikenInitEnd() {}
+ZEN_PENDING void StageMap::loadStepBattleEnd() {}
 
 }  // namespace zen

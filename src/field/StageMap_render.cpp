@@ -1,0 +1,416 @@
+// The drawing half of the field: block pictures cut into cell pictures with their zone
+// overlay (borders, labels, boss marks), the ageing of cell pictures, and the fog.
+#include <algorithm>
+#include <cmath>
+
+#include "assets/AssetRegistry.h"
+#include "core/Const.h"
+#include "core/GData.h"
+#include "core/Game.h"
+#include "core/L.h"
+#include "field/StageMapBitData.h"
+#include "field/StageMapBlockData.h"
+#include "field/StageMapRenderTables.h"
+#include "field/StageMapVar.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Random.h"
+#include "platform/base/Trace.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Make.h"
+#include "platform/display/Matrix.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Rect.h"
+#include "platform/display/Shape.h"
+#include "platform/text/TextField.h"
+#include "toolkit/Tool_Text.h"
+
+namespace zen {
+
+const std::array<uint32_t, 13> StageMapVar::TekiseiLvLineColor = {
+    0x192029, 0x192029, 0x35464D, 0x4D6D7A, 0x6EA1B7, 0x6EA1B7, 0x90E0FF,
+    0xAD9B4F, 0xD08810, 0xB85A0A, 0xAA3307, 0x9E1D04, 0x900000};
+
+int32_t StageMapVar::TekiseiLvColorIndex(int32_t T, int32_t P, bool hard) {
+  if (hard) return 9;
+  const double t = T, p = P;
+  if (0.9 * p <= t && t <= 1.1 * p) return 6;
+  if (t <= p) {
+    if (t <= 0.5 * p - 15) return 0;
+    if (t <= 0.58 * p - 12) return 1;
+    if (t <= 0.66 * p - 9) return 2;
+    if (t <= 0.74 * p - 6) return 3;
+    if (t <= 0.82 * p - 3) return 4;
+    return 5;
+  }
+  if (t >= 1.4 * p + 50) return 12;
+  if (t >= 1.3 * p + 38) return 11;
+  if (t >= 1.2 * p + 25) return 10;
+  if (t >= 1.15 * p + 16) return 9;
+  if (t >= 1.1 * p + 8) return 8;
+  return 7;
+}
+
+namespace {
+
+std::shared_ptr<BitmapData> namedPicture(const std::string& name) {
+  registerAllAssets();
+  auto img = AssetRegistry::instance().sharedPicture(name);
+  if (!img || img->width <= 0) return nullptr;
+  return std::make_shared<BitmapData>(*img, true);
+}
+
+struct Segment {
+  double x0, y0, x1, y1;
+  uint32_t color;
+};
+
+// A label clip: the level line and the bonus line, centred on a point 120 px right of and
+// 40 px below the clip's origin, each over a dark copy of itself.
+std::shared_ptr<Sprite> labelClip(const std::string& t1, const std::string& t2) {
+  const int32_t font = (L::LNum == 2 || L::LNum == 3 || L::LNum == 4) ? L::FontNum() : 1;
+  auto clip = make<Sprite>();
+  auto line = [&](int32_t y, int32_t size, uint32_t color, const std::string& s) {
+    if (s.empty()) return;
+    clip->addChild(Tool_Text::TFCENTERGet(2, y + 2, 240, font, size, 0x000000, s));
+    clip->addChild(Tool_Text::TFCENTERGet(0, y, 240, font, size, color, s));
+  };
+  line(6, 24, 0xFFFFFF, t1);
+  line(40, 20, 0xFFE870, t2);
+  return clip;
+}
+
+}  // namespace
+
+void StageMapVar::StageBitDSetStageLvSet(int32_t num, const std::string& syutugennmuki) {
+  auto pic = StageMapBitData::GetStageMapBitD(num);
+  if (!pic || !isBlock(num)) {
+    Trace::line("エラー:StageBitDSet:1Not_num " + std::to_string(num) + " " + syutugennmuki);
+    return;
+  }
+  const int32_t W = pic->width(), H = pic->height();
+  const auto& origin = StageMapPointData[num];
+  const CellRecord& first = StageMapData[origin[1]][origin[0]];
+  const int32_t C = std::max(1, first[5]), R = std::max(1, first[6]);
+  const int32_t cw = W / C, ch = H / R;
+
+  if (!syutugennmuki.empty()) {
+    int32_t r0 = 0, r1 = R - 1, c0 = 0, c1 = C - 1;
+    if (syutugennmuki == "d") r0 = R - 1;
+    else if (syutugennmuki == "u") r1 = 0;
+    else if (syutugennmuki == "l") c1 = 0;
+    else if (syutugennmuki == "r") c0 = C - 1;
+    cutCells(num, *pic, nullptr, r0, r1, c0, c1);
+    pic->dispose();
+    return;
+  }
+
+  graphics().clear();
+  if (num >= 61 && num <= 68) {
+    graphics().beginFill(0xFCFDFF);
+    graphics().drawRect(0, 100, 640, Const::AppH() - 200);
+    graphics().endFill();
+  }
+  if (StageMapCurrentBlock && BackSp) BackSp->removeChild(StageMapCurrentBlock);
+  StageMapCurrentBlock = StageMapBlockData::GetStageMapBlock(num);
+  if (StageMapCurrentBlock && BackSp) {
+    StageMapCurrentBlock->setVisible(false);
+    BackSp->addChild(StageMapCurrentBlock);
+  }
+  mapSizeWM = W;
+  mapSizeHM = H;
+  mapSizeW = cw;
+  mapSizeH = ch;
+
+  BitmapData overlay(W, H, true, 0x00000000);
+  drawZoneBorders(overlay, num, W, H);
+  drawZoneLabels(overlay, num, W, H);
+  BossTimes = 0;
+  drawBossMarks(overlay, num);
+  cutCells(num, *pic, &overlay, 0, R - 1, 0, C - 1);
+  overlay.dispose();
+  pic->dispose();
+}
+
+void StageMapVar::cutCells(int32_t num, const BitmapData& pic, const BitmapData* overlay,
+                           int32_t firstRow, int32_t lastRow, int32_t firstColumn,
+                           int32_t lastColumn) {
+  const auto& origin = StageMapPointData[num];
+  const int32_t x0 = origin[0], y0 = origin[1];
+  const CellRecord& first = StageMapData[y0][x0];
+  const int32_t cw = pic.width() / std::max(1, first[5]);
+  const int32_t ch = pic.height() / std::max(1, first[6]);
+  for (int32_t iy = firstRow; iy <= lastRow; ++iy) {
+    for (int32_t ix = firstColumn; ix <= lastColumn; ++ix) {
+      const int32_t row = y0 + iy, column = x0 + ix;
+      if (row < 0 || row >= GridRows || column < 0 || column >= GridColumns) continue;
+      auto cell = std::make_shared<BitmapData>(std::max(1, cw), std::max(1, ch), false, 0xFF000000);
+      const Rect src{double(ix * cw), double(iy * ch), double(cw), double(ch)};
+      cell->copyPixels(pic, src, {0, 0});
+      if (overlay) cell->copyPixels(*overlay, src, {0, 0}, true);
+      if (StageMapBitD[row][column]) StageMapBitD[row][column]->dispose();
+      StageMapBitD[row][column] = cell;
+      StageMapData[row][column][7] = 2;
+    }
+  }
+}
+
+void StageMapVar::drawZoneBorders(BitmapData& overlay, int32_t num, int32_t W, int32_t H) {
+  const auto& grid = StageLvMap[num - 1];
+  if (grid.empty() || grid[0].empty()) return;
+  const int32_t Rz = static_cast<int32_t>(grid.size());
+  const int32_t Cz = static_cast<int32_t>(grid[0].size());
+  const int32_t zw = W / Cz, zh = H / Rz;
+  const int32_t P = ga && ga->gdata ? ga->gdata->lv : 1;
+  const bool hard = ga && ga->gdata && ga->gdata->hardmode == 1;
+  auto zoneAt = [&](int32_t r, int32_t c) {
+    return c < static_cast<int32_t>(grid[r].size()) ? grid[r][c] : -1;
+  };
+
+  std::vector<Segment> lines;
+  for (int32_t r = 0; r < Rz; ++r) {
+    for (int32_t c = 0; c < Cz; ++c) {
+      const int32_t z = zoneAt(r, c);
+      const uint32_t color = TekiseiLvLineColor[TekiseiLvColorIndex(suitableLevel(num, z), P, hard)];
+      const bool top = r == 0 || zoneAt(r - 1, c) != z;
+      const bool bottom = r == Rz - 1 || zoneAt(r + 1, c) != z;
+      const bool left = c == 0 || zoneAt(r, c - 1) != z;
+      const bool right = c == Cz - 1 || zoneAt(r, c + 1) != z;
+      const double L0 = c * zw, T0 = r * zh, R0 = c * zw + zw, B0 = r * zh + zh;
+      // An end stops 5 px inside a bordered corner and runs 5 px past an open one, so the
+      // cells of one zone join into one outline.
+      const double xa = left ? L0 + 5 : L0 - 5, xb = right ? R0 - 5 : R0 + 5;
+      const double ya = top ? T0 + 5 : T0 - 5, yb = bottom ? B0 - 5 : B0 + 5;
+      if (top) lines.push_back({xa, T0 + 5, xb, T0 + 5, color});
+      if (bottom) lines.push_back({xa, B0 - 5, xb, B0 - 5, color});
+      if (left) lines.push_back({L0 + 5, ya, L0 + 5, yb, color});
+      if (right) lines.push_back({R0 - 5, ya, R0 - 5, yb, color});
+    }
+  }
+  auto stroke = [&](double width, double alpha, CapsStyle caps) {
+    auto s = make<Shape>();
+    for (const Segment& l : lines) {
+      s->graphics().lineStyle(width, l.color, alpha, true, LineScaleMode::Normal, caps);
+      s->graphics().moveTo(l.x0, l.y0);
+      s->graphics().lineTo(l.x1, l.y1);
+    }
+    overlay.draw(*s);
+  };
+  stroke(3, 0.7, CapsStyle::None);
+  stroke(7, 0.3, CapsStyle::Square);
+}
+
+void StageMapVar::drawZoneLabels(BitmapData& overlay, int32_t num, int32_t W, int32_t H) {
+  const bool hard = ga && ga->gdata && ga->gdata->hardmode == 1;
+  const std::string caption = L::Str("適正レベル:", "ACTUAL LV: ", "適合LV: ", "适合LV: ", "적정 LV: ",
+                                     "NV APTO: ", "LV Tepat:");
+  const std::string bonus = L::Str("ボーナス:", "BONUS: ", "額外獎勵: ", "额外奖励: ", " 보너스: ",
+                                   "Bonus: ", "Bonus: ");
+  const auto& zones = StageLvData[num - 1];
+  for (std::size_t z = 0; z < zones.size(); ++z) {
+    const std::string t1 = caption + (hard ? std::string("? ? ? ? ?") : std::to_string(zones[z][0]));
+    std::string t2;
+    if (ga && ga->gdata && z < ga->gdata->StageLvBonasData1.size()) {
+      const int32_t b = ga->gdata->StageLvBonasData1[z];
+      const int32_t u = b % 10, kind = b / 10;
+      if (u != 0) {
+        const std::string name =
+            kind >= 0 && kind < static_cast<int32_t>(BonasTxt.size()) ? BonasTxt[kind] : "";
+        t2 = bonus + name + "(" + std::to_string(u) + ")";
+      }
+    }
+    auto clip = labelClip(t1, t2);
+    Matrix m;
+    m.tx = W * zones[z][1] / 100.0 - 120;
+    m.ty = H * zones[z][2] / 100.0 - 40;
+    overlay.draw(*clip, m);
+  }
+}
+
+void StageMapVar::drawBossMarks(BitmapData& overlay, int32_t num) {
+  const std::vector<int32_t>* beaten = ga && ga->gdata ? &ga->gdata->bossHanteiV : nullptr;
+  for (const BossMarkRow& row : bossMarkRows()) {
+    if (row.block != num) continue;
+    const bool isBeaten = beaten && row.boss < static_cast<int32_t>(beaten->size()) &&
+                          (*beaten)[row.boss] != 0;
+    if (isBeaten || BossTimes >= BossSlots) continue;
+    const int32_t k = BossTimes;
+    BossData[k] = row.boss;
+    auto boss = namedPicture(row.picture);
+    const double w = boss ? boss->width() : 0, h = boss ? boss->height() : 0;
+    const double s = row.scale;
+    if (auto ring = namedPicture("mahouzinpng")) {
+      if (row.ringTint) ring->colorTransform(ring->rect(), *row.ringTint);
+      const double g = w * s / 76 * row.ringFactor;
+      Matrix m;
+      m.a = g;
+      m.d = g;
+      m.tx = row.x - 38 * g;
+      m.ty = row.y - 32 * g + h * s / 2 - 16;
+      overlay.draw(*ring, m);
+      ring->dispose();
+    }
+    if (boss) {
+      Matrix m;
+      m.a = s;
+      m.d = s;
+      m.tx = row.x - w * s / 2;
+      m.ty = row.y - h * s / 2;
+      overlay.draw(*boss, m);
+      boss->dispose();
+    }
+    if (!BossRect[k]) BossRect[k] = std::make_shared<Rect>();
+    *BossRect[k] = Rect{row.x - w * s / 2 - 4, row.y - h * s / 2 - 4, w * s + 8, h * s - 8};
+    BossTimes += 1;
+  }
+}
+
+void StageMapVar::StageBitDdispose() {
+  for (int32_t row = 0; row < GridRows; ++row) {
+    for (int32_t column = 0; column < GridColumns; ++column) {
+      int32_t& state = StageMapData[row][column][7];
+      if (state == 1) {
+        if (StageMapBitD[row][column]) StageMapBitD[row][column]->dispose();
+        StageMapBitD[row][column] = std::make_shared<BitmapData>(1, 1, false, 0xFF101010);
+        state = 0;
+      } else if (state == 2) {
+        state = 1;
+      }
+    }
+  }
+}
+
+namespace {
+
+std::shared_ptr<BitmapData> fogCanvas(bool flipped) {
+  auto canvas = std::make_shared<BitmapData>(320, 480, true, 0x00000000);
+  if (auto fog = namedPicture("fog3png")) {
+    for (int32_t i = 0; i < 2; ++i) {
+      Matrix m;
+      m.a = 0.5;
+      m.d = flipped ? -0.5 : 0.5;
+      m.ty = flipped ? 240.0 * (i + 1) : 240.0 * i;
+      canvas->draw(*fog, m);
+    }
+    fog->dispose();
+  }
+  return canvas;
+}
+
+}  // namespace
+
+void StageMapVar::fogSetFunc(int32_t num) {
+  fogeeftime = fogeefRtime = fogeeftime2 = fogeefRtime2 = 0;
+  fogeefRPlustime = Random::next();
+  fogeefRPlustime2 = Random::next();
+  const FogRow* row = fogRow(num);
+  if (!row) Trace::line("エラー:fogSetFunc:1Not_num " + std::to_string(num));
+  fogSyurui = row ? row->kind : 3;
+  if (!fogBit || !fogBit2) return;
+  for (auto* layer : {&fogBit, &fogBit2}) {
+    if ((*layer)->bitmapData()) (*layer)->bitmapData()->dispose();
+    (*layer)->setBitmapData(nullptr);
+    (*layer)->setScaleX(1);
+    (*layer)->setScaleY(1);
+    (*layer)->setX(0);
+    (*layer)->setY(100);
+    (*layer)->setColorTransform({});
+  }
+  fogplus = fogplus2 = 2;
+  switch (fogSyurui) {
+    case 1:
+    case 11:
+      fogBit->setBitmapData(namedPicture("fog1png"));
+      if (num == 58) {
+        fogBit->setColorTransform(ColorTransform(0.65, 0.75, 1, 0.7));
+        fogBit->setScaleX(1.3);
+      } else {
+        fogBit->setColorTransform(ColorTransform(1, 1, 1, 0.7));
+        fogBit->setScaleX(1.1);
+      }
+      break;
+    case 2:
+      fogBit->setBitmapData(namedPicture("fog2png"));
+      fogBit->setScaleX(2);
+      fogBit->setScaleY(2);
+      break;
+    default: {
+      fogmoveSyu = std::min(2, toInt(Random::next() * 3));
+      fogmoveSyu2 = std::min(2, toInt(Random::next() * 3));
+      fogBit->setBitmapData(fogCanvas(false));
+      if (fogSyurui == 4 || fogSyurui == 10) {
+        fogBit2->setBitmapData(fogCanvas(true));
+      } else if (fogSyurui == 5) {
+        fogBit2->setBitmapData(namedPicture("fog2png"));
+        fogBit2->setColorTransform(ColorTransform(1, 1, 1, 0.7, 80, 80, 0));
+      }
+      if (row) {
+        if (row->tint1) fogBit->setColorTransform(*row->tint1);
+        if (row->tint2) fogBit2->setColorTransform(*row->tint2);
+        fogplus = row->speed1;
+        fogplus2 = row->speed2;
+      }
+      for (auto* layer : {&fogBit, &fogBit2}) {
+        (*layer)->setScaleX(4);
+        (*layer)->setScaleY(4);
+      }
+      break;
+    }
+  }
+  fogFunc();
+}
+
+void StageMapVar::fogFunc() {
+  if (!fogBit || !fogBit2) return;
+  const double t1 = fogeeftime, r1 = fogeefRtime, t2 = fogeeftime2, r2 = fogeefRtime2;
+  const double appH = Const::AppH();
+  switch (fogSyurui) {
+    case 1:
+      fogBit->setX(-32 + 10 * std::cos(t1 / 90 + r1 / 3000));
+      fogBit->setScaleY(1.2 + 0.3 * std::cos(t1 / 230 + r1 / 600));
+      break;
+    case 2:
+      fogBit->setScaleX(2 + 0.2 * std::cos(t1 / 180 + r1 / 900));
+      fogBit->setScaleY(2 + 0.15 * std::sin(t1 / 130 + r1 / 1600));
+      break;
+    case 10:
+      fogBit->setX(200 * std::cos(t1 / 280 + r1 / 500) - 200);
+      fogBit->setY(150 * std::sin(t1 / 140 + r1 / 1600) - 150);
+      fogBit2->setX(200 * std::cos(t2 / 170 + r2 / 700) - 200);
+      fogBit2->setY(150 * std::sin(t2 / 120 + r2 / 300) - 150);
+      break;
+    case 11:
+      fogBit->setX(-90 + 15 * std::cos(t1 / 90 + r1 / 3000));
+      fogBit->setScaleY(1.65 + 0.15 * std::cos(t1 / 200 + r1 / 500));
+      break;
+    default:
+      if (fogSyurui >= 3 && fogSyurui <= 9) {
+        const double wx = BackSp ? BackSp->x() : 0, wy = BackSp ? BackSp->y() : 0;
+        const double u = mapSizeWM ? (-CurrentBlockX + mapSizeW - wx) / mapSizeWM : 0;
+        const double v = mapSizeHM ? (-CurrentBlockY + mapSizeH - wy) / mapSizeHM : 0;
+        static const double m1[3][4] = {{280, 500, 140, 1600}, {220, 600, 140, 1100}, {170, 1400, 220, 400}};
+        static const double m2[3][4] = {{170, 600, 150, 1200}, {150, 300, 140, 900}, {170, 700, 120, 300}};
+        const double* a = m1[std::clamp(fogmoveSyu, 0, 2)];
+        fogBit->setX(-540 * u + 50 * std::cos(t1 / a[0] + r1 / a[1]) - 50);
+        fogBit->setY(-(appH - 100) * v + 50 * std::sin(t1 / a[2] + r1 / a[3]) - 50);
+        if (fogSyurui == 4) {
+          const double* b = m2[std::clamp(fogmoveSyu2, 0, 2)];
+          fogBit2->setX(-440 * u - 100 * std::cos(t2 / b[0] + r2 / b[1]) - 100);
+          fogBit2->setY(-(appH - 200) * v - 100 * std::sin(t2 / b[2] + r2 / b[3]) - 100);
+        } else if (fogSyurui == 5) {
+          fogBit2->setScaleX(2 + 0.2 * std::cos(t2 / 180 + r2 / 900));
+          fogBit2->setScaleY(2 + 0.15 * std::sin(t2 / 130 + r2 / 1600));
+        }
+      }
+      break;
+  }
+  auto advance = [](int32_t& t, int32_t& r, double& q, int32_t speed) {
+    t += speed;
+    if (t % 30 == 0) q = Random::next() * 0.9 * (0.8 * speed + 0.2) + 0.15;
+    r += toInt(3 * q + 0.5);
+  };
+  advance(fogeeftime, fogeefRtime, fogeefRPlustime, fogplus);
+  advance(fogeeftime2, fogeefRtime2, fogeefRPlustime2, fogplus2);
+}
+
+}  // namespace zen
