@@ -31,7 +31,7 @@ Image fogSheet(int w, int h, int px, double scale, double bias, int levels, uint
   for (int by = 0; by < h; by += px) {
     for (int bx = 0; bx < w; bx += px) {
       const double v = cloud(bx * scale, by * scale, seed) - bias;
-      int a = v <= 0 ? 0 : int(std::floor(std::min(1.0, v / (1 - bias)) * levels)) * 200 / levels;
+      int a = v <= 0 ? 0 : std::min(levels, int(std::ceil(v / (1 - bias) * levels * 1.6))) * 255 / levels;
       // Darker, slightly blue cores under lighter rims, like brush-drawn mist.
       const uint32_t c = argb(a, 238 + (a >> 5), 242 + (a >> 6), 250);
       for (int y = by; y < std::min(h, by + px); ++y)
