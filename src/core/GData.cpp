@@ -13,7 +13,8 @@
 
 namespace zen {
 
-int32_t GData::StartG = 0;
+// Enough for the cheapest weapon on sale, so the first visit to the menu offers a choice.
+int32_t GData::StartG = 300;
 int32_t GData::StartStPt = 0;
 
 namespace {
