@@ -71,6 +71,7 @@ class AppLaunch : public ::testing::Test {
     TickHooks::clear();
     Random::reset();
     Clock::useSystem();
+    L::LNum = 0;
   }
 
   // Whole screen and visible area alike (no system bars).

@@ -8,6 +8,9 @@
 #include "core/SoundWrapper.h"
 #include "field/StageMap.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/MovieClip.h"
+#include "platform/text/TextField.h"
+#include "toolkit/Tool_Text.h"
 #include "platform/web/UrlOpener.h"
 #include "services/Sns.h"
 #include "title/Title.h"
@@ -189,6 +192,52 @@ TEST_F(GameHubTest, APressOnPlainGroundCannotPressAButtonOnRelease) {
   release(button);
   EXPECT_FALSE(g.mousedown);
   EXPECT_FALSE(titleShown());
+}
+
+TEST_F(GameHubTest, ButtonsClipsAndTextFieldsKeepPointerDelivery) {
+  launchToTitle();
+  Game& g = *game();
+  auto filled = [](std::shared_ptr<Sprite> o) {
+    o->graphics().beginFill(0x808080);
+    o->graphics().drawRect(0, 0, 100, 100);
+    o->graphics().endFill();
+    return o;
+  };
+  auto holder = make<Sprite>();
+  holder->addChild(make<Bitmap>(make<BitmapData>(100, 100, false, 0xFF808080)));
+  // The factory's labels take no pointer; an input field, as the dialogs make, does.
+  auto text = make<TextField>();
+  text->setType(TextFieldType::Input);
+  text->setWidth(100);
+  text->setHeight(100);
+  text->setText("TEXT");
+  struct Case {
+    const char* what;
+    std::shared_ptr<DisplayObject> o;
+    bool control;
+  } cases[] = {
+      {"toolkit button", make<BlButton>(0, 0, 100, 100, Tool_Text::TFBlGet(30, "OK")), true},
+      {"editor clip", filled(make<MovieClip>()), true},
+      {"text field", text, true},
+      {"plain sprite", filled(make<Sprite>()), false},
+      {"sprite holding a picture", holder, false},
+  };
+  double y = 150;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.o->setX(20);
+    c.o->setY(y);
+    g.addChild(c.o);
+    const Point p = onStage(g, 30, y + 10);
+    y += 120;
+    press(p);
+    EXPECT_TRUE(g.mousedown);
+    EXPECT_EQ(g.mouseChildren(), c.control);
+    EXPECT_EQ(g.mouseEnabled(), c.control);
+    release(p);
+    EXPECT_TRUE(g.mouseChildren());
+    g.removeChild(c.o.get());
+  }
 }
 
 TEST_F(GameHubTest, NothingReactsBeforeLoadingEnds) {
