@@ -44,9 +44,11 @@ void StageMap::mapLoadEEF(Event&) {
     if (!BattleStartOn) StageMapLoad->setAlpha(a);
   };
   switch (d) {
-    case 0: case 1: case 2: case 3: case 4:
-      StageMapLoad->setAlpha(0.2 * (d + 1));
+    case 0: case 1: case 2: case 3: case 4: {
+      static constexpr double fadeIn[] = {0.2, 0.4, 0.6, 0.8, 1};
+      StageMapLoad->setAlpha(fadeIn[d]);
       break;
+    }
     case 5:
       if (kind == 1 || kind == 5) loadStepBattleEnd();
       break;

@@ -1,0 +1,36 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/AppLaunch.h"
+#include "core/GData.h"
+#include "field/StageMap.h"
+#include "field/StageMapLoadSp.h"
+#include "platform/display/Event.h"
+#include "platform/display/EventDispatcher.h"
+#include "title/Title.h"
+
+namespace zen::test {
+
+// The whole app launched to its title; runs are started the way the title starts them.
+class FieldScreen : public AppLaunch {
+ protected:
+  StageMap& map() { return *game()->stagemap; }
+  GData& gd() { return *game()->gdata; }
+  void newRun(int32_t mode = 0) {
+    launchToTitle();
+    game()->title->gamestart_new(0, mode);
+  }
+  // Frames of the loader until it hands over (at most limit).
+  int32_t ticksUntilLoaded(int32_t limit = 60) {
+    int32_t n = 0;
+    while (map().loading() && n < limit) {
+      tick();
+      ++n;
+    }
+    return n;
+  }
+};
+
+}  // namespace zen::test

@@ -1,0 +1,267 @@
+// The field's staged loader: frames and steps of each load kind under the cover, the cell
+// window, the position save and what a damaged save does, presses during a load.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "core/GameSaveData.h"
+#include "field/FieldScreen.h"
+#include "field/StageMapAroundData.h"
+#include "menu/StMapMenu.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/store/MemoryStore.h"
+#include "platform/timer/RepeatTimer.h"
+#include "toolkit/BlButton.h"
+
+using namespace zen;
+using zen::test::FieldScreen;
+
+namespace {
+
+class StageMapLoadTest : public FieldScreen {
+ protected:
+  // One load, frame by frame: the cover's opacity after each frame and the first frame after
+  // which `cell` of the grid holds a picture drawn in this load.
+  struct Run {
+    std::vector<double> alpha;
+    int32_t drawnAt = -1;
+    int32_t frames() const { return static_cast<int32_t>(alpha.size()); }
+  };
+  Run runLoad(int32_t row, int32_t column) {
+    Run r;
+    while (map().loading() && r.frames() < 60) {
+      tick();
+      r.alpha.push_back(map().StageMapLoad->alpha());
+      if (r.drawnAt < 0 && map().cellLoadState(row, column) == 2) r.drawnAt = r.frames();
+    }
+    return r;
+  }
+  // A cell of the block below the current one, and the row of the current block's cells
+  // that touches it.
+  int32_t blockBelow() { return StageMapAroundData::GetStageMapAroundData(map().MapNum).s3; }
+};
+
+TEST_F(StageMapLoadTest, NewRunShowsBlockOneAfterTwentyTwoFramesUnderAnOpaqueCover) {
+  newRun();
+  ASSERT_TRUE(map().loading());
+  EXPECT_EQ(map().StageMapLoad->parent(), game());
+  const Run r = runLoad(12, 11);
+  EXPECT_EQ(r.frames(), 22);
+  // Opaque from the first frame, drawn on the second (step 6), faded out over the last five.
+  EXPECT_EQ(r.drawnAt, 2);
+  for (int32_t i = 0; i < 17; ++i) EXPECT_DOUBLE_EQ(r.alpha[i], 1) << "frame " << i + 1;
+  EXPECT_EQ(std::vector<double>(r.alpha.end() - 5, r.alpha.end()), (std::vector<double>{0.9, 0.7, 0.5, 0.2, 0}));
+  EXPECT_FALSE(map().StageMapLoad->parent());
+  EXPECT_EQ(map().MapNum, 1);
+  EXPECT_EQ(map().sX, 320);
+  EXPECT_EQ(map().sY, 480);
+  EXPECT_EQ(gd().StageLvBonasData1[0], 25);
+  EXPECT_EQ(game()->gamesavedata->HakkenmapV[1], 1);
+  // Walking runs once the load has handed over; the loader's handler is gone.
+  EXPECT_FALSE(map().loading());
+  EXPECT_EQ(map().fogKind(), 2);
+}
+
+TEST_F(StageMapLoadTest, FramesAndStepsOfEachLoadKind) {
+  newRun();
+  runLoad(0, 0);
+  const int32_t below = blockBelow();
+  ASSERT_NE(below, -1);
+  // A cell of the row of block 1 next to the block below: its strip row is drawn at step 12.
+  struct Case {
+    int32_t kind;
+    int32_t frames;
+    int32_t drawnAt;  // the frame on which the current block is drawn (step 6)
+    bool fadeIn;
+  } cases[] = {
+      {0, 27, 7, true},
+      {1, 18, 7, true},
+      {3, 22, 2, false},
+      {5, 27, 7, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("kind " + std::to_string(c.kind));
+    // Age everything twice so that any cell drawn by this load is seen.
+    map().MapLoadStart(3);
+    runLoad(0, 0);
+    map().MapLoadStart(c.kind);
+    const Run r = runLoad(12, 11);
+    EXPECT_EQ(r.frames(), c.frames);
+    EXPECT_EQ(r.drawnAt, c.drawnAt);
+    if (c.fadeIn)
+      EXPECT_EQ(std::vector<double>(r.alpha.begin(), r.alpha.begin() + 5), (std::vector<double>{0.2, 0.4, 0.6, 0.8, 1}));
+    EXPECT_DOUBLE_EQ(r.alpha.back(), 0);
+  }
+}
+
+TEST_F(StageMapLoadTest, BattleReturnRedrawsOnlyTheBlockKeepingStripsAndFog) {
+  newRun();
+  runLoad(0, 0);
+  const int32_t below = blockBelow();
+  ASSERT_NE(below, -1);
+  // The top row of the block below was drawn as a strip and aged once: state 1.
+  int32_t stripRow = -1, stripColumn = -1;
+  for (int32_t row = 0; row < StageMapVar::GridRows && stripRow < 0; ++row)
+    for (int32_t col = 0; col < StageMapVar::GridColumns; ++col)
+      if (map().cellRecord(row, col)[0] == below && map().cellRecord(row, col)[4] == 0) {
+        stripRow = row;
+        stripColumn = col;
+        break;
+      }
+  ASSERT_GE(stripRow, 0);
+  EXPECT_EQ(map().cellLoadState(stripRow, stripColumn), 1);
+  EXPECT_GT(map().cellPicture(stripRow, stripColumn)->width(), 1);
+  const int32_t fog = map().fogKind();
+  int32_t randomCalls = 0;
+  Random::setSource([&] { ++randomCalls; return 0.5; });
+  map().MapLoadStart(1);
+  runLoad(0, 0);
+  EXPECT_EQ(map().cellLoadState(stripRow, stripColumn), 1) << "no strip, no ageing";
+  EXPECT_EQ(map().cellLoadState(12, 11), 2) << "the block is drawn again";
+  EXPECT_EQ(map().fogKind(), fog);
+  EXPECT_EQ(randomCalls, 0) << "no new fog";
+
+  // A second ordinary load without the strip ages it away.
+  map().MapLoadStart(3);
+  runLoad(0, 0);
+  EXPECT_EQ(map().cellLoadState(stripRow, stripColumn), 1);
+  map().MapLoadStart(1);
+  runLoad(0, 0);
+  map().MapLoadStart(3);
+  runLoad(0, 0);
+  EXPECT_EQ(map().cellLoadState(stripRow, stripColumn), 1) << "drawn again by the reload";
+}
+
+TEST_F(StageMapLoadTest, WalkingIntoTheBlockBelowRecentresAndLoads) {
+  newRun();
+  runLoad(0, 0);
+  const int32_t below = blockBelow();
+  // Step the window centre down until it lies in the block below.
+  while (map().cellRecord(map().mapny, map().mapnx)[0] == map().MapNum) map().mapny += 1;
+  ASSERT_EQ(map().cellRecord(map().mapny, map().mapnx)[0], below);
+  map().sY = 700;
+  map().MapSetStart(0, 1);
+  EXPECT_EQ(map().MapNum, below);
+  ASSERT_TRUE(map().loading());
+  const Run r = runLoad(map().mapny, map().mapnx);
+  EXPECT_EQ(r.frames(), 27);
+  // 530 - 88 for a step down, then 12 pixels further in.
+  EXPECT_EQ(map().sY, 530 - 100 + 12);
+  EXPECT_EQ(map().sX, 320);
+  EXPECT_EQ(game()->gamesavedata->HakkenmapV[below], 1);
+}
+
+TEST_F(StageMapLoadTest, WindowShiftInsideTheBlockShowsNoCover) {
+  newRun();
+  runLoad(0, 0);
+  const double x0 = map().backSpx;
+  map().mapnx += 1;
+  map().MapSetStart(1, 0);
+  EXPECT_FALSE(map().loading());
+  EXPECT_FALSE(map().StageMapLoad->parent());
+  EXPECT_DOUBLE_EQ(map().backSpx, x0 + map().mapSizeW);
+}
+
+TEST_F(StageMapLoadTest, CellWindowAtTheGridEdgesHidesWhatIsNotThere) {
+  newRun();
+  runLoad(0, 0);
+  auto& m = map();
+  struct Case {
+    int32_t column, row;
+  } cases[] = {{0, 0}, {29, 99}, {0, 50}, {29, 0}, {-1, -1}, {30, 100}};
+  for (const Case& c : cases) {
+    m.mapnx = c.column;
+    m.mapny = c.row;
+    m.mukindx = m.mukindy = 0;
+    m.StageMapBitSeiretu();  // must not read outside the grid
+  }
+  // Back in block 1 the window shows the loaded cells around the centre.
+  m.mapnx = 11;
+  m.mapny = 12;
+  m.StageMapBitSeiretu();
+  EXPECT_EQ(m.CurrentBlockX, -1 * m.mapSizeW);
+  EXPECT_EQ(m.CurrentBlockY, -2 * m.mapSizeH);
+}
+
+TEST_F(StageMapLoadTest, PositionKeysRoundTripAndADamagedSaveRestartsAtTheStart) {
+  newRun();
+  runLoad(0, 0);
+  auto& so = *game()->sodata->so;
+  EXPECT_EQ(so.getInt("MapNum"), 1);
+  EXPECT_EQ(so.getNumber("backSpy"), 460.0);
+  EXPECT_EQ(so.getBool("BattleStartOn"), false);
+
+  struct Case {
+    const char* what;
+    int32_t MapNum, mapnx, mapny;
+    double backSpx;
+    bool damaged;
+  } cases[] = {
+      {"as saved", 1, 12, 12, -100, false},
+      {"block outside the world", 99, 11, 12, -80, true},
+      {"column outside the grid", 1, 4000, 12, -80, true},
+      {"row outside the grid", 1, 11, -7, -80, true},
+      {"cell of another block", 1, 0, 0, -80, true},
+      {"world offset not a number", 1, 11, 12, std::nan(""), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    so.set("MapNum", c.MapNum);
+    so.set("mapnx", c.mapnx);
+    so.set("mapny", c.mapny);
+    so.set("backSpx", c.backSpx);
+    so.set("sX", 333);
+    map().endf();
+    map().startf_continuemapdata();
+    EXPECT_EQ(map().MapNum, 1);
+    EXPECT_EQ(map().mapnx, c.damaged ? 11 : c.mapnx);
+    EXPECT_EQ(map().mapny, 12);
+    EXPECT_EQ(map().sX, c.damaged ? 320 : 333);
+    EXPECT_DOUBLE_EQ(map().backSpx, c.damaged ? -80 : c.backSpx);
+    EXPECT_EQ(ticksUntilLoaded(), 22);
+  }
+}
+
+TEST_F(StageMapLoadTest, ContinuedRunWithABattleInProgressKeepsTheCoverOpaque) {
+  newRun();
+  runLoad(0, 0);
+  game()->sodata->so->set("BattleStartOn", true);
+  map().endf();
+  map().startf_continuemapdata();
+  const Run r = runLoad(0, 0);
+  EXPECT_EQ(r.frames(), 22);
+  for (double a : r.alpha) EXPECT_DOUBLE_EQ(a, 1);
+  map().BattleStartOn = false;
+}
+
+TEST_F(StageMapLoadTest, CoverDotsRunOnTheirOwnTimer) {
+  newRun();
+  auto& cover = *map().StageMapLoad;
+  EXPECT_EQ(cover.text(), "Loading");
+  std::vector<std::string> seen;
+  for (int i = 0; i < 4; ++i) {
+    cover.dotsStep();
+    seen.push_back(cover.text());
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"Loading.", "Loading..", "Loading...", "Loading"}));
+  EXPECT_TRUE(Redraw::take());
+}
+
+TEST_F(StageMapLoadTest, PressesOnTheFieldButtonsAreIgnoredWhileLoading) {
+  newRun();
+  ASSERT_TRUE(map().loading());
+  for (auto* b : {&map().menuButton, &map().bounasukaButton}) {
+    const Point p = centreOf(**b);
+    driver->pointerDown(p.x, p.y);
+    tick();
+    driver->pointerUp(p.x, p.y);
+    tick();
+  }
+  EXPECT_TRUE(map().loading());
+  EXPECT_EQ(ticksUntilLoaded(), 22 - 4);
+  EXPECT_FALSE(game()->stmapmenu && game()->stmapmenu->parent() == game());
+}
+
+}  // namespace
