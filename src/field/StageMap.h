@@ -1,11 +1,14 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
-#include "platform/display/ColorTransform.h"
-
+#include "field/FieldBonus.h"
+#include "field/FieldWalk.h"
 #include "field/StageMapVar.h"
+#include "platform/display/ColorTransform.h"
 
 namespace zen {
 
@@ -15,6 +18,8 @@ class Game;
 class MouseEvent;
 class StageMapBottomI;
 class StageMapLoadSp;
+class Shape;
+class TextField;
 
 // The field screen and its controller: the run's field on and off the screen, the staged
 // block loader under the loading cover, the 3 x 3 cell window, the position save; walking,
@@ -133,22 +138,41 @@ class StageMap : public StageMapVar {
   // then draw itself below the top band and hand that to the hub's backdrop (steps 3-4).
   void fieldSnapshotStop();
   void fieldSnapshotTake();
-  // One axis of a walking step; true when a probe hit the wall or the screen edge.
-  bool walkProbe(int32_t x, int32_t y, int32_t dx, int32_t dy) const;
-  void walkAxisX(double vx, bool left, bool right);
-  void walkAxisY(double vy, bool up, bool down);
+  void setButtonsTakeTouches(bool on);
+  FieldWalk::Screen walkScreen() const;
   void bossContact();
   void gaugeStep();
   void gaugeRoll(double old);
   void kikenFunc();
+  static std::string kikenMessage(int32_t T);
+  // The panel's zone line and gauge bar follow the look-up and the gauge.
+  void zoneLineUpdate();
+  void gaugeBarUpdate();
+  // The kind of the bonus of the hero's zone, -1 none.
+  int32_t zoneBonusKind() const;
+  void newZoneBonuses();
+  FieldBonus::Limits bonusLimits() const;
+  void tyuColor(const ColorTransform& c);
 
+ public:
+  // The danger warning: the overlay with its four bars and its text group.
+  std::shared_ptr<Sprite> kiken, kikentxtSp;
+  std::array<std::shared_ptr<Shape>, 4> kikenBars;  // l, r, u, d
+  std::shared_ptr<TextField> kikentxt, kikentxtB, kikenStr;
+  double kikenn = 0;
+  int32_t kikeni = 0;
+  int32_t kikendo = 0;
+  // The gauge bar's last value 0..1.
+  double encountBar = 0;
+
+ protected:
   // This frame's start point and step, for the boss push-back.
   int32_t walkOX = 0, walkOY = 0;
   double walkVX = 0, walkVY = 0;
-  bool walkTried = false;
   double encountOld = 0;
   std::optional<ColorTransform> tyu1Color, tyu2Color;
   int32_t tyuEEFi = 0;
+  // --- end of walking, encounters, bonuses and flow ---
 };
 
 }  // namespace zen

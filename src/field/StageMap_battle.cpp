@@ -1,0 +1,196 @@
+// The field's side of a battle: its start, its resumption after a restart, its return.
+#include "battle/Battle.h"
+#include "core/Const.h"
+#include "core/GData.h"
+#include "core/Game.h"
+#include "core/GameSaveData.h"
+#include "field/FieldBattle.h"
+#include "field/FieldBonus.h"
+#include "field/StageMap.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Random.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Matrix.h"
+#include "toolkit/BlButton.h"
+
+namespace zen {
+
+void StageMap::fieldSnapshotStop() {
+  removeEventListener(Event::ENTER_FRAME, this, &StageMap::MapEEF);
+  for (auto* b : {menuButton.get(), sokuEnkauntoButton.get(), bounasukaButton.get()})
+    if (b) b->setVisible(false);
+}
+
+void StageMap::fieldSnapshotTake() {
+  const int32_t h = Const::AppH() - 100;
+  auto bit = std::make_shared<BitmapData>(640, h > 0 ? h : 1, false, 0xFF000000);
+  Matrix m;
+  m.translate(0, -100);
+  bit->draw(*this, m);
+  ga->backBitSetFunc(std::static_pointer_cast<StageMap>(self()), bit, 100);
+}
+
+int32_t StageMap::zoneBonusKind() const {
+  const auto& rec = ga->gdata->StageLvBonasData1;
+  if (StageSLV < 0 || StageSLV >= static_cast<int32_t>(rec.size())) return -1;
+  return rec[StageSLV] != 0 ? rec[StageSLV] / 10 : -1;
+}
+
+void StageMap::BattleStertFunc(int32_t BossSyu) {
+  if (encount == -1) return;  // one battle at a time
+  auto& g = *ga->gdata;
+  fieldSnapshotStop();
+  BattleStartOn = true;
+  encount = -1;
+  g.nokoriBattleTimes += 1;
+  g.BattleTimes += 1;
+  const int32_t kind = zoneBonusKind();
+  FieldBattle::useCharges(g.StageLvBonasData1);
+  FieldBattle::useCharges(g.StageLvBonasData2);
+  FieldBattle::useCharges(g.StageLvBonasData3);
+  if (BossSyu == -1) {
+    FieldBattle::Owned o;
+    for (const auto& it : ga->ItemuBUKI) {
+      ++o.weaponsAll;
+      if (it.hardmode == 0) ++o.weaponsNormal;
+    }
+    for (const auto& it : ga->ItemuBOUGU) {
+      ++o.armoursAll;
+      if (it.hardmode == 0) ++o.armoursNormal;
+    }
+    for (int32_t n : g.ItemBUKIKazu)
+      if (n >= 1) ++o.weaponsOwned;
+    for (int32_t n : g.ItemBOUGUKazu)
+      if (n >= 1) ++o.armoursOwned;
+    BossSyu = FieldBattle::specialEncounter(kind, suitableLevel(MapNum, StageSLV), g.hardmode == 1,
+                                            ga->gamesavedata->HakkenbossV, o);
+  }
+  ga->battle->eneDataLoad(kind, MapNum, StageSLV, 1, BossSyu);
+  fieldSnapshotTake();
+  ga->battle->startFormat();
+  ga->battle->start_new();
+  sodataFunc_MapMove(1);
+  g.sodataFunc_Status(1);
+  ga->gamesavedata->sodataFunc(1);
+  g.sodataFunc_MapCH(1);
+}
+
+void StageMap::BattleReStertFunc() {
+  for (auto* b : {menuButton.get(), sokuEnkauntoButton.get(), bounasukaButton.get()})
+    if (b) b->setVisible(false);
+  encount = -1;
+  ga->battle->eneDataLoad(zoneBonusKind(), MapNum, StageSLV, 0);
+  fieldSnapshotTake();
+  ga->battle->startFormat();
+  ga->battle->start_continue();
+  sodataFunc_MapMove(1);
+}
+
+void StageMap::RestartToBattleFunc(int32_t mysibou, int32_t BossSyu) {
+  auto& g = *ga->gdata;
+  auto& rec = *ga->gamesavedata;
+  const bool won = mysibou == 0;
+  if (won) {
+    rec.winbattle += 1;
+    sutetasuhirakutamenosentougokahantei = true;
+  } else {
+    rec.losebattle += 1;
+  }
+  KyarakutaLvupHantei = false;
+  BattleStartOn = false;
+  sodataWritTeiming = 0;
+  encount = 0;
+  bool warped = false;
+
+  if (won && BossSyu >= 0) {
+    if (BossSyu < static_cast<int32_t>(g.bossHanteiV.size())) g.bossHanteiV[BossSyu] = 1;
+    const int32_t w = BossSyu + 100 * g.hardmode;
+    if (w < static_cast<int32_t>(rec.WinbossV.size())) rec.WinbossV[w] = 1;
+    if (auto to = FieldBattle::warp(BossSyu, mapnx, mapny, mapSizeW, mapSizeH)) {
+      if (to->room) {
+        MapNum2 = MapNum;
+        mapnx2 = mapnx;
+        mapny2 = mapny;
+        sX2 = sX;
+        sY2 = sY;
+        backSpx2 = backSpx;
+        backSpy2 = backSpy;
+        g.BonasDataMapNum[2] = to->MapNum;
+        g.StageLvBonasData3[0] = (to->MapNum == 13 ? 140 : 150) + toInt(1.5 + 4 * Random::next());
+      }
+      MapNum = to->MapNum;
+      mapnx = to->mapnx;
+      mapny = to->mapny;
+      if (to->sX) sX = *to->sX;
+      if (to->sY) sY = *to->sY;
+      if (to->backSpx) backSpx = *to->backSpx;
+      if (to->backSpy) backSpy = *to->backSpy;
+      warped = true;
+    }
+    const int32_t base = FieldBattle::baseAbility(rec.WinbossV);
+    if (base > rec.kyarakutalv) {
+      rec.kyarakutalv = base;
+      KyarakutaLvupHantei = true;
+      g.EqStUpdate();
+    }
+  }
+
+  if ((MapNum == 13 || MapNum == 14) && g.BonasDataMapNum[0] == MapNum && g.StageLvBonasData1[0] == 0) {
+    MapNum = MapNum2;
+    mapnx = mapnx2;
+    mapny = mapny2;
+    sX = sX2;
+    sY = sY2;
+    backSpx = backSpx2;
+    backSpy = backSpy2;
+    warped = true;
+  }
+
+  // New bonuses after a win. After a warp they are drawn for the destination but, until its
+  // load rotates the memory, slot 0 still holds the block that was left; they are dropped
+  // there rather than scattered over the wrong block's zones.
+  if (won && !warped) newZoneBonuses();
+
+  MapLoadStart(warped ? 5 : 1);
+}
+
+void StageMap::loadStepBattleEnd() {
+  if (ga->battle) ga->battle->BattleEnd2();
+}
+
+void StageMap::newZoneBonuses() {
+  auto& g = *ga->gdata;
+  StageSLVGetSetting(1);
+  const int32_t Z = zoneCount(MapNum);
+  if (Z <= 0) return;
+  auto& rec = g.StageLvBonasData1;
+  auto put = [&](int32_t z, int32_t kind, int32_t uses) {
+    if (z >= 0 && z < static_cast<int32_t>(rec.size()) && rec[z] == 0) rec[z] = kind * 10 + uses;
+  };
+  auto clampZone = [Z](int32_t z) { return z < 0 ? 0 : z > Z - 1 ? Z - 1 : z; };
+  const int32_t S = StageSLV;
+  double r = Random::next();
+  if (r <= 0.5 || g.nokoriBattleTimes % 5 == 0) {
+    int32_t z = toInt(S + 5 * r - 2.5);
+    if (z == S) z = toInt(S + 4 * r - 2);
+    z = clampZone(z);
+    const int32_t kind = BounasuKa(z);
+    put(z, kind, toInt(1.5 + 3.5 * r));
+  }
+  r = Random::next();
+  if (r <= 0.3) {
+    const int32_t z = clampZone(toInt(Z * r));
+    const int32_t kind = BounasuKa(z);
+    put(z, kind, toInt(1 + 3 * r));
+  }
+  r = Random::next();
+  if (r <= 0.05) {
+    const int32_t z = clampZone(toInt(Z * r));
+    const int32_t kind = BounasuKa(z);
+    put(z, kind, toInt(1 + 2 * r));
+  }
+  r = Random::next();
+  if (MapNum == 57 && r <= 0.35) put(clampZone(toInt(Z * r)), 16, toInt(1 + 2.5 * r));
+}
+
+}  // namespace zen
