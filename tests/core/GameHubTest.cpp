@@ -153,7 +153,7 @@ TEST_F(GameHubTest, PressesBelowTheTopBandAreTouches) {
       EXPECT_EQ(g.mousedown, counts);
       EXPECT_EQ(g.mousedownX, counts ? 300 : -1);  // hub-local, cut to whole units
       EXPECT_EQ(g.mousedownY, counts ? 100 : -1);
-      EXPECT_TRUE(g.mouseEnabled() || counts);
+      EXPECT_EQ(g.mouseEnabled(), !counts);  // the band changes nothing; ground holds delivery off
       release(onStage(g, 300.7, y));
     }
     press(onStage(g, 300.7, 100.5));

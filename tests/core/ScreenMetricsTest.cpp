@@ -108,6 +108,27 @@ TEST_F(ScrTest, MetricsFitTheLogicalScreenOntoTheDevice) {
   }
 }
 
+TEST_F(ScrTest, TheDesktopsOwnFactsKeepTheLogicalScreenUnscaled) {
+  struct Case {
+    int32_t w, h, appH;
+  } cases[] = {{640, 960, 960}, {640, 1080, 1080}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.h);
+    Scr::resetForTest();
+    Const::resetForTest();
+    // What this machine reports for a window of that size.
+    Services::setDevice(std::make_shared<DeviceInfo>(DesktopDevice::probe("ja", c.w, c.h)));
+    Scr scr;
+    EXPECT_EQ(Const::AppH(), c.appH);
+    EXPECT_DOUBLE_EQ(Scr::ContentScale, 1);
+    EXPECT_DOUBLE_EQ(Scr::contentScale, 1);
+    EXPECT_EQ(Scr::ContentX, 0);
+    EXPECT_EQ(Scr::ContentY, 0);
+    EXPECT_EQ(Content::verticalSurplus(), 0);
+    EXPECT_EQ(Content::horizontalSurplus(), 0);
+  }
+}
+
 TEST_F(ScrTest, OnlyTheFirstConstructionCounts) {
   Services::setDevice(std::make_shared<DeviceInfo>(facts));
   Scr first;

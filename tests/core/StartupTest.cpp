@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/AppLaunch.h"
+#include "core/GData.h"
 #include "core/GameSaveData.h"
 #include "platform/web/DesktopWebView.h"
 #include "services/AdOverlay.h"
@@ -64,6 +65,16 @@ TEST_F(Startup, WithoutTheProbeEveryStepLandsOnItsFrame) {
   ASSERT_GT(game()->numChildren(), 0);
   EXPECT_EQ(game()->getChildAt(0), game()->backBit);
   EXPECT_TRUE(game()->loaded());
+  // The records of load3 are sized from the catalogue of load2.
+  Game& g = *game();
+  EXPECT_EQ(g.ItemuBUKI.size(), 79u);
+  EXPECT_EQ(g.ItemuBOUGU.size(), 34u);
+  EXPECT_EQ(g.ItemuAKUSE.size(), 70u);
+  EXPECT_EQ(g.gamesavedata->gameItemBUKIKazu.size(), g.ItemuBUKI.size());
+  EXPECT_EQ(g.gamesavedata->gameItemBOUGUKazu.size(), g.ItemuBOUGU.size());
+  EXPECT_EQ(g.gamesavedata->gameItemAKUSEKazu.size(), g.ItemuAKUSE.size());
+  EXPECT_EQ(g.gdata->ItemBUKIKazu.size(), g.ItemuBUKI.size());
+  EXPECT_EQ(g.gdata->ItemAKUSEKazu.size(), g.ItemuAKUSE.size());
 }
 
 TEST_F(Startup, OnlyUnknownAndEnglishDevicesProbe) {
@@ -113,6 +124,8 @@ TEST_F(Startup, ProbeAnswersDecideTheLanguage) {
       {"en", {"changing:about:blank?id"}, "id"},
       {"xu", {"change:about:blank?id-ID"}, "id"},
       {"en", {"change:about:blank?en-US"}, "en"},
+      {"xu", {"change:about:blank?in_id"}, "id"},  // "id" anywhere in the answer
+      {"en", {"change:about:blank?en-ID"}, "en"},  // English in Indonesia stays English
       {"xu", {"change:about:blank?ja-JP"}, "xu"},
       {"en", {"error:Error #2032"}, "en"},
       // Moves elsewhere are not the answer: the probe waits on for about:blank.
