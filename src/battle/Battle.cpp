@@ -14,6 +14,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Make.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/Stage.h"
 #include "platform/store/KeyValueStore.h"
 #include "toolkit/Tool_Text.h"
 
@@ -99,8 +100,13 @@ void Battle::startFormat() {
   }
   log_ = Tool_Text::TFCENTERGet(0, 640, 640, 1, 32, 0xFFFFFF);
   addChild(log_);
-  addEventListener(MouseEvent::MOUSE_UP, this, &Battle::MMU);
-  // The whole screen takes the touch.
+  // The whole screen takes the touch: a press and its release anywhere below the top band. A
+  // finger still held from walking when the battle began does not count.
+  pressed_ = false;
+  if (Stage* st = ga->stage()) {
+    st->addEventListener(MouseEvent::MOUSE_DOWN, this, &Battle::MMD);
+    st->addEventListener(MouseEvent::MOUSE_UP, this, &Battle::MMU);
+  }
   graphics().clear();
   graphics().beginFill(0x000000, 0.35);
   graphics().drawRect(0, 100, 640, 860);
@@ -137,7 +143,13 @@ void Battle::sodataFunc(int32_t syu) {
   }
 }
 
+void Battle::MMD(MouseEvent& e) {
+  pressed_ = ga->globalToLocal({e.stageX, e.stageY}).y >= 100;
+}
+
 void Battle::MMU(MouseEvent&) {
+  if (!pressed_) return;
+  pressed_ = false;
   if (whichTurn == 0) {
     resolve();
   } else {
@@ -181,7 +193,10 @@ void Battle::resolve() {
 }
 
 void Battle::finish() {
-  removeEventListener(MouseEvent::MOUSE_UP, this, &Battle::MMU);
+  if (Stage* st = ga->stage()) {
+    st->removeEventListener(MouseEvent::MOUSE_DOWN, this, &Battle::MMD);
+    st->removeEventListener(MouseEvent::MOUSE_UP, this, &Battle::MMU);
+  }
   if (ga->stagemap) ga->stagemap->RestartToBattleFunc(mysibou, BossSyu);
 }
 

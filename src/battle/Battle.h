@@ -52,6 +52,7 @@ class Battle : public Sprite, public EneLoadReceiver {
   int32_t mysibou = 0;
 
  private:
+  void MMD(MouseEvent& e);
   void MMU(MouseEvent& e);
   void resolve();
   void finish();
@@ -60,6 +61,7 @@ class Battle : public Sprite, public EneLoadReceiver {
   double eneScale_ = 1;
   std::shared_ptr<Bitmap> eneBit_;
   std::shared_ptr<TextField> log_;
+  bool pressed_ = false;
 };
 
 }  // namespace zen

@@ -11,6 +11,7 @@
 #include "field/StageMap.h"
 #include "platform/display/Make.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 #include "toolkit/Tool_Text.h"
 
@@ -46,7 +47,11 @@ void GameOver::startf() {
   ga->addChild(std::static_pointer_cast<GameOver>(self()));
   setAlpha(0.25);
   addEventListener(Event::ENTER_FRAME, this, &GameOver::fadeIn);
-  addEventListener(MouseEvent::MOUSE_UP, this, &GameOver::MMU);
+  pressed_ = false;
+  if (Stage* st = ga->stage()) {
+    st->addEventListener(MouseEvent::MOUSE_DOWN, this, &GameOver::MMD);
+    st->addEventListener(MouseEvent::MOUSE_UP, this, &GameOver::MMU);
+  }
   ga->sebgm->bgmstartf(15);
 }
 
@@ -58,14 +63,20 @@ void GameOver::fadeIn(Event&) {
   }
 }
 
+void GameOver::MMD(MouseEvent& e) { pressed_ = ga->globalToLocal({e.stageX, e.stageY}).y >= 100; }
+
 void GameOver::MMU(MouseEvent&) {
-  if (alpha() >= 1) endf();
+  if (pressed_ && alpha() >= 1) endf();
+  pressed_ = false;
 }
 
 void GameOver::endf() {
   if (ending_) return;
   ending_ = true;
-  removeEventListener(MouseEvent::MOUSE_UP, this, &GameOver::MMU);
+  if (Stage* st = ga->stage()) {
+    st->removeEventListener(MouseEvent::MOUSE_DOWN, this, &GameOver::MMD);
+    st->removeEventListener(MouseEvent::MOUSE_UP, this, &GameOver::MMU);
+  }
   removeEventListener(Event::ENTER_FRAME, this, &GameOver::fadeIn);
   auto& g = *ga->gdata;
   auto& rec = *ga->gamesavedata;

@@ -24,9 +24,11 @@ class GameOver : public Sprite {
 
  private:
   void fadeIn(Event& e);
+  void MMD(MouseEvent& e);
   void MMU(MouseEvent& e);
   std::shared_ptr<TextField> text_;
   bool ending_ = false;
+  bool pressed_ = false;
 };
 
 }  // namespace zen
