@@ -45,6 +45,8 @@ int32_t Zenfall::platformCode(const std::string& os) {
 void Zenfall::addedToStage(Event&) {
   removeEventListener(Event::ADDED_TO_STAGE, this, &Zenfall::addedToStage);
   st = stage();
+  // What no screen covers (the banner band while no banner shows) stays dark.
+  if (st) st->setColor(0x000000);
   addEventListener(Event::ENTER_FRAME, this, &Zenfall::waitEEF);
 }
 
