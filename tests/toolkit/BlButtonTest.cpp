@@ -122,3 +122,76 @@ TEST_F(BlButtonTest, RoundedVariantAndBackdrop) {
   EXPECT_DOUBLE_EQ(radial->matrix.ty, 37.5);
   EXPECT_DOUBLE_EQ(radial->alphas[0], 0.6);
 }
+
+// The face table, driven through the stage as the player's finger would. The parent is built
+// off the stage and added afterwards, as dialogs and screens do.
+TEST_F(BlButtonTest, FaceTableThroughTheStage) {
+  auto box = make<Sprite>();
+  box->setX(100);
+  box->setY(100);
+  box->graphics().beginFill(0x223344, 1);
+  box->graphics().drawRect(0, 0, 400, 400);
+  box->graphics().endFill();
+  auto btn = box->addChild(make<BlButton>(50, 100, 268, 56, Tool_Text::TFBlGet(36, "A")));
+  stage->addChild(box);
+
+  // Stage points: on the face, in the hit margin below it (56 high: 14 extra), on the
+  // parent's own background, and outside the parent.
+  const Point face{200, 220}, margin{200, 268}, inParent{200, 400}, outside{600, 800};
+  auto move = [&](Point p) { stage->pointerMove(p.x, p.y); };
+  auto down = [&](Point p) { stage->pointerDown(p.x, p.y); };
+  auto up = [&](Point p) { stage->pointerUp(p.x, p.y); };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    uint32_t face;
+  };
+  const Step steps[] = {
+      {"pointer over the parent", [&] { move(inParent); }, kIdle},
+      {"rolls over the button", [&] { move(face); }, kPressed},
+      {"rolls out to the parent", [&] { move(inParent); }, kIdle},
+      {"press in the hit margin", [&] { move(margin); down(margin); }, kPressed},
+      {"release on the button", [&] { up(margin); }, kIdle},
+      {"press on the face", [&] { down(face); }, kPressed},
+      {"held finger leaves button and parent", [&] { move(outside); }, kIdle},
+      {"release outside", [&] { up(outside); }, kIdle},
+      // The parent's own rules, with the face set by hand so the button's rules stay out.
+      {"pointer back over the parent", [&] { move(inParent); btn->on(); }, kPressed},
+      {"pointer leaves the parent", [&] { move(outside); }, kIdle},
+      {"press on the parent", [&] { move(inParent); down(inParent); btn->on(); }, kPressed},
+      {"release anywhere in the parent", [&] { up(inParent); }, kIdle},
+      // Off the stage and back, directly and with the whole parent.
+      {"button leaves the stage", [&] { btn->on(); box->removeChild(btn); }, kIdle},
+      {"pointer where it was", [&] { move(face); }, kIdle},
+      {"back on the stage, rolled over", [&] { box->addChild(btn); move(inParent); move(face); }, kPressed},
+      {"parent leaves the stage", [&] { stage->removeChild(box); }, kIdle},
+      {"parent back, pressed", [&] { stage->addChild(box); move(inParent); down(face); }, kPressed},
+      {"released", [&] { up(face); }, kIdle},
+      // A greyed button gets no pointer events of its own: it stays idle.
+      {"greyed, rolled over and pressed", [&] { btn->OffColorTME(); move(inParent); move(face); down(face); }, kIdle},
+      {"greyed, released", [&] { up(face); }, kIdle},
+      {"normal again, pressed", [&] { btn->NormalColorTME(); move(inParent); down(face); }, kPressed},
+      {"released again", [&] { up(face); }, kIdle},
+  };
+  for (const auto& s : steps) {
+    s.act();
+    EXPECT_EQ(faceBottom(*btn), s.face) << s.what;
+  }
+  // The press of a greyed button went to the parent beneath it.
+  btn->OffColorTME();
+  EXPECT_EQ(stage->hitTarget(face.x, face.y), box.get());
+  EXPECT_EQ(stage->hitTarget(margin.x, margin.y), box.get());
+
+  // The rounded variant switches its own faces through the same wiring.
+  auto gf = box->addChild(make<BlButtonGF>(50, 250, 200, 80));
+  auto ring = [&] {
+    for (const auto& l : gf->graphics().layers())
+      if (auto* g = std::get_if<GradientFill>(&l.fill)) return g->colors.front();
+    return 0u;
+  };
+  move(inParent);
+  move({200, 390});
+  EXPECT_EQ(ring(), 0xFFAA33u);
+  move(outside);
+  EXPECT_EQ(ring(), 0xFFFFFFu);
+}
