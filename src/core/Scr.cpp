@@ -5,6 +5,7 @@
 #include "core/Const.h"
 #include "core/Sys.h"
 #include "platform/Services.h"
+#include "platform/device/DeviceInfo.h"
 
 namespace zen {
 
@@ -29,7 +30,10 @@ Scr::Scr() {
   isBuilt() = true;
   const auto& dev = Services::device();
   const std::string os = dev.osName();
-  const bool desktopOs = contains(os, "Windows") || contains(os, "Mac");
+  // A desktop Linux reports a name much like a phone's, so its kind tells it apart: it gets
+  // the desktop's unscaled logical screen, as Windows and Mac do.
+  const bool desktopOs = contains(os, "Windows") || contains(os, "Mac") ||
+                         dev.platform() == PlatformKind::DesktopLinux;
   Const::setScreen(os, dev.facts().screenWidth, dev.facts().screenHeight);
   AppH = ConstH = Const::AppH();
 

@@ -71,6 +71,8 @@ TEST_F(ScrTest, MetricsFitTheLogicalScreenOntoTheDevice) {
       // The desktop keeps the logical screen unscaled, short or tall by the window's aspect.
       {kLinux, PlatformKind::DesktopLinux, 640, 960, {0, 0, 640, 960}, 960, 1, 1, 640, 960, 0, 0},
       {kLinux, PlatformKind::DesktopLinux, 640, 1080, {0, 0, 640, 1080}, 1080, 1, 1, 640, 1080, 0, 0},
+      // A window of another size is not scaled into either: the runtime fits the stage.
+      {kLinux, PlatformKind::DesktopLinux, 768, 1024, {0, 0, 768, 1024}, 960, 1024 / 960.0, 1, 640, 960, 0, 0},
       {"Windows 7", PlatformKind::Windows, 1920, 1080, {0, 40, 1920, 1040}, 960, 1.125, 1, 640, 960, 0, 0},
       {"Mac OS 10.9.2", PlatformKind::MacOS, 1440, 900, {0, 22, 1440, 878}, 960, 0.9375, 1, 640, 960, 0, 0},
       // iOS 7 draws under the status bar, so the content moves down by its height.
