@@ -67,9 +67,10 @@ StageMapBottomI::StageMapBottomI(Game* g) : ga(g) {
   bg.beginFill(0x5F7890);
   bg.drawRect(0, 0, 640, 3);
   bg.beginFill(0x1B2430);
-  bg.drawRect(6, H(96, 112), 628, panelH - H(100, 118));
+  bg.drawRect(6, H(92, 112), 628, panelH - H(94, 116));
   bg.beginFill(0x273446);
-  bg.drawRect(444, H(100, 116), 186, panelH - H(108, 126));
+  const int32_t bpX = ja ? 400 : 444;
+  bg.drawRect(bpX, H(95, 116), 630 - bpX, panelH - H(98, 122));
   bg.endFill();
 
   const int32_t capFont = cjkOrKorean() ? L::FontNum() : 3;
@@ -102,17 +103,17 @@ StageMapBottomI::StageMapBottomI(Game* g) : ga(g) {
                "Semakin tinggi tembakan, semakin mudah menghadapi musuh"));
 
   // Level box.
-  const int32_t boxY = H(100, 118);
+  const int32_t boxY = H(96, 118);
   label(*back, 14, boxY, 1, tall ? 30 : 28, L::Str("レベル", "LEVEL", "LEVEL", "LEVEL", "LEVEL", "NIVEL", "LEVEL"));
-  lvstrtf = label(*this, 14, boxY + H(44, 54), 1, 22, es ? "NV" : "LV", 1, &lvstrtfback);
-  lvB = Tool_Text::TFLEFTGet(57, boxY + H(32, 40) + 1, 1, tall ? 40 : 36, 0x000000, "");
-  lv = Tool_Text::TFLEFTGet(56, boxY + H(32, 40), 1, tall ? 40 : 36, 0xFFFFFF, "");
+  lvstrtf = label(*this, 14, boxY + H(42, 54), 1, 22, es ? "NV" : "LV", 1, &lvstrtfback);
+  lvB = Tool_Text::TFLEFTGet(57, boxY + H(26, 40) + 1, 1, tall ? 40 : 34, 0x000000, "");
+  lv = Tool_Text::TFLEFTGet(56, boxY + H(26, 40), 1, tall ? 40 : 34, 0xFFFFFF, "");
 
   // Money and experience.
   label(*back, 214, boxY, 1, tall ? 24 : 20, L::Str("所持金", "MONEY", "MONEY", "MONEY", "MONEY", "DINERO", "MONEY"));
-  monB = Tool_Text::TFLEFTGet(215, boxY + H(20, 26) + 1, 1, tall ? 30 : 28, 0x000000, "");
-  mon = Tool_Text::TFLEFTGet(214, boxY + H(20, 26), 1, tall ? 30 : 28, 0xFFD94A, "");
-  const int32_t expY = boxY + H(52, 64);
+  monB = Tool_Text::TFLEFTGet(215, boxY + H(18, 26) + 1, 1, tall ? 30 : 26, 0x000000, "");
+  mon = Tool_Text::TFLEFTGet(214, boxY + H(18, 26), 1, tall ? 30 : 26, 0xFFD94A, "");
+  const int32_t expY = boxY + H(50, 64);
   auto expCap = label(*back, 214, expY, 3, ja ? 16 : 15,
                       L::Str("次のLVまで", "Next Level ", "Next Level ", "Next Level ", "Next Level ",
                              "Siguiente Nivel ", "Next Level "));
@@ -121,14 +122,20 @@ StageMapBottomI::StageMapBottomI(Game* g) : ga(g) {
   exp2 = Tool_Text::TFLEFTGet(expX, expY - 2, 1, 18, 0xFFFFFF, "");
   sexpB = Tool_Text::TFLEFTGet(expX + 1, expY + 1, 1, 16, 0x000000, "EXP");
   sexp = Tool_Text::TFLEFTGet(expX, expY, 1, 16, 0xBFD8FF, "EXP");
-  exb = bar(214, expY + H(22, 28), 220, H(6, 8), 0x4AB8F0);
+  exb = bar(214, expY + H(24, 28), 220, H(5, 8), 0x4AB8F0);
   exb->setScaleX(0);
 
   // Battle points.
-  label(*this, 452, boxY + 2, 1, ja ? (tall ? 40 : 42) : 26, L::Str("残り", "BATTLE POINT"), 2);
-  n1B = Tool_Text::TFLEFTGet(ja ? 457 : 467, boxY + H(34, 44) + 1, 1, tall ? 48 : 44, 0x000000, "");
-  n1 = Tool_Text::TFLEFTGet(ja ? 456 : 466, boxY + H(34, 44), 1, tall ? 48 : 44, 0xFFFFFF, "");
-  if (ja) label(*back, 572, boxY + H(36, 46), 1, 48, "戦", 2);
+  // Japanese reads "残り 30 戦" on one line; the others put the number under the caption.
+  if (ja) {
+    label(*this, 406, boxY + H(16, 34), 1, tall ? 40 : 42, "残り", 2);
+    label(*back, 578, boxY + H(12, 30), 1, 48, "戦", 2);
+  } else {
+    label(*this, 452, boxY + 2, 1, 26, L::Str("残り", "BATTLE POINT"), 2);
+  }
+  const int32_t n1X = ja ? 496 : 466, n1Y = ja ? boxY + H(16, 32) : boxY + H(24, 44);
+  n1B = Tool_Text::TFLEFTGet(n1X + 1, n1Y + 1, 1, tall ? 48 : 42, 0x000000, "");
+  n1 = Tool_Text::TFLEFTGet(n1X, n1Y, 1, tall ? 48 : 42, 0xFFFFFF, "");
 
   for (auto* f : {&lvB, &lv, &monB, &mon, &exp2B, &exp2, &sexpB, &sexp, &n1B, &n1}) {
     (*f)->setAutoSize(TextFieldAutoSize::Left);

@@ -87,6 +87,9 @@ class StageMapVar : public Sprite {
   }
   int32_t cellLoadState(int32_t row, int32_t column) const { return StageMapData[row][column][7]; }
   int32_t fogKind() const { return fogSyurui; }
+  // Clock and drift of fog layer 1 or 2.
+  int32_t fogClock(int32_t layer) const { return layer == 1 ? fogeeftime : fogeeftime2; }
+  int32_t fogDrift(int32_t layer) const { return layer == 1 ? fogeefRtime : fogeefRtime2; }
 
  protected:
   // The hero's frames, shared with the run state ([row][frame]).

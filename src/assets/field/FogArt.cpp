@@ -27,15 +27,23 @@ double cloud(double x, double y, uint32_t seed) {
 }
 
 Image fogSheet(int w, int h, int px, double scale, double bias, int levels, uint32_t seed) {
+  // Blocks of px pixels; the densest block of the sheet is solid, the rims thin.
+  const int bw = (w + px - 1) / px, bh = (h + px - 1) / px;
+  std::vector<double> v(std::size_t(bw) * bh);
+  double top = bias + 1e-9;
+  for (int j = 0; j < bh; ++j)
+    for (int i = 0; i < bw; ++i) top = std::max(top, v[std::size_t(j) * bw + i] = cloud(i * px * scale, j * px * scale, seed));
   Image img(w, h, 0);
-  for (int by = 0; by < h; by += px) {
-    for (int bx = 0; bx < w; bx += px) {
-      const double v = cloud(bx * scale, by * scale, seed) - bias;
-      int a = v <= 0 ? 0 : std::min(levels, int(std::ceil(v / (1 - bias) * levels * 1.6))) * 255 / levels;
-      // Darker, slightly blue cores under lighter rims, like brush-drawn mist.
+  for (int j = 0; j < bh; ++j) {
+    for (int i = 0; i < bw; ++i) {
+      const double d = v[std::size_t(j) * bw + i] - bias;
+      const double x = d <= 0 ? 0 : d / (top - bias);
+      const int a = int(std::ceil(x * x * levels)) * 255 / levels;
+      if (!a) continue;
+      // Slightly blue cores under lighter rims, like brush-drawn mist.
       const uint32_t c = argb(a, 238 + (a >> 5), 242 + (a >> 6), 250);
-      for (int y = by; y < std::min(h, by + px); ++y)
-        for (int x = bx; x < std::min(w, bx + px); ++x) img.set(x, y, a ? c : 0);
+      for (int y = j * px; y < std::min(h, (j + 1) * px); ++y)
+        for (int x2 = i * px; x2 < std::min(w, (i + 1) * px); ++x2) img.set(x2, y, c);
     }
   }
   return img;
@@ -85,9 +93,9 @@ std::vector<std::string> fogArtNames() { return {"mahouzinpng", "fog1png", "fog2
 
 Image fogArt(std::string_view name) {
   if (name == "mahouzinpng") return ring();
-  if (name == "fog1png") return fogSheet(640, 480, 8, 1 / 150.0, 0.38, 5, fieldSeed(name));
-  if (name == "fog2png") return fogSheet(320, 480, 8, 1 / 90.0, 0.45, 4, fieldSeed(name));
-  if (name == "fog3png") return fogSheet(640, 480, 8, 1 / 120.0, 0.42, 5, fieldSeed(name));
+  if (name == "fog1png") return fogSheet(640, 480, 8, 1 / 150.0, 0.45, 6, fieldSeed(name));
+  if (name == "fog2png") return fogSheet(320, 480, 8, 1 / 90.0, 0.5, 6, fieldSeed(name));
+  if (name == "fog3png") return fogSheet(640, 480, 8, 1 / 120.0, 0.45, 6, fieldSeed(name));
   return Image();
 }
 

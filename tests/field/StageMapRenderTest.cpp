@@ -1,0 +1,161 @@
+// The block renderer: border colours by level, the zone outline, boss marks and their
+// touch rectangles, edge strips, the ageing of cell pictures, the fog clocks.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "field/FieldScreen.h"
+#include "field/StageMapRenderTables.h"
+#include "platform/base/Random.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Make.h"
+#include "platform/display/Rect.h"
+
+using namespace zen;
+using zen::test::FieldScreen;
+
+namespace {
+
+TEST(StageMapColour, IndexByLevelInPlainDoubles) {
+  struct Case {
+    int32_t T, P;
+    int32_t k;
+  } cases[] = {
+      {100, 100, 6}, {110, 100, 6}, {90, 100, 6}, {89, 100, 5}, {79, 100, 4}, {111, 100, 7},
+      // 1.1 x 100 + 8 is slightly above 118 in double arithmetic.
+      {118, 100, 7}, {119, 100, 8}, {190, 100, 12},
+      {1, 1, 6}, {25, 1, 9}, {300, 1, 12},
+      {6, 5, 7}, {5, 5, 6}, {4, 5, 5},
+      {0, 100, 0}, {35, 100, 0}, {36, 100, 1}, {45, 100, 1}, {47, 100, 2}, {57, 100, 2}, {58, 100, 3},
+      {68, 100, 3}, {69, 100, 4}, {138, 100, 9}, {141, 100, 9}, {145, 100, 10}, {168, 100, 11},
+      {93333, 1, 12}, {1, 600000, 0},
+      // 0.58 x 100 - 12 comes out just below 46.
+      {46, 100, 2},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(StageMapVar::TekiseiLvColorIndex(c.T, c.P, false), c.k) << "T " << c.T << " P " << c.P;
+  EXPECT_EQ(StageMapVar::TekiseiLvColorIndex(1, 1, true), 9);
+  EXPECT_EQ(StageMapVar::TekiseiLvColorIndex(300, 1, true), 9);
+}
+
+// A second field on the launched hub, for reaching the protected drawing steps.
+class Probe : public StageMap {
+ public:
+  using StageMap::StageMap;
+  using StageMapVar::fogFunc;
+  using StageMapVar::fogSetFunc;
+  using StageMapVar::StageBitDdispose;
+  using StageMapVar::StageBitDSetStageLvSet;
+};
+
+class StageMapRenderTest : public FieldScreen {
+ protected:
+  void SetUp() override {
+    FieldScreen::SetUp();
+    newRun();
+    ticksUntilLoaded();
+    probe = make<Probe>(game());
+  }
+  std::shared_ptr<Probe> probe;
+};
+
+TEST_F(StageMapRenderTest, BlockThirteenIsWhiteWithOneOutlineFivePixelsInside) {
+  probe->StageBitDSetStageLvSet(13);
+  ASSERT_EQ(probe->mapSizeW, 400);
+  const auto& origin = probe->cellRecord(21, 17);
+  ASSERT_EQ(origin[0], 13);
+  auto px = [&](int32_t x, int32_t y) {
+    return probe->cellPicture(21 + y / 400, 17 + x / 400)->getPixel(x % 400, y % 400);
+  };
+  // On the outline (the narrow stroke centred 5 px in), the zone's colour over white.
+  for (auto [x, y] : std::vector<std::pair<int, int>>{{5, 600}, {600, 5}, {1194, 600}, {600, 1194}}) {
+    const uint32_t c = px(x, y);
+    EXPECT_NE(c, 0xFFFFFFu) << x << "," << y;
+    EXPECT_GT(c & 0xFF, (c >> 16) & 0xFF) << "blue over red: index 5 (#6EA1B7)";
+  }
+  // Inside: no joins between the zone's cells and no label.
+  for (auto [x, y] : std::vector<std::pair<int, int>>{{20, 600}, {600, 600}, {595, 20}, {1180, 1180}})
+    EXPECT_EQ(px(x, y), 0xFFFFFFu) << x << "," << y;
+  EXPECT_EQ(probe->BossTimes, 0);
+}
+
+TEST_F(StageMapRenderTest, BossMarksSkipBeatenBossesAndTouchRectanglesSurroundThem) {
+  probe->StageBitDSetStageLvSet(58);
+  ASSERT_EQ(probe->BossTimes, 6);
+  EXPECT_EQ(std::vector<int32_t>(probe->BossData.begin(), probe->BossData.begin() + 6),
+            (std::vector<int32_t>{14, 15, 16, 17, 18, 19}));
+  const Rect r0 = *probe->BossRect[0];
+  const auto rectObject = probe->BossRect[0].get();
+
+  gd().bossHanteiV[15] = 1;
+  probe->StageBitDSetStageLvSet(58);
+  ASSERT_EQ(probe->BossTimes, 5);
+  EXPECT_EQ(std::vector<int32_t>(probe->BossData.begin(), probe->BossData.begin() + 5),
+            (std::vector<int32_t>{14, 16, 17, 18, 19}));
+  EXPECT_EQ(probe->BossRect[0].get(), rectObject) << "a slot's rectangle is reused";
+  EXPECT_DOUBLE_EQ(probe->BossRect[0]->x, r0.x);
+  // Centred on the table's point, 4 px wider each side, from 4 above the top to 12 above the bottom.
+  const Rect& r = *probe->BossRect[0];
+  EXPECT_DOUBLE_EQ(r.x + r.width / 2, 800);
+  EXPECT_DOUBLE_EQ(r.y + (r.height + 8) / 2 + 4, 1300);
+
+  for (int32_t b = 14; b <= 19; ++b) gd().bossHanteiV[b] = 1;
+  probe->StageBitDSetStageLvSet(58);
+  EXPECT_EQ(probe->BossTimes, 0);
+}
+
+TEST_F(StageMapRenderTest, EdgeStripDrawsOneRowBareAndLeavesTheCurrentBlockAlone) {
+  probe->StageBitDSetStageLvSet(1);
+  const int32_t times = probe->BossTimes, w = probe->mapSizeW;
+  ASSERT_EQ(times, 1);
+  probe->StageBitDdispose();
+  probe->StageBitDdispose();
+  probe->StageBitDSetStageLvSet(13, "u");
+  EXPECT_EQ(probe->BossTimes, times);
+  EXPECT_EQ(probe->mapSizeW, w);
+  // Block 13 spans rows 21..23, columns 17..19: only its top row is drawn, white and bare.
+  for (int32_t c = 17; c <= 19; ++c) {
+    EXPECT_EQ(probe->cellLoadState(21, c), 2);
+    EXPECT_EQ(probe->cellLoadState(22, c), 0);
+    EXPECT_EQ(probe->cellPicture(21, c)->getPixel(5, 200), 0xFFFFFFu) << "no border in a strip";
+  }
+}
+
+TEST_F(StageMapRenderTest, AgeingKeepsACellOnePassAndReleasesItOnTheSecond) {
+  probe->StageBitDSetStageLvSet(13);
+  EXPECT_EQ(probe->cellLoadState(22, 18), 2);
+  probe->StageBitDdispose();
+  EXPECT_EQ(probe->cellLoadState(22, 18), 1);
+  EXPECT_EQ(probe->cellPicture(22, 18)->width(), 400);
+  probe->StageBitDdispose();
+  EXPECT_EQ(probe->cellLoadState(22, 18), 0);
+  EXPECT_EQ(probe->cellPicture(22, 18)->width(), 1);
+  EXPECT_EQ(probe->cellPicture(22, 18)->getPixel(0, 0), 0x101010u);
+  // An unknown block draws nothing and says so.
+  probe->StageBitDSetStageLvSet(69);
+  EXPECT_TRUE(trace.contains("エラー:StageBitDSet:1Not_num 69"));
+}
+
+TEST_F(StageMapRenderTest, FogKindsByBlockAndBlockFiftySevenRunningBackwards) {
+  struct Case {
+    int32_t block, kind;
+  } cases[] = {{1, 2}, {3, 1}, {2, 4}, {10, 5}, {13, 10}, {30, 3}, {58, 11}, {68, 5}, {0, 3}, {99, 3}};
+  for (const Case& c : cases) {
+    probe->fogSetFunc(c.block);
+    EXPECT_EQ(probe->fogKind(), c.kind) << "block " << c.block;
+  }
+  EXPECT_TRUE(trace.contains("エラー:fogSetFunc:1Not_num 99"));
+
+  // Block 57: layer 1 runs at -1. Every new drift rate there is at most 0.15, so from the
+  // clock's 30th frame on its drift stops growing.
+  Random::setSource([] { return 0.999; });
+  probe->fogSetFunc(57);
+  for (int i = 0; i < 29; ++i) probe->fogFunc();
+  const int32_t drift = probe->fogDrift(1);
+  EXPECT_EQ(probe->fogClock(1), -30);
+  for (int i = 0; i < 40; ++i) probe->fogFunc();
+  EXPECT_EQ(probe->fogDrift(1), drift);
+  EXPECT_EQ(probe->fogClock(1), -70);
+}
+
+}  // namespace
