@@ -9,6 +9,7 @@
 #include "field/FieldScreen.h"
 #include "field/StageMapAroundData.h"
 #include "menu/StMapMenu.h"
+#include "platform/display/MouseEvent.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/store/MemoryStore.h"
@@ -261,7 +262,20 @@ TEST_F(StageMapLoadTest, PressesOnTheFieldButtonsAreIgnoredWhileLoading) {
   }
   EXPECT_TRUE(map().loading());
   EXPECT_EQ(ticksUntilLoaded(), 22 - 4);
-  EXPECT_FALSE(game()->stmapmenu && game()->stmapmenu->parent() == game());
+  ASSERT_TRUE(game()->stmapmenu);
+  EXPECT_NE(game()->stmapmenu->parent(), game());
+  // A click once the block is on the screen opens the menu (the first run's tutorial page
+  // covers the button, so the click goes to it straight).
+  auto click = [&] {
+    MouseEvent e(MouseEvent::CLICK, true, 0, 0, false);
+    map().menuButton->dispatchEvent(e);
+  };
+  map().MapLoadStart(3);
+  click();
+  EXPECT_NE(game()->stmapmenu->parent(), game());
+  ticksUntilLoaded();
+  click();
+  EXPECT_EQ(game()->stmapmenu->parent(), game());
 }
 
 }  // namespace
