@@ -21,7 +21,10 @@ std::shared_ptr<BitmapData> blank(int32_t w, int32_t h) {
 std::shared_ptr<BitmapData> Tool_BitD::cut(const BitmapData& src, double x, double y, int32_t w, int32_t h) {
   BitDRECT = Rect{x, y, double(w), double(h)};
   auto out = blank(w, h);
-  out->copyPixels(src, BitDRECT, POINT0);
+  // A cell wholly off the sheet stays transparent without a copy: pixel offsets that far
+  // out do not fit the copy's integer arithmetic.
+  const bool overlaps = x < src.width() && y < src.height() && x + w > 0 && y + h > 0;
+  if (overlaps) out->copyPixels(src, BitDRECT, POINT0);
   return out;
 }
 

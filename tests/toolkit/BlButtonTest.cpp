@@ -108,6 +108,13 @@ TEST_F(BlButtonTest, RoundedVariantAndBackdrop) {
   for (const auto& l : gf->graphics().layers())
     if (auto* g = std::get_if<GradientFill>(&l.fill)) { ring = g->colors.front(); break; }
   EXPECT_EQ(ring, 0xFFFFFFu);  // its own idle face, not the chamfered one
+  EXPECT_EQ(gf->TF, nullptr);
+  // The label is tilted first and then centred by its tilted box, 5 below the middle.
+  auto label = std::dynamic_pointer_cast<TextField>(gf->getChildAt(1));
+  ASSERT_NE(label, nullptr);
+  EXPECT_DOUBLE_EQ(label->rotation(), -3);
+  EXPECT_DOUBLE_EQ(label->x(), (200 - label->width()) * 0.5);
+  EXPECT_DOUBLE_EQ(label->y(), (80 - label->height()) * 0.5 + 5);
   Rect r = gf->getRect(gf.get());
   EXPECT_DOUBLE_EQ(r.x, -2);
   EXPECT_DOUBLE_EQ(r.y, -11);

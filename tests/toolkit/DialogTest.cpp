@@ -3,6 +3,8 @@
 #include "toolkit/Select2YNDialog.h"
 #include "toolkit/SelectDialog.h"
 #include "toolkit/SelectDialogLangage.h"
+#include "toolkit/SelectInputDialog.h"
+#include "toolkit/SelectInputDialog2.h"
 
 using namespace zen;
 using zen::test::ToolkitTest;
@@ -139,4 +141,35 @@ TEST_F(DialogTest, LanguageChooserDependsOnTheCurrentLanguage) {
   EXPECT_EQ(chosen, 2);
   EXPECT_EQ(sounds, 0);
   EXPECT_EQ(es->parent(), nullptr);
+}
+
+// Modal in both heights: whatever lies beneath, every corner of the screen hits the dialog,
+// and a release over a button chooses it wherever the press began.
+TEST_F(DialogTest, EveryDialogCoversTheWholeScreenInBothHeights) {
+  for (int h : {960, 1080}) {
+    Const::setAppHForTest(h);
+    stage->setSize(640, h);
+    auto beneath = stage->addChild(make<BlButton>(0, 0, 640, h));
+    std::vector<std::shared_ptr<Sprite>> dialogs = {
+        make<SelectDialog>(std::vector<SelectDialog::Func>{[] {}}, SelectDialog::Texts{"A"}, SelectDialog::Texts{}),
+        make<Select1Dialog>("Hello"),
+        make<Select2YNDialog>("Sure?"),
+        make<SelectDialogLangage>(std::vector<SelectDialogLangage::Func>(9, [] {}), std::vector<std::string>{"x"}),
+        make<SelectInputDialog>([](const std::string&) {}, "Name", 10),
+        make<SelectInputDialog2>([](const std::string&) {}, "Fix", 512),
+    };
+    for (std::size_t i = 0; i < dialogs.size(); ++i) {
+      stage->addChild(dialogs[i]);
+      for (auto [x, y] : {std::pair{1.0, 1.0}, {638.0, 1.0}, {1.0, h - 2.0}, {638.0, h - 2.0}})
+        EXPECT_EQ(stage->hitTarget(x, y), dialogs[i].get()) << h << " dialog " << i << " at " << x << "," << y;
+      stage->removeChild(dialogs[i]);
+    }
+    auto one = stage->addChild(make<Select1Dialog>("Hello", nullptr));
+    Rect b = one->button()->getRect(nullptr);
+    stage->pointerDown(1, 1);
+    stage->pointerMove(b.x + b.width / 2, b.y + b.height / 2);
+    stage->pointerUp(b.x + b.width / 2, b.y + b.height / 2);
+    EXPECT_EQ(one->parent(), nullptr) << h;
+    stage->removeChild(beneath);
+  }
 }

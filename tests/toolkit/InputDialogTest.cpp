@@ -1,6 +1,7 @@
 #include "ToolkitFixture.h"
 #include "toolkit/SelectInputDialog.h"
 #include "toolkit/SelectInputDialog2.h"
+#include "platform/text/Fonts.h"
 
 using namespace zen;
 using zen::test::ToolkitTest;
@@ -49,6 +50,7 @@ TEST_F(InputDialogTest, TheLimitHoldsAndTheTextGoesOutUnaltered) {
   auto d = stage->addChild(make<SelectInputDialog>([&](const std::string& s) { got = s; }, "Name", 10, "Hero"));
   auto& tf = *d->inputField();
   EXPECT_TRUE(tf.hasFocus());
+  EXPECT_EQ(tf.defaultTextFormat().font, Fonts::kDevice);
   tf.caretToEnd();
   tf.insertText("abcdefghij");
   EXPECT_EQ(tf.text(), "Heroabcdef");

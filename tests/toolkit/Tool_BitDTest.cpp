@@ -36,9 +36,15 @@ TEST_F(Tool_BitDTest, CellsAndFramesAreCutFromTheRightPlace) {
   ASSERT_EQ(frames.size(), 4u);
   EXPECT_EQ(frames[3]->getPixel32(0, 0), at(300, 0));
 
-  // Beyond the sheet a cut is transparent.
-  auto off = Tool_BitD::BitDSizeXYExport(*sheet, 32, 4, 0);
-  EXPECT_EQ(off->getPixel32(5, 5), 0u);
+  // Beyond the sheet a cut is transparent, however far off and on whichever side.
+  struct Far { int tx, ty; };
+  for (auto f : {Far{4, 0}, Far{-1, 0}, Far{0, -1}, Far{-100000000, 0}, Far{0, 100000000},
+                 Far{2147483647, -2147483647}}) {
+    auto off = Tool_BitD::BitDSizeXYExport(*sheet, 32, f.tx, f.ty);
+    EXPECT_EQ(off->width(), 32);
+    EXPECT_EQ(off->getPixel32(5, 5), 0u) << f.tx << "," << f.ty;
+  }
+  for (int k : {-1, 15, 2147483647}) EXPECT_EQ(Tool_BitD::BitDWHkazuExport(*big, 5, 3, k)->getPixel32(3, 3), 0u) << k;
 }
 
 TEST_F(Tool_BitDTest, ScalingDoublesPixelsWithHardEdges) {
