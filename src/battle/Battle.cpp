@@ -192,15 +192,20 @@ void Battle::resolve() {
   g.sodataFunc_Status(1);
 }
 
-void Battle::finish() {
+void Battle::stopTouches() {
   if (Stage* st = ga->stage()) {
     st->removeEventListener(MouseEvent::MOUSE_DOWN, this, &Battle::MMD);
     st->removeEventListener(MouseEvent::MOUSE_UP, this, &Battle::MMU);
   }
+}
+
+void Battle::finish() {
+  stopTouches();
   if (ga->stagemap) ga->stagemap->RestartToBattleFunc(mysibou, BossSyu);
 }
 
 void Battle::BattleEnd2() {
+  stopTouches();
   if (eneBit_) removeChild(eneBit_.get());
   eneBit_.reset();
   eneBitD_.reset();

@@ -56,6 +56,7 @@ class Battle : public Sprite, public EneLoadReceiver {
   void MMU(MouseEvent& e);
   void resolve();
   void finish();
+  void stopTouches();
 
   std::shared_ptr<BitmapData> eneBitD_;
   double eneScale_ = 1;
