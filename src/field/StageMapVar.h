@@ -69,6 +69,10 @@ class StageMapVar : public Sprite {
   static int32_t TekiseiLvColorIndex(int32_t T, int32_t P, bool hard);
   static const std::array<uint32_t, 13> TekiseiLvLineColor;
   static constexpr int32_t BossSlots = 9;
+  // The two lines of a zone's label on the map: the level line, and the bonus line ("" when
+  // the zone's bonus record has no uses left).
+  static std::string labelLevelLine(int32_t level, bool hard);
+  static std::string labelBonusLine(int32_t bonus, const std::vector<std::string>& bonasTxt);
 
   // Boss marks of the current block: live marks 0..BossTimes-1, their boss numbers and their
   // touch rectangles in block-picture pixels.

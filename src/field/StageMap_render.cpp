@@ -200,26 +200,25 @@ void StageMapVar::drawZoneBorders(BitmapData& overlay, int32_t num, int32_t W, i
   stroke(7, 0.3, CapsStyle::Square);
 }
 
+std::string StageMapVar::labelLevelLine(int32_t level, bool hard) {
+  return L::Str("適正レベル:", "ACTUAL LV: ", "適合LV: ", "适合LV: ", "적정 LV: ", "NV APTO: ", "LV Tepat:") +
+         (hard ? std::string("? ? ? ? ?") : std::to_string(level));
+}
+
+std::string StageMapVar::labelBonusLine(int32_t bonus, const std::vector<std::string>& bonasTxt) {
+  const int32_t u = bonus % 10, kind = bonus / 10;
+  if (u == 0) return "";
+  const std::string name = kind >= 0 && kind < static_cast<int32_t>(bonasTxt.size()) ? bonasTxt[kind] : "";
+  return L::Str("ボーナス:", "BONUS: ", "額外獎勵: ", "额外奖励: ", " 보너스: ", "Bonus: ", "Bonus: ") + name + "(" +
+         std::to_string(u) + ")";
+}
+
 void StageMapVar::drawZoneLabels(BitmapData& overlay, int32_t num, int32_t W, int32_t H) {
   const bool hard = ga && ga->gdata && ga->gdata->hardmode == 1;
-  const std::string caption = L::Str("適正レベル:", "ACTUAL LV: ", "適合LV: ", "适合LV: ", "적정 LV: ",
-                                     "NV APTO: ", "LV Tepat:");
-  const std::string bonus = L::Str("ボーナス:", "BONUS: ", "額外獎勵: ", "额外奖励: ", " 보너스: ",
-                                   "Bonus: ", "Bonus: ");
   const auto& zones = StageLvData[num - 1];
   for (std::size_t z = 0; z < zones.size(); ++z) {
-    const std::string t1 = caption + (hard ? std::string("? ? ? ? ?") : std::to_string(zones[z][0]));
-    std::string t2;
-    if (ga && ga->gdata && z < ga->gdata->StageLvBonasData1.size()) {
-      const int32_t b = ga->gdata->StageLvBonasData1[z];
-      const int32_t u = b % 10, kind = b / 10;
-      if (u != 0) {
-        const std::string name =
-            kind >= 0 && kind < static_cast<int32_t>(BonasTxt.size()) ? BonasTxt[kind] : "";
-        t2 = bonus + name + "(" + std::to_string(u) + ")";
-      }
-    }
-    auto clip = labelClip(t1, t2);
+    const int32_t b = ga && ga->gdata && z < ga->gdata->StageLvBonasData1.size() ? ga->gdata->StageLvBonasData1[z] : 0;
+    auto clip = labelClip(labelLevelLine(zones[z][0], hard), labelBonusLine(b, BonasTxt));
     Matrix m;
     m.tx = W * zones[z][1] / 100.0 - 120;
     m.ty = H * zones[z][2] / 100.0 - 40;

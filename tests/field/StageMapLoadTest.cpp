@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/GameSaveData.h"
+#include "core/SeBgm.h"
+#include "core/SoundWrapper.h"
 #include "field/FieldScreen.h"
 #include "field/StageMapAroundData.h"
 #include "menu/StMapMenu.h"
@@ -91,8 +93,9 @@ TEST_F(StageMapLoadTest, FramesAndStepsOfEachLoadKind) {
     const Run r = runLoad(12, 11);
     EXPECT_EQ(r.frames(), c.frames);
     EXPECT_EQ(r.drawnAt, c.drawnAt);
-    if (c.fadeIn)
+    if (c.fadeIn) {
       EXPECT_EQ(std::vector<double>(r.alpha.begin(), r.alpha.begin() + 5), (std::vector<double>{0.2, 0.4, 0.6, 0.8, 1}));
+    }
     EXPECT_DOUBLE_EQ(r.alpha.back(), 0);
   }
 }
@@ -152,6 +155,24 @@ TEST_F(StageMapLoadTest, WalkingIntoTheBlockBelowRecentresAndLoads) {
   EXPECT_EQ(map().sY, 530 - 100 + 12);
   EXPECT_EQ(map().sX, 320);
   EXPECT_EQ(game()->gamesavedata->HakkenmapV[below], 1);
+}
+
+TEST_F(StageMapLoadTest, EveryLoadStopsTheMusicAndStartsTheBlocksAtItsEnd) {
+  newRun();
+  runLoad(0, 0);
+  auto playingNow = [&] {
+    const auto& m = game()->sebgm->currentMusic();
+    return m && m->playing() ? m->sound() : std::string();
+  };
+  const std::string blockMusic = SeBgm::musicFor(3, 1);
+  ASSERT_FALSE(blockMusic.empty());
+  EXPECT_EQ(playingNow(), blockMusic);
+  for (int32_t kind : {1, 3}) {
+    map().MapLoadStart(kind);
+    EXPECT_EQ(playingNow(), "") << "kind " << kind;
+    runLoad(0, 0);
+    EXPECT_EQ(playingNow(), blockMusic) << "kind " << kind;
+  }
 }
 
 TEST_F(StageMapLoadTest, WindowShiftInsideTheBlockShowsNoCover) {

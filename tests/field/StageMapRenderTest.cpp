@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "core/L.h"
+#include "field/BonasTxt.h"
 #include "field/FieldScreen.h"
 #include "field/StageMapRenderTables.h"
 #include "platform/base/Random.h"
@@ -36,6 +38,20 @@ TEST(StageMapColour, IndexByLevelInPlainDoubles) {
     EXPECT_EQ(StageMapVar::TekiseiLvColorIndex(c.T, c.P, false), c.k) << "T " << c.T << " P " << c.P;
   EXPECT_EQ(StageMapVar::TekiseiLvColorIndex(1, 1, true), 9);
   EXPECT_EQ(StageMapVar::TekiseiLvColorIndex(300, 1, true), 9);
+}
+
+TEST(StageMapLabels, LevelAndBonusLines) {
+  const int32_t saved = L::LNum;
+  L::LNum = 1;
+  const auto names = makeBonasTxt();
+  EXPECT_EQ(StageMapVar::labelLevelLine(172, false), "ACTUAL LV: 172");
+  EXPECT_EQ(StageMapVar::labelLevelLine(172, true), "ACTUAL LV: ? ? ? ? ?");
+  EXPECT_EQ(StageMapVar::labelBonusLine(53, names), "BONUS: " + names[5] + "(3)");
+  EXPECT_EQ(StageMapVar::labelBonusLine(0, names), "");
+  EXPECT_EQ(StageMapVar::labelBonusLine(40, names), "");
+  L::LNum = 0;
+  EXPECT_EQ(StageMapVar::labelLevelLine(1, false), "適正レベル:1");
+  L::LNum = saved;
 }
 
 // A second field on the launched hub, for reaching the protected drawing steps.
