@@ -72,9 +72,11 @@ std::size_t Tool_Text::formatCount() {
 
 std::shared_ptr<TextField> Tool_Text::TFLEFTGet(int32_t sx, int32_t sy, int32_t fontsyu, int32_t size,
                                                 uint32_t color, const std::string& str,
-                                                int32_t leading_y, int32_t letterSpacing_x) {
-  return makeField(sx, sy, fontsyu, size, color, leading_y, letterSpacing_x, TextFieldAutoSize::Left,
-                   AntiAlias::Standard, str);
+                                                int32_t leading_y, int32_t letterSpacing_x, bool cache) {
+  auto tf = makeField(sx, sy, fontsyu, size, color, leading_y, letterSpacing_x, TextFieldAutoSize::Left,
+                      AntiAlias::Standard, str);
+  tf->setCacheAsBitmap(cache);
+  return tf;
 }
 
 std::shared_ptr<TextField> Tool_Text::TFBlGet(int32_t size, const std::string& str, int32_t leading_y,
@@ -85,6 +87,13 @@ std::shared_ptr<TextField> Tool_Text::TFBlGet(int32_t size, const std::string& s
   }
   return makeField(0, 0, fontsyu, size, 0xFFFFFF, leading_y, letterSpacing_x, TextFieldAutoSize::Left,
                    AntiAlias::Standard, str);
+}
+
+std::shared_ptr<TextField> Tool_Text::TFBlGet(int32_t size, const std::string& str, int32_t leading_y,
+                                              int32_t letterSpacing_x, bool cache, int32_t fontsyu) {
+  auto tf = TFBlGet(size, str, leading_y, letterSpacing_x, fontsyu);
+  tf->setCacheAsBitmap(cache);
+  return tf;
 }
 
 std::shared_ptr<TextField> Tool_Text::TFCENTERGet(int32_t sx, int32_t sy, int32_t sw, int32_t fontsyu,

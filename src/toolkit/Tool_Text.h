@@ -23,11 +23,15 @@ class Tool_Text {
 
   static std::shared_ptr<TextField> TFLEFTGet(int32_t sx, int32_t sy, int32_t fontsyu, int32_t size,
                                               uint32_t color, const std::string& str = "",
-                                              int32_t leading_y = 0, int32_t letterSpacing_x = 0);
+                                              int32_t leading_y = 0, int32_t letterSpacing_x = 0,
+                                              bool cache = false);
   // Button label; fontsyu -1: the language font, with the leading lowered outside ja/en.
   static std::shared_ptr<TextField> TFBlGet(int32_t size, const std::string& str,
                                             int32_t leading_y = 0, int32_t letterSpacing_x = 0,
                                             int32_t fontsyu = -1);
+  // The same with a cache flag before the font: the label is kept as a bitmap when set.
+  static std::shared_ptr<TextField> TFBlGet(int32_t size, const std::string& str, int32_t leading_y,
+                                            int32_t letterSpacing_x, bool cache, int32_t fontsyu = -1);
   static std::shared_ptr<TextField> TFCENTERGet(int32_t sx, int32_t sy, int32_t sw, int32_t fontsyu,
                                                 int32_t size, uint32_t color,
                                                 const std::string& str = "", int32_t leading_y = 0,

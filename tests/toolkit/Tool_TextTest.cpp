@@ -38,6 +38,21 @@ TEST_F(Tool_TextTest, ButtonLabelTakesTheLanguageFontAndLeadingOffset) {
   }
 }
 
+// The cache flag stands before the font: a flag never reads as a font number.
+TEST_F(Tool_TextTest, CacheFlagComesBeforeTheFont) {
+  L::LNum = 4;
+  auto flagged = Tool_Text::TFBlGet(36, "OK", 0, 0, true);
+  EXPECT_TRUE(flagged->cacheAsBitmap());
+  EXPECT_EQ(flagged->defaultTextFormat().font, "koFont");
+  EXPECT_EQ(flagged->defaultTextFormat().leading, -3);
+  auto explicitFont = Tool_Text::TFBlGet(36, "OK", 0, 0, false, 1);
+  EXPECT_FALSE(explicitFont->cacheAsBitmap());
+  EXPECT_EQ(explicitFont->defaultTextFormat().font, "mainFont");
+  EXPECT_EQ(explicitFont->defaultTextFormat().leading, 0);
+  EXPECT_TRUE(Tool_Text::TFLEFTGet(0, 0, 1, 20, 0xFFFFFF, "7", 0, 0, true)->cacheAsBitmap());
+  EXPECT_FALSE(Tool_Text::TFLEFTGet(0, 0, 1, 20, 0xFFFFFF, "7")->cacheAsBitmap());
+}
+
 TEST_F(Tool_TextTest, CentredAndRightFieldsKeepTheirEdge) {
   auto left = Tool_Text::TFLEFTGet(0, 0, 1, 20, 0xFFFFFF, "Zenfall");
   const double w = left->width();
