@@ -4,6 +4,7 @@
 #include "toolkit/BlButtonGF.h"
 #include "toolkit/Tool_Text.h"
 #include "toolkit/WindowBackWallSh.h"
+#include "platform/render/Renderer.h"
 
 using namespace zen;
 using zen::test::ToolkitTest;
@@ -201,4 +202,62 @@ TEST_F(BlButtonTest, FaceTableThroughTheStage) {
   EXPECT_EQ(ring(), 0xFFAA33u);
   move(outside);
   EXPECT_EQ(ring(), 0xFFFFFFu);
+}
+
+// Both faces: the fill runs from its first colour at the bottom edge to its second at the
+// top; the stroke is 3 wide on whole pixels with round joins, white when idle and a radial
+// gold centred at (sw / 8, sh / 8) with radii 0.625 sw and 0.625 sh when pressed.
+TEST_F(BlButtonTest, FaceColoursAndGradients) {
+  Bl b(0, 0, 268, 56);
+  struct Face { bool pressed; uint32_t bottom, top; };
+  for (auto f : {Face{false, 0x555555, 0x777777}, Face{true, 0x262626, 0x3A3A3A}}) {
+    f.pressed ? b.on() : b.off();
+    const GradientFill* fill = nullptr;
+    const LineStyle* line = nullptr;
+    for (const auto& l : b.graphics().layers()) {
+      if (l.isStroke) line = &l.line;
+      else if (auto* g = std::get_if<GradientFill>(&l.fill)) fill = g;
+    }
+    ASSERT_NE(fill, nullptr);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(fill->colors, (std::vector<uint32_t>{f.bottom, f.top})) << f.pressed;
+    EXPECT_EQ(fill->alphas, (std::vector<double>{1, 1}));
+    Point start = fill->matrix.transformPoint({-819.2, 0}), end = fill->matrix.transformPoint({819.2, 0});
+    EXPECT_NEAR(start.x, 134, 1e-9);
+    EXPECT_NEAR(start.y, 56, 1e-9);
+    EXPECT_NEAR(end.y, 0, 1e-9);
+    EXPECT_EQ(line->thickness, 3);
+    EXPECT_TRUE(line->pixelHinting);
+    EXPECT_EQ(line->joints, JointStyle::Round);
+    EXPECT_EQ(line->color, 0xFFFFFFu);
+    EXPECT_EQ(line->gradient.has_value(), f.pressed);
+    if (line->gradient) {
+      const auto& g = *line->gradient;
+      EXPECT_EQ(g.type, GradientType::Radial);
+      EXPECT_EQ(g.colors, (std::vector<uint32_t>{0xFFB600, 0xFFEB54}));
+      Point c = g.matrix.transformPoint({0, 0}), edge = g.matrix.transformPoint({819.2, 819.2});
+      EXPECT_NEAR(c.x, 268 / 8.0, 1e-9);
+      EXPECT_NEAR(c.y, 56 / 8.0, 1e-9);
+      EXPECT_NEAR(edge.x - c.x, 0.625 * 268, 1e-9);
+      EXPECT_NEAR(edge.y - c.y, 0.625 * 56, 1e-9);
+    }
+  }
+}
+
+// The backdrop's frame, from outside in: 1 pixel black, 3 white, 1 black, then the blue.
+TEST_F(BlButtonTest, BackdropFrameReadsBlackWhiteBlack) {
+  WindowBackWallSh back(0, 0, 448, 300, 1);
+  Renderer r;
+  Image img = r.renderToImage(back, 448, 300);
+  auto px = [&](int x, int y) { return img.pixels[std::size_t(y) * img.width + x]; };
+  const uint32_t expect[] = {0xFF000000, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFF000000};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(px(224, i), expect[i]) << "top " << i;
+    EXPECT_EQ(px(i, 150), expect[i]) << "left " << i;
+    EXPECT_EQ(px(447 - i, 150), expect[i]) << "right " << i;
+    EXPECT_EQ(px(224, 299 - i), expect[i]) << "bottom " << i;
+  }
+  const uint32_t inside = px(224, 6);
+  EXPECT_GT(inside & 0xFF, (inside >> 16) & 0xFF);  // blue over red
+  EXPECT_EQ(px(0, 0) >> 24, 0u);  // the rounded corner leaves the very corner clear
 }
