@@ -7,6 +7,7 @@
 #include "field/FieldBattle.h"
 #include "field/FieldBonus.h"
 #include "field/StageMap.h"
+#include "field/StageMapBottomI.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Random.h"
 #include "platform/display/BitmapData.h"
@@ -26,7 +27,10 @@ void StageMap::fieldSnapshotTake() {
   auto bit = std::make_shared<BitmapData>(640, h > 0 ? h : 1, false, 0xFF000000);
   Matrix m;
   m.translate(0, -100);
+  // The panel's cached backdrop is drawn live into the picture.
+  if (stageMapBottomI) stageMapBottomI->setBackCache(false);
   bit->draw(*this, m);
+  if (stageMapBottomI) stageMapBottomI->setBackCache(true);
   ga->backBitSetFunc(std::static_pointer_cast<StageMap>(self()), bit, 100);
 }
 
