@@ -2,6 +2,9 @@
 // touch rectangles, edge strips, the ageing of cell pictures, the fog clocks.
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
+#include <cstdlib>
 #include <vector>
 
 #include "core/L.h"
@@ -172,6 +175,25 @@ TEST_F(StageMapRenderTest, FogKindsByBlockAndBlockFiftySevenRunningBackwards) {
   for (int i = 0; i < 40; ++i) probe->fogFunc();
   EXPECT_EQ(probe->fogDrift(1), drift);
   EXPECT_EQ(probe->fogClock(1), -70);
+}
+
+// Developers: ZEN_BLOCK_PNG=/path.png ZEN_BLOCK=58 writes the block as drawn, cells joined.
+TEST_F(StageMapRenderTest, BlockPicture) {
+  const char* path = std::getenv("ZEN_BLOCK_PNG");
+  if (!path) GTEST_SKIP() << "set ZEN_BLOCK_PNG (and ZEN_BLOCK) to write a drawn block";
+  const int32_t num = std::getenv("ZEN_BLOCK") ? std::atoi(std::getenv("ZEN_BLOCK")) : 1;
+  if (std::getenv("ZEN_HARD")) gd().hardmode = 1;
+  if (std::getenv("ZEN_LV")) gd().lv = std::atoi(std::getenv("ZEN_LV"));
+  probe->StageBitDSetStageLvSet(num);
+  BitmapData sheet(probe->mapSizeWM, probe->mapSizeHM, false, 0xFF000000);
+  for (int32_t row = 0; row < StageMapVar::GridRows; ++row)
+    for (int32_t col = 0; col < StageMapVar::GridColumns; ++col) {
+      const auto& c = probe->cellRecord(row, col);
+      if (c[0] != num) continue;
+      const auto& pic = probe->cellPicture(row, col);
+      sheet.copyPixels(*pic, pic->rect(), {double(c[3] * probe->mapSizeW), double(c[4] * probe->mapSizeH)});
+    }
+  EXPECT_EQ(cairo_surface_write_to_png(sheet.surface(), path), CAIRO_STATUS_SUCCESS);
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ Image ring() {
         if ((int(std::floor((ang + M_PI) * 12 / M_PI)) & 1) && r > 0.77 && r < 0.81)
           put(x, y, argb(220, 200, 255, 255));
       } else {
-        put(x, y, argb(70, 60, 160, 255));
+        put(x, y, argb(40, 60, 160, 255));
       }
     }
   }
