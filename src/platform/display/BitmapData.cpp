@@ -145,18 +145,20 @@ void BitmapData::fillRect(const Rect& r, uint32_t argb) {
 void BitmapData::copyPixels(const BitmapData& src, const Rect& sourceRect, Point destPoint,
                             bool mergeAlpha) {
   if (!surface_ || !src.surface_) return;
-  int sx = toInt(std::floor(sourceRect.x)), sy = toInt(std::floor(sourceRect.y));
-  int w = toInt(std::floor(sourceRect.width)), h = toInt(std::floor(sourceRect.height));
-  int dx = toInt(std::floor(destPoint.x)), dy = toInt(std::floor(destPoint.y));
+  // Clipping runs in 64 bits: rectangles far off the bitmaps (saturated to the int range)
+  // must not overflow while the two rectangles move together.
+  int64_t sx = toInt(std::floor(sourceRect.x)), sy = toInt(std::floor(sourceRect.y));
+  int64_t w = toInt(std::floor(sourceRect.width)), h = toInt(std::floor(sourceRect.height));
+  int64_t dx = toInt(std::floor(destPoint.x)), dy = toInt(std::floor(destPoint.y));
   // Clip against the source, then the destination, moving both rectangles together.
   if (sx < 0) { w += sx; dx -= sx; sx = 0; }
   if (sy < 0) { h += sy; dy -= sy; sy = 0; }
-  w = std::min(w, src.width_ - sx);
-  h = std::min(h, src.height_ - sy);
+  w = std::min<int64_t>(w, src.width_ - sx);
+  h = std::min<int64_t>(h, src.height_ - sy);
   if (dx < 0) { w += dx; sx -= dx; dx = 0; }
   if (dy < 0) { h += dy; sy -= dy; dy = 0; }
-  w = std::min(w, width_ - dx);
-  h = std::min(h, height_ - dy);
+  w = std::min<int64_t>(w, width_ - dx);
+  h = std::min<int64_t>(h, height_ - dy);
   if (w <= 0 || h <= 0) return;
   cairo_surface_flush(src.surface_);
   cairo_surface_flush(surface_);

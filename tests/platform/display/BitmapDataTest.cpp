@@ -67,6 +67,20 @@ TEST(BitmapData, CopyPixelsIsExactAndClipped) {
   EXPECT_EQ(self.getPixel32(3, 0), 0xFF000002u);
 }
 
+TEST(BitmapData, CopyPixelsFarOffEitherBitmapCopiesNothing) {
+  BitmapData src(4, 4, true, 0xFF00FF00u);
+  const struct { Rect r; Point d; } cases[] = {
+      {{-3.2e9, 0, 32, 32}, {0, 0}}, {{0, -3.2e9, 32, 32}, {0, 0}}, {{-1e300, -1e300, 1e300, 1e300}, {0, 0}},
+      {{0, 0, 4, 4}, {-3.2e9, 0}},   {{0, 0, 4, 4}, {0, 3.2e9}},    {{3.2e9, 3.2e9, 8, 8}, {0, 0}},
+  };
+  for (const auto& c : cases) {
+    BitmapData dst(4, 4, true, 0);
+    dst.copyPixels(src, c.r, c.d);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 4; ++x) EXPECT_EQ(dst.getPixel32(x, y), 0u) << c.r.x << "," << c.r.y;
+  }
+}
+
 TEST(BitmapData, CopyWithMergeAlphaComposites) {
   BitmapData dst(1, 1, false, 0xFF0000FFu);
   BitmapData src(1, 1, true, 0x80FF0000u);
