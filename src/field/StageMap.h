@@ -115,8 +115,6 @@ class StageMap : public StageMapVar {
   void BounasuMapSet();
   void BounasuGetG();
   void OneBounasuSave();
-  // Money bonus amount for the n-th use ever with the roll r in [0, 1).
-  static int32_t BounasuGetGAmount(int32_t n, double r);
   // Run flow. MapEEFStartChecks is the tail of MapEEFStart: at most one pending item
   // (tutorial page, base-ability notice, end of the run, after-battle setting).
   void MapEEFStartChecks();

@@ -21,8 +21,6 @@ int32_t StageMap::BounasuKa(int32_t SetteingStageSLV) {
                           ga->gamesavedata->gameovercount, ga->gdata->hardmode == 1);
 }
 
-int32_t StageMap::BounasuGetGAmount(int32_t n, double r) { return FieldBonus::moneyAmount(n, r); }
-
 void StageMap::OneBounasuSave() {
   ga->gamesavedata->sodataFunc(1);
   sodataFunc_MapMove(1);

@@ -27,6 +27,15 @@ std::shared_ptr<Shape> bar(double w, double h) {
   return s;
 }
 
+// Opacity steps land on 0 and 1 exactly: repeated tenths and fifths of a double fall short
+// of them by a hair, which would cost the fade an extra frame.
+double fadeTo(double a, double step) {
+  a += step;
+  if (a < 1e-9) return 0;
+  if (a > 1 - 1e-9) return 1;
+  return a;
+}
+
 }  // namespace
 
 void StageMap::kikenFormat() {
@@ -119,11 +128,11 @@ void StageMap::kikenFunc() {
     return;
   }
   if (kikendo <= 0) {
-    if (kiken->alpha() > 0) kiken->setAlpha(kiken->alpha() - 0.2);
+    if (kiken->alpha() > 0) kiken->setAlpha(fadeTo(kiken->alpha(), -0.2));
     if (!(kiken->alpha() > 0)) kiken->setVisible(false);
     return;
   }
-  if (kiken->alpha() < 1) kiken->setAlpha(kiken->alpha() + 0.2);
+  if (kiken->alpha() < 1) kiken->setAlpha(fadeTo(kiken->alpha(), 0.2));
   static const double step[5] = {0, 1.0 / 28, 1.0 / 24, 1.0 / 18, 1.0 / 14};
   const int32_t k = kikendo > 4 ? 4 : kikendo;
   kikenn += step[k];
@@ -143,9 +152,9 @@ void StageMap::kikenFunc() {
       kikentxtSp->setX(70 + shake());
       kikentxtSp->setY(180 + shake());
     }
-    if (kikeni <= 20 && kikentxtSp->alpha() < 1) kikentxtSp->setAlpha(std::min(1.0, kikentxtSp->alpha() + 0.05));
+    if (kikeni <= 20 && kikentxtSp->alpha() < 1) kikentxtSp->setAlpha(fadeTo(kikentxtSp->alpha(), 0.05));
     if (kikeni >= 60) {
-      kikentxtSp->setAlpha(kikentxtSp->alpha() - 0.025);
+      kikentxtSp->setAlpha(fadeTo(kikentxtSp->alpha(), -0.025));
       if (!(kikentxtSp->alpha() > 0)) kikentxtSp->setVisible(false);
     }
     kikeni += 1;

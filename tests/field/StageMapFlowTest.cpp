@@ -403,3 +403,23 @@ TEST_F(StageMapFlowTest, BattleCutShortResumesWithTheSameEnemyAndNoPointSpent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StageMapFlowTest, DangerWarningInAHardRunHasNoMessageAndFadesInSafeZones) {
+  walking(1);
+  ASSERT_TRUE(map().kiken);
+  EXPECT_EQ(map().kikendo, 2);
+  EXPECT_TRUE(map().kiken->visible());
+  EXPECT_EQ(map().kikentxt->text(), "");
+  tick(1);  // the frame the warning begins on does nothing else
+  tick(5);
+  EXPECT_NEAR(map().kiken->alpha(), 1, 1e-9);
+  gd().hardmode = 0;  // the same zone, now safe for the hero
+  map().StageSLVGetSetting(1);
+  EXPECT_EQ(map().kikendo, 0);
+  tick(5);
+  EXPECT_FALSE(map().kiken->visible());
+}
+
+}  // namespace
