@@ -5,35 +5,28 @@
 
 #include "platform/text/TextField.h"
 #include "toolkit/BlButton.h"
-#include "toolkit/ModalDialog.h"
+#include "toolkit/TextEntryDialog.h"
 
 namespace zen {
 
 // A large multi-line entry with a send button (hands the text over) and a back button
 // (closes, calls nothing).
-class SelectInputDialog2 : public ModalDialog {
+class SelectInputDialog2 : public TextEntryDialog {
  public:
-  using Func = std::function<void(const std::string&)>;
-
   SelectInputDialog2(Func yesfunc, const std::string& str, int32_t mozisuuseigen = 128,
                      const std::string& defeltstr = "");
 
   static std::function<void()> OkSeFunc;
 
-  const std::shared_ptr<TextField>& inputField() const { return inputTF; }
   const std::shared_ptr<BlButton>& sendButton() const { return yes; }
   const std::shared_ptr<BlButton>& backButton() const { return back; }
-  double dialogHeight() const { return T_; }
 
  protected:
   void onRelease(MouseEvent& e) override;
   void dropChoices() override;
 
  private:
-  Func yesfunc;
-  std::shared_ptr<TextField> inputTF;
-  std::shared_ptr<BlButton> yes, back;
-  double T_ = 0;
+  std::shared_ptr<BlButton> back;
 };
 
 }  // namespace zen
