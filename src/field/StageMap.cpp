@@ -66,7 +66,6 @@ StageMap::~StageMap() = default;
 // Per-run user interface
 
 void StageMap::init_start() {
-  kikenInitStart();
   const bool ja = L::LNum == 0;
   menuButton = make<BlButton>(430, 110, 200, 60, Tool_Text::TFBlGet(ja ? 38 : 45, L::Str("メニュー", "MENU"), 0, 0, 1));
   sokuEnkauntoButton = make<BlButton>(
@@ -79,6 +78,8 @@ void StageMap::init_start() {
   sokuEnkauntoButton->setVisible(ga && ga->gdata && ga->gdata->sokuencountOn);
   stageMapBottomI = make<StageMapBottomI>(ga);
   addChild(stageMapBottomI);
+  // The warning's texts, and the warning over the buttons and the panel.
+  kikenInitStart();
   BonasTxt = makeBonasTxt();
 }
 

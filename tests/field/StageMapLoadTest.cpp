@@ -10,6 +10,7 @@
 #include "core/SoundWrapper.h"
 #include "field/FieldScreen.h"
 #include "field/StageMapAroundData.h"
+#include "field/StageMapBottomI.h"
 #include "menu/StMapMenu.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Bitmap.h"
@@ -173,6 +174,23 @@ TEST_F(StageMapLoadTest, EveryLoadStopsTheMusicAndStartsTheBlocksAtItsEnd) {
     runLoad(0, 0);
     EXPECT_EQ(playingNow(), blockMusic) << "kind " << kind;
   }
+}
+
+TEST_F(StageMapLoadTest, FieldStacksWorldMarkerFogButtonsPanelAndWarningOnTop) {
+  newRun();
+  auto& m = map();
+  auto at = [&](const DisplayObject* o) { return m.getChildIndex(o); };
+  // The world layer (holding the cell window) first, the warning last.
+  ASSERT_GE(m.numChildren(), 9);
+  auto world = m.getChildAt(0);
+  ASSERT_TRUE(world->asContainer());
+  EXPECT_GE(world->asContainer()->numChildren(), 9);
+  EXPECT_LT(at(m.bounasukaButton.get()), at(m.stageMapBottomI.get()));
+  EXPECT_LT(at(m.menuButton.get()), at(m.stageMapBottomI.get()));
+  EXPECT_EQ(at(m.kiken.get()), m.numChildren() - 1);
+  EXPECT_GT(at(m.menuButton.get()), 3) << "above the world, the marker and both fog layers";
+  // The cover goes over everything on the hub while a load runs.
+  EXPECT_EQ(game()->getChildIndex(m.StageMapLoad.get()), game()->numChildren() - 1);
 }
 
 TEST_F(StageMapLoadTest, WindowShiftInsideTheBlockShowsNoCover) {
