@@ -423,3 +423,49 @@ TEST_F(StageMapFlowTest, DangerWarningInAHardRunHasNoMessageAndFadesInSafeZones)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StageMapFlowTest, PressBegunOnAButtonNeverWalks) {
+  walking();
+  const Point m = centreOf(*map().menuButton);
+  stage->pointerDown(m.x, m.y);
+  for (int i = 0; i < 10; ++i) {
+    stage->pointerMove(320, 800);
+    tick();
+  }
+  EXPECT_EQ(map().sY, 480);
+  stage->pointerUp(320, 800);
+  EXPECT_FALSE(game()->stmapmenu->parent());
+  // A walking press released over a button does not press it.
+  stage->pointerDown(320, 800);
+  tick(2);
+  stage->pointerMove(m.x, m.y);
+  tick();
+  stage->pointerUp(m.x, m.y);
+  tick();
+  EXPECT_FALSE(game()->stmapmenu->parent());
+  EXPECT_GT(map().sY, 480);
+}
+
+TEST_F(StageMapFlowTest, PositionSavedEveryNinetyFramesStandingStill) {
+  walking();
+  map().sX = 300;
+  tick(89);
+  EXPECT_EQ(device.store("sodata")->getInt("sX"), 320);
+  tick(1);
+  EXPECT_EQ(device.store("sodata")->getInt("sX"), 300);
+}
+
+TEST_F(StageMapFlowTest, PointsUsedUpInTheMenuEndTheRunWhenItCloses) {
+  walking();
+  press(*map().menuButton);
+  tick(4);
+  gd().nokoriBattleTimes = gd().MAXnokoriBattleTimes;  // an allowance taken off with an accessory
+  press(*game()->stmapmenu->top->closeButton);
+  tick(4);
+  EXPECT_TRUE(game()->gameover);
+  EXPECT_FALSE(walkingOn());
+}
+
+}  // namespace
