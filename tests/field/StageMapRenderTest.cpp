@@ -196,4 +196,29 @@ TEST_F(StageMapRenderTest, BlockPicture) {
   EXPECT_EQ(cairo_surface_write_to_png(sheet.surface(), path), CAIRO_STATUS_SUCCESS);
 }
 
+// Developers: ZEN_FIELD_PNG=/path.png ZEN_BLOCK=2 writes the field layer standing in that
+// block's middle cell after its load and two seconds.
+TEST_F(StageMapRenderTest, FieldPicture) {
+  const char* path = std::getenv("ZEN_FIELD_PNG");
+  if (!path) GTEST_SKIP() << "set ZEN_FIELD_PNG (and ZEN_BLOCK) to write the field in a block";
+  const int32_t num = std::getenv("ZEN_BLOCK") ? std::atoi(std::getenv("ZEN_BLOCK")) : 1;
+  auto& m = map();
+  for (int32_t row = 0; row < StageMapVar::GridRows; ++row)
+    for (int32_t col = 0; col < StageMapVar::GridColumns; ++col) {
+      const auto& c = m.cellRecord(row, col);
+      if (c[0] == num && c[3] == c[5] / 2 && c[4] == c[6] / 2) {
+        m.mapnx = col;
+        m.mapny = row;
+      }
+    }
+  m.MapNum = num;
+  m.BattleStartOn = false;
+  m.MapLoadStart(3);
+  ticksUntilLoaded();
+  tick(60);
+  BitmapData shot(640, Const::AppH(), false, 0xFF000000);
+  shot.draw(m);
+  EXPECT_EQ(cairo_surface_write_to_png(shot.surface(), path), CAIRO_STATUS_SUCCESS);
+}
+
 }  // namespace
