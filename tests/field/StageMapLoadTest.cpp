@@ -193,6 +193,25 @@ TEST_F(StageMapLoadTest, FieldStacksWorldMarkerFogButtonsPanelAndWarningOnTop) {
   EXPECT_EQ(game()->getChildIndex(m.StageMapLoad.get()), game()->numChildren() - 1);
 }
 
+TEST_F(StageMapLoadTest, ReloadInPlaceKeepsTheHeroAndTheView) {
+  newRun();
+  runLoad(0, 0);
+  map().mapnx += 1;
+  map().MapSetStart(1, 0);
+  map().sX = 350;
+  map().sY = 610;
+  map().placeMarkerAndWorld();
+  const double bx = map().backSpx, by = map().backSpy;
+  map().startf_reload();
+  const Run r = runLoad(map().mapny, map().mapnx);
+  EXPECT_EQ(r.frames(), 22);
+  EXPECT_EQ(map().sX, 350);
+  EXPECT_EQ(map().sY, 610);
+  EXPECT_DOUBLE_EQ(map().backSpx, bx);
+  EXPECT_DOUBLE_EQ(map().backSpy, by);
+  EXPECT_EQ(map().mapnx, 12);
+}
+
 TEST_F(StageMapLoadTest, WindowShiftInsideTheBlockShowsNoCover) {
   newRun();
   runLoad(0, 0);
