@@ -130,6 +130,8 @@ class StageMap : public StageMapVar {
   void tyuEEF(Event& e);
   void tyuEnd();
   bool tyuBlinking() const { return tyu1Color.has_value(); }
+  // Whether a screen point lies on the current block's wall shape.
+  bool wallAt(double x, double y) const;
 
  protected:
   // The field gives way to another screen: stop walking and hide the buttons (steps 1-2),

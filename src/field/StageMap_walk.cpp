@@ -33,6 +33,10 @@ void StageMap::setButtonsTakeTouches(bool on) {
     }
 }
 
+bool StageMap::wallAt(double x, double y) const {
+  return StageMapCurrentBlock && StageMapCurrentBlock->hitTestPoint(x, y, true);
+}
+
 FieldWalk::Screen StageMap::walkScreen() const {
   FieldWalk::Screen sc;
   const Point o = ga->localToGlobal({0, 0});
@@ -75,9 +79,7 @@ void StageMap::MapEEF(Event&) {
           BackSp->setX(backSpx);
           BackSp->setY(backSpy);
         }
-        auto wall = [this](double x, double y) {
-          return StageMapCurrentBlock && StageMapCurrentBlock->hitTestPoint(x, y, true);
-        };
+        auto wall = [this](double x, double y) { return wallAt(x, y); };
         FieldWalk::step(sX, sY, a, MapMoveSpeed, wall, sc, &walkVX, &walkVY);
       }
       SBitMotion += 1;

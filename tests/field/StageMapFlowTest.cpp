@@ -469,3 +469,32 @@ TEST_F(StageMapFlowTest, PointsUsedUpInTheMenuEndTheRunWhenItCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+// The wall clip is reached from the test through the hero's probes: at the end of every
+// walking frame none of the hero's probe points of the direction walked lies on the wall.
+TEST_F(StageMapFlowTest, WalkingNeverEntersTheWallShape) {
+  script({}, 0.999);  // rolls fail until the certain one
+  walking();
+  const double dirs[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
+  int32_t moved = 0;
+  for (const auto& d : dirs) {
+    stage->pointerDown(320 + 250 * d[0], 480 + 250 * d[1]);
+    for (int i = 0; i < 60 && walkingOn(); ++i) {
+      const int32_t x0 = map().sX, y0 = map().sY;
+      map().encount = 0;
+      stage->pointerMove(map().sX + 250 * d[0], map().sY + 250 * d[1]);
+      tick();
+      if (map().loading()) break;
+      if (map().sX != x0 || map().sY != y0) ++moved;
+      const Point c = map().localToGlobal({double(map().sX), double(map().sY)});
+      EXPECT_FALSE(map().wallAt(c.x, c.y - 8)) << "direction " << d[0] << "," << d[1] << " frame " << i;
+    }
+    stage->pointerUp(0, 500);
+    ticksUntilLoaded();
+  }
+  EXPECT_GT(moved, 50);
+}
+
+}  // namespace
