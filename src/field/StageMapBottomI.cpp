@@ -67,10 +67,10 @@ StageMapBottomI::StageMapBottomI(Game* g) : ga(g) {
   bg.beginFill(0x5F7890);
   bg.drawRect(0, 0, 640, 3);
   bg.beginFill(0x1B2430);
-  bg.drawRect(6, H(92, 112), 628, panelH - H(94, 116));
+  bg.drawRect(6, H(92, 108), 628, panelH - H(94, 110));
   bg.beginFill(0x273446);
   const int32_t bpX = ja ? 400 : 444;
-  bg.drawRect(bpX, H(95, 116), 630 - bpX, panelH - H(98, 122));
+  bg.drawRect(bpX, H(95, 111), 630 - bpX, panelH - H(98, 114));
   bg.endFill();
 
   const int32_t capFont = cjkOrKorean() ? L::FontNum() : 3;
@@ -103,7 +103,7 @@ StageMapBottomI::StageMapBottomI(Game* g) : ga(g) {
                "Semakin tinggi tembakan, semakin mudah menghadapi musuh"));
 
   // Level box.
-  const int32_t boxY = H(96, 118);
+  const int32_t boxY = H(96, 112);
   label(*back, 14, boxY, 1, tall ? 30 : 28, L::Str("レベル", "LEVEL", "LEVEL", "LEVEL", "LEVEL", "NIVEL", "LEVEL"));
   lvstrtf = label(*this, 14, boxY + H(42, 54), 1, 22, es ? "NV" : "LV", 1, &lvstrtfback);
   lvB = Tool_Text::TFLEFTGet(57, boxY + H(26, 40) + 1, 1, tall ? 40 : 34, 0x000000, "");
@@ -113,7 +113,7 @@ StageMapBottomI::StageMapBottomI(Game* g) : ga(g) {
   label(*back, 214, boxY, 1, tall ? 24 : 20, L::Str("所持金", "MONEY", "MONEY", "MONEY", "MONEY", "DINERO", "MONEY"));
   monB = Tool_Text::TFLEFTGet(215, boxY + H(18, 26) + 1, 1, tall ? 30 : 26, 0x000000, "");
   mon = Tool_Text::TFLEFTGet(214, boxY + H(18, 26), 1, tall ? 30 : 26, 0xFFD94A, "");
-  const int32_t expY = boxY + H(50, 64);
+  const int32_t expY = boxY + H(50, 60);
   auto expCap = label(*back, 214, expY, 3, ja ? 16 : 15,
                       L::Str("次のLVまで", "Next Level ", "Next Level ", "Next Level ", "Next Level ",
                              "Siguiente Nivel ", "Next Level "));
@@ -122,7 +122,7 @@ StageMapBottomI::StageMapBottomI(Game* g) : ga(g) {
   exp2 = Tool_Text::TFLEFTGet(expX, expY - 2, 1, 18, 0xFFFFFF, "");
   sexpB = Tool_Text::TFLEFTGet(expX + 1, expY + 1, 1, 16, 0x000000, "EXP");
   sexp = Tool_Text::TFLEFTGet(expX, expY, 1, 16, 0xBFD8FF, "EXP");
-  exb = bar(214, expY + H(24, 28), 220, H(5, 8), 0x4AB8F0);
+  exb = bar(214, expY + H(24, 28), 220, H(5, 7), 0x4AB8F0);
   exb->setScaleX(0);
 
   // Battle points.
