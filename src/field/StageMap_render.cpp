@@ -147,7 +147,13 @@ void StageMapVar::cutCells(int32_t num, const BitmapData& pic, const BitmapData*
       auto cell = std::make_shared<BitmapData>(std::max(1, cw), std::max(1, ch), false, 0xFF000000);
       const Rect src{double(ix * cw), double(iy * ch), double(cw), double(ch)};
       cell->copyPixels(pic, src, {0, 0});
-      if (overlay) cell->copyPixels(*overlay, src, {0, 0}, true);
+      if (overlay) {
+        // Alpha-blended over the picture; the renderer's compositing is the fast road.
+        Matrix m;
+        m.tx = -src.x;
+        m.ty = -src.y;
+        cell->draw(*overlay, m);
+      }
       if (StageMapBitD[row][column]) StageMapBitD[row][column]->dispose();
       StageMapBitD[row][column] = cell;
       StageMapData[row][column][7] = 2;
