@@ -5,9 +5,18 @@
 
 namespace zen {
 namespace {
+// Services that live in statics unregister in their destructors, which may run after this
+// list is gone at exit; the flag (trivial, so never destroyed) tells them it is.
+bool listGone = false;
+
+struct HookList {
+  std::vector<std::pair<std::string, std::function<void()>>> v;
+  ~HookList() { listGone = true; }
+};
+
 std::vector<std::pair<std::string, std::function<void()>>>& hooks() {
-  static std::vector<std::pair<std::string, std::function<void()>>> h;
-  return h;
+  static HookList h;
+  return h.v;
 }
 }  // namespace
 
@@ -18,6 +27,7 @@ void TickHooks::add(const std::string& name, std::function<void()> hook) {
 }
 
 void TickHooks::remove(const std::string& name) {
+  if (listGone) return;
   auto& h = hooks();
   for (auto it = h.begin(); it != h.end(); ++it)
     if (it->first == name) { h.erase(it); return; }
@@ -30,6 +40,8 @@ void TickHooks::runAll() {
     if (f) f();
 }
 
-void TickHooks::clear() { hooks().clear(); }
+void TickHooks::clear() {
+  if (!listGone) hooks().clear();
+}
 
 }  // namespace zen
