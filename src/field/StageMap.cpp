@@ -227,6 +227,10 @@ void StageMap::MapEEFStart() {
     BattleReStertFunc();
     return;
   }
+  if (warpBonusesPending) {
+    warpBonusesPending = false;
+    newZoneBonuses();
+  }
   if (menuButton) menuButton->setVisible(true);
   if (bounasukaButton) bounasukaButton->setVisible(true);
   if (sokuEnkauntoButton) sokuEnkauntoButton->setVisible(ga->gdata && ga->gdata->sokuencountOn);

@@ -172,6 +172,9 @@ class StageMap : public StageMapVar {
   double encountOld = 0;
   std::optional<ColorTransform> tyu1Color, tyu2Color;
   int32_t tyuEEFi = 0;
+  // A won battle warped the hero: its new zone bonuses are drawn once the destination is
+  // loaded, so they land on the destination's record.
+  bool warpBonusesPending = false;
   // --- end of walking, encounters, bonuses and flow ---
 };
 

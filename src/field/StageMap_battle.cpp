@@ -150,11 +150,17 @@ void StageMap::RestartToBattleFunc(int32_t mysibou, int32_t BossSyu) {
     warped = true;
   }
 
-  // New bonuses after a win. After a warp they are drawn for the destination but, until its
-  // load rotates the memory, slot 0 still holds the block that was left; they are dropped
-  // there rather than scattered over the wrong block's zones.
+  // New bonuses after a win. After a warp they belong to the destination, whose record and
+  // zones exist only once its load has rotated the memory: they are drawn then.
   if (won && !warped) newZoneBonuses();
+  warpBonusesPending = won && warped;
 
+  // The battle is over, with its effects, before the reload starts: a game closed during the
+  // reload must continue on the field, not replay the finished battle.
+  sodataFunc_MapMove(1);
+  rec.sodataFunc(1);
+  g.sodataFunc_Status(1);
+  g.sodataFunc_MapCH(1);
   MapLoadStart(warped ? 5 : 1);
 }
 

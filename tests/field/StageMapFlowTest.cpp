@@ -179,6 +179,35 @@ TEST_F(StageMapFlowTest, BossWarpThenTutorialPageThenAbilityNotice) {
   EXPECT_FALSE(game()->stmapmenu->parent());
 }
 
+TEST_F(StageMapFlowTest, BonusesAfterAWarpLandOnTheDestination) {
+  walking();
+  map().BattleStertFunc(9);
+  const std::vector<int32_t> left = gd().StageLvBonasData1;  // block 1's record as the battle began
+  script({}, 0.2);  // every roll draws a bonus
+  map().RestartToBattleFunc(0, 9);
+  ticksUntilLoaded();
+  ASSERT_EQ(map().MapNum, 56);
+  EXPECT_EQ(gd().BonasDataMapNum[0], 56);
+  EXPECT_EQ(gd().BonasDataMapNum[1], 1);
+  EXPECT_EQ(gd().StageLvBonasData2, left);  // nothing written onto the block left behind
+  int32_t drawn = 0;
+  for (int32_t r : gd().StageLvBonasData1) drawn += r != 0;
+  EXPECT_GT(drawn, 0);
+  for (int32_t z = map().zoneCount(56); z < int32_t(gd().StageLvBonasData1.size()); ++z)
+    EXPECT_EQ(gd().StageLvBonasData1[z], 0) << z;
+}
+
+TEST_F(StageMapFlowTest, AFinishedBattleIsSavedAsOverBeforeTheReload) {
+  walking();
+  map().BattleStertFunc(-1);
+  EXPECT_EQ(game()->sodata->so->getBool("BattleStartOn"), true);
+  const int32_t wins = game()->gamesavedata->winbattle;
+  map().RestartToBattleFunc(0, -1);
+  // Closing the game now, during the reload, must find the battle over and counted.
+  EXPECT_EQ(game()->sodata->so->getBool("BattleStartOn"), false);
+  EXPECT_EQ(game()->sodata->so->getInt("winbattle"), wins + 1);
+}
+
 TEST_F(StageMapFlowTest, TutorialBlinkCycleAndSecondWinStopsIt) {
   walking();
   map().tyuInit();
