@@ -185,15 +185,27 @@ void StageMap::restartPositionIfDamaged() {
     backSpx = kRunStart.backSpx;
     backSpy = kRunStart.backSpy;
   }
-  if (!fits(MapNum2, mapnx2, mapny2, backSpx2, backSpy2)) {
-    MapNum2 = MapNum;
-    mapnx2 = mapnx;
-    mapny2 = mapny;
-    sX2 = sX;
-    sY2 = sY;
-    backSpx2 = backSpx;
-    backSpy2 = backSpy;
-  }
+  if (!fits(MapNum2, mapnx2, mapny2, backSpx2, backSpy2)) keepReturnPoint();
+}
+
+void StageMap::keepReturnPoint() {
+  MapNum2 = MapNum;
+  mapnx2 = mapnx;
+  mapny2 = mapny;
+  sX2 = sX;
+  sY2 = sY;
+  backSpx2 = backSpx;
+  backSpy2 = backSpy;
+}
+
+void StageMap::goToReturnPoint() {
+  MapNum = MapNum2;
+  mapnx = mapnx2;
+  mapny = mapny2;
+  sX = sX2;
+  sY = sY2;
+  backSpx = backSpx2;
+  backSpy = backSpy2;
 }
 
 void StageMap::endf() {

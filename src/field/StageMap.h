@@ -175,6 +175,9 @@ class StageMap : public StageMapVar {
   // A won battle warped the hero: its new zone bonuses are drawn once the destination is
   // loaded, so they land on the destination's record.
   bool warpBonusesPending = false;
+  // The return point (MapNum2 ... backSpy2): remember where the hero stands, or go back there.
+  void keepReturnPoint();
+  void goToReturnPoint();
   // --- end of walking, encounters, bonuses and flow ---
 };
 

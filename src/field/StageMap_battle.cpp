@@ -112,13 +112,7 @@ void StageMap::RestartToBattleFunc(int32_t mysibou, int32_t BossSyu) {
     if (w < static_cast<int32_t>(rec.WinbossV.size())) rec.WinbossV[w] = 1;
     if (auto to = FieldBattle::warp(BossSyu, mapnx, mapny, mapSizeW, mapSizeH)) {
       if (to->room) {
-        MapNum2 = MapNum;
-        mapnx2 = mapnx;
-        mapny2 = mapny;
-        sX2 = sX;
-        sY2 = sY;
-        backSpx2 = backSpx;
-        backSpy2 = backSpy;
+        keepReturnPoint();
         g.BonasDataMapNum[2] = to->MapNum;
         g.StageLvBonasData3[0] = (to->MapNum == 13 ? 140 : 150) + toInt(1.5 + 4 * Random::next());
       }
@@ -140,13 +134,7 @@ void StageMap::RestartToBattleFunc(int32_t mysibou, int32_t BossSyu) {
   }
 
   if ((MapNum == 13 || MapNum == 14) && g.BonasDataMapNum[0] == MapNum && g.StageLvBonasData1[0] == 0) {
-    MapNum = MapNum2;
-    mapnx = mapnx2;
-    mapny = mapny2;
-    sX = sX2;
-    sY = sY2;
-    backSpx = backSpx2;
-    backSpy = backSpy2;
+    goToReturnPoint();
     warped = true;
   }
 
