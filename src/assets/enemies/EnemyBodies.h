@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "assets/enemies/EnemyArtSpec.h"
+#include "assets/enemies/EnemyLook.h"
 #include "assets/enemies/EnemyRng.h"
 #include "assets/enemies/PixelCanvas.h"
 

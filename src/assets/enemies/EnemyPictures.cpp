@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "assets/AssetRegistry.h"
-#include "assets/enemies/EnemyArtSpec.h"
+#include "assets/enemies/EnemyLook.h"
 #include "assets/enemies/EnemyBodies.h"
 #include "assets/enemies/EnemyPalette.h"
 #include "platform/base/Trace.h"
@@ -17,10 +17,10 @@ namespace {
 
 using namespace enemies;
 
-const std::unordered_map<std::string_view, const EnemyArtSpec*>& specsByName() {
+const std::unordered_map<std::string_view, const EnemyLook*>& looksByName() {
   static const auto map = [] {
-    std::unordered_map<std::string_view, const EnemyArtSpec*> m;
-    for (const EnemyArtSpec& s : enemyArtSpecs()) m.emplace(s.name, &s);
+    std::unordered_map<std::string_view, const EnemyLook*> m;
+    for (const EnemyLook& s : enemyLooks()) m.emplace(s.name, &s);
     return m;
   }();
   return map;
@@ -36,7 +36,7 @@ uint64_t nameSeed(std::string_view name) {
 }
 
 // Width on the battle screen, in screen pixels, before the art grid rounds it.
-float screenWidth(const EnemyArtSpec& s) {
+float screenWidth(const EnemyLook& s) {
   switch (s.role) {
     case EnemyRole::Zone: return 190 + 150 * s.tier;
     case EnemyRole::Room: return 290;
@@ -50,7 +50,7 @@ float screenWidth(const EnemyArtSpec& s) {
   return 240;
 }
 
-float aspectOf(const EnemyArtSpec& s, char variant) {
+float aspectOf(const EnemyLook& s, char variant) {
   switch (s.role) {
     case EnemyRole::Money: return 0.9f;
     case EnemyRole::Treasure: return 0.9f;
@@ -61,7 +61,7 @@ float aspectOf(const EnemyArtSpec& s, char variant) {
   }
 }
 
-Image paint(const EnemyArtSpec& s) {
+Image paint(const EnemyLook& s) {
   Rng rng(nameSeed(s.name));
   const std::string_view name = s.name;
   const char variant = name.back();
@@ -119,10 +119,10 @@ Image paint(const EnemyArtSpec& s) {
 
 }  // namespace
 
-bool EnemyPictures::has(const std::string& name) { return specsByName().count(name) != 0; }
+bool EnemyPictures::has(const std::string& name) { return looksByName().count(name) != 0; }
 
 std::optional<Image> EnemyPictures::make(const std::string& name) {
-  const auto& m = specsByName();
+  const auto& m = looksByName();
   const auto it = m.find(name);
   if (it == m.end()) {
     Trace::line("エラー:敵の絵がない " + name);
@@ -133,14 +133,14 @@ std::optional<Image> EnemyPictures::make(const std::string& name) {
 
 std::vector<std::string> EnemyPictures::names() {
   std::vector<std::string> n;
-  for (const EnemyArtSpec& s : enemyArtSpecs()) n.emplace_back(s.name);
+  for (const EnemyLook& s : enemyLooks()) n.emplace_back(s.name);
   return n;
 }
 
 void EnemyPictures::registerAll(AssetRegistry& registry) {
-  for (const EnemyArtSpec& s : enemyArtSpecs()) {
+  for (const EnemyLook& s : enemyLooks()) {
     registry.addPicture(s.name, [](std::string_view name) {
-      const auto& m = specsByName();
+      const auto& m = looksByName();
       const auto it = m.find(name);
       return it == m.end() ? Image() : paint(*it->second);
     });

@@ -15,7 +15,7 @@ enum class EnemyFamily : uint8_t {
   Knight, Mage, Elemental
 };
 
-struct EnemyArtSpec {
+struct EnemyLook {
   const char* name;     // picture class name
   EnemyRole role;
   EnemyFamily family;
@@ -24,6 +24,6 @@ struct EnemyArtSpec {
   int hue;              // fixed body hue in degrees, or -1 to take one from the name
 };
 
-const std::vector<EnemyArtSpec>& enemyArtSpecs();  // EnemyArtSpec_table.cpp
+const std::vector<EnemyLook>& enemyLooks();  // EnemyLook_table.cpp
 
 }  // namespace zen::enemies

@@ -1,12 +1,12 @@
 // The enemy pictures: one per picture class of the enemy catalogue, with what their drawing
 // needs to know: the role and body plan, the largest scale the battle shows it at, how
 // fearsome it should look (0 the first slimes, 1 the last zone), and a fixed hue or -1.
-#include "assets/enemies/EnemyArtSpec.h"
+#include "assets/enemies/EnemyLook.h"
 
 namespace zen::enemies {
 
-const std::vector<EnemyArtSpec>& enemyArtSpecs() {
-  static const std::vector<EnemyArtSpec> specs = {
+const std::vector<EnemyLook>& enemyLooks() {
+  static const std::vector<EnemyLook> specs = {
     {"ene1_0a", EnemyRole::Zone, EnemyFamily::Slime, 2.00f, 0.000f, -1},
     {"ene1_0b", EnemyRole::Zone, EnemyFamily::Bird, 1.50f, 0.000f, -1},
     {"ene1_0c", EnemyRole::Zone, EnemyFamily::Insect, 2.00f, 0.000f, -1},
