@@ -44,7 +44,7 @@ struct EneMapBoss {
 };
 
 const EneZoneTable& eneZoneTable();                // EneData_zones.cpp
-const std::vector<EneSpecial>& eneSpecialTable();  // EneData_specials.cpp
+const std::vector<EneSpecial>& eneSpecialTable();  // EneData_bonusEnemies.cpp
 const std::vector<EneMapBoss>& eneMapBossTable();  // EneData_bosses.cpp
 
 }  // namespace zen
