@@ -6,33 +6,19 @@
 #include <cmath>
 
 #include "platform/base/Numbers.h"
+#include "platform/render/PixelOps.h"
 #include "platform/render/Renderer.h"
 
 namespace zen {
+
+using pixelops::premultiply;
+using pixelops::unpremultiply;
 
 namespace {
 
 uint64_t nextVersion() {
   static uint64_t v = 0;
   return ++v;
-}
-
-// Straight 0xAARRGGBB to Cairo's premultiplied form and back.
-uint32_t premultiply(uint32_t argb) {
-  uint32_t a = argb >> 24;
-  if (a == 255) return argb;
-  if (a == 0) return 0;
-  auto m = [a](uint32_t c) { return (c * a + 127) / 255; };
-  return (a << 24) | (m((argb >> 16) & 0xFF) << 16) | (m((argb >> 8) & 0xFF) << 8) |
-         m(argb & 0xFF);
-}
-
-uint32_t unpremultiply(uint32_t p) {
-  uint32_t a = p >> 24;
-  if (a == 255) return p;
-  if (a == 0) return 0;
-  auto u = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
-  return (a << 24) | (u((p >> 16) & 0xFF) << 16) | (u((p >> 8) & 0xFF) << 8) | u(p & 0xFF);
 }
 
 // Integer rectangle of r clipped to (0, 0, w, h); x1 <= x0 when empty.

@@ -740,6 +740,16 @@ struct Renderer::Impl {
     stats->cacheBytes = cache.bytes();
     cache.endFrame();
   }
+  // Narrows the target to a caller's clip rectangle; false when nothing is left to draw.
+  static bool clipTarget(Target& t, const std::optional<Rect>& clip) {
+    if (!clip) return true;
+    IBox cb{pixelFloor(clip->x), pixelFloor(clip->y), pixelFloor(clip->right()), pixelFloor(clip->bottom())};
+    t.clip = intersect(t.clip, cb);
+    if (t.clip.empty()) return false;
+    cairo_rectangle(t.cr, t.clip.x0, t.clip.y0, t.clip.w(), t.clip.h());
+    cairo_clip(t.cr);
+    return true;
+  }
 };
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
@@ -776,16 +786,9 @@ void Renderer::render(const DisplayObject& object, cairo_surface_t* target, cons
   Impl::Target t{cr.get(), target,
                  {0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)},
                  false};
-  if (clip) {
-    IBox cb{pixelFloor(clip->x), pixelFloor(clip->y),
-            pixelFloor(clip->right()), pixelFloor(clip->bottom())};
-    t.clip = intersect(t.clip, cb);
-    if (t.clip.empty()) {
-      impl_->endFrame();
-      return;
-    }
-    cairo_rectangle(cr.get(), t.clip.x0, t.clip.y0, t.clip.w(), t.clip.h());
-    cairo_clip(cr.get());
+  if (!Impl::clipTarget(t, clip)) {
+    impl_->endFrame();
+    return;
   }
   const Stage* st = object.stage();
   impl_->antialias = !st || st->quality() != StageQuality::Low;
@@ -827,16 +830,9 @@ void Renderer::drawInto(BitmapData& dest, const BitmapData& source, const Matrix
   cairo_surface_flush(dest.surface());
   CairoPtr cr(cairo_create(dest.surface()));
   Impl::Target t{cr.get(), dest.surface(), {0, 0, dest.width(), dest.height()}, false};
-  if (clip) {
-    IBox cb{pixelFloor(clip->x), pixelFloor(clip->y),
-            pixelFloor(clip->right()), pixelFloor(clip->bottom())};
-    t.clip = intersect(t.clip, cb);
-    if (t.clip.empty()) {
-      impl_->endFrame();
-      return;
-    }
-    cairo_rectangle(cr.get(), t.clip.x0, t.clip.y0, t.clip.w(), t.clip.h());
-    cairo_clip(cr.get());
+  if (!Impl::clipTarget(t, clip)) {
+    impl_->endFrame();
+    return;
   }
   impl_->smoothBitmaps = true;
   impl_->antialias = true;
