@@ -6,22 +6,12 @@
 #include <vector>
 
 #include "platform/base/Random.h"
+#include "support/ScriptedRandom.h"
 
 namespace zen {
 namespace {
 
-struct Script {
-  explicit Script(std::deque<double> v) : values(std::move(v)) {
-    Random::setSource([this] {
-      if (values.empty()) return 0.0;
-      double x = values.front();
-      values.pop_front();
-      return x;
-    });
-  }
-  ~Script() { Random::reset(); }
-  std::deque<double> values;
-};
+using Script = test::ScriptedRandom;
 
 TEST(FieldBattle, ChargesRunOutToZero) {
   std::vector<int32_t> rec{21, 53, 0, 141, 7};
