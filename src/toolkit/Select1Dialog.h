@@ -4,12 +4,12 @@
 #include <string>
 
 #include "toolkit/BlButton.h"
-#include "toolkit/ModalDialog.h"
+#include "toolkit/PanelDialog.h"
 
 namespace zen {
 
 // A message with one button; the button closes the dialog even without a callback.
-class Select1Dialog : public ModalDialog {
+class Select1Dialog : public PanelDialog {
  public:
   using Func = std::function<void()>;
 
@@ -18,9 +18,7 @@ class Select1Dialog : public ModalDialog {
 
   static Func OkSeFunc;
 
-  const std::shared_ptr<Sprite>& panel() const { return panel_; }
   const std::shared_ptr<BlButton>& button() const { return Bl_; }
-  double panelHeight() const { return H_; }
 
  protected:
   void onRelease(MouseEvent& e) override;
@@ -29,8 +27,6 @@ class Select1Dialog : public ModalDialog {
  private:
   Func Func_;
   std::shared_ptr<BlButton> Bl_;
-  std::shared_ptr<Sprite> panel_;
-  double H_ = 0;
 };
 
 }  // namespace zen

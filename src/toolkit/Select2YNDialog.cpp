@@ -6,7 +6,6 @@
 #include "platform/display/MouseEvent.h"
 #include "toolkit/SelectDialog.h"
 #include "toolkit/Tool_Text.h"
-#include "toolkit/WindowBackWallSh.h"
 
 namespace zen {
 
@@ -15,7 +14,6 @@ Select2YNDialog::Func Select2YNDialog::OkSeFunc;
 Select2YNDialog::Select2YNDialog(const std::string& str1, Func func1, Func func2, const std::string& blstr1,
                                  const std::string& blstr2)
     : Func1(std::move(func1)), Func2(func2 ? std::move(func2) : SelectDialog::notFunc) {
-  panel_ = make<Sprite>();
   const int32_t t = textOffset();
   auto q = Tool_Text::TFLEFTGet(10, 8 + t, L::FontNum(), 20, 0xFFFFFF, str1, t);
   q->setWordWrap(true);
@@ -24,22 +22,9 @@ Select2YNDialog::Select2YNDialog(const std::string& str1, Func func1, Func func2
   Bl1 = make<BlButton>(89, y1, 268, 56, Tool_Text::TFLEFTGet(0, 0, 1, 36, 0xFFFFFF, defaultLabel(blstr1)));
   if (!Func1) Bl1->OffColorTME();
   Bl2 = make<BlButton>(89, y1 + 72, 268, 56, Tool_Text::TFLEFTGet(0, 0, 1, 36, 0xFFFFFF, defaultLabel(blstr2)));
-  auto& g = panel_->graphics();
-  g.beginFill(0xFFFFFF, 0.25);
-  g.drawRect(8, 8, 432, y1 + 56);
-  g.endFill();
-  g.beginFill(0xFFFFFF, 0.25);
-  g.drawRect(8, y1 + 68, 432, 64);
-  g.endFill();
-  H_ = y1 + 140;
-  panel_->setX((640 - 448) / 2.0);
-  panel_->setY(panelY(H_, 120));
-  dim(0.5);
-  panel_->addChild(make<WindowBackWallSh>(0, 0, 448, toInt(H_)));
-  panel_->addChild(q);
-  panel_->addChild(Bl1);
-  panel_->addChild(Bl2);
-  addChild(panel_);
+  band(8, 8, 432, y1 + 56);
+  band(8, y1 + 68, 432, 64);
+  showPanel(448, y1 + 140, 120, {q, Bl1, Bl2});
 }
 
 void Select2YNDialog::onRelease(MouseEvent& e) {

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "toolkit/BlButton.h"
-#include "toolkit/ModalDialog.h"
+#include "toolkit/PanelDialog.h"
 
 namespace zen {
 
 // A yes/no question: yes is greyed without its callback; no always closes the dialog.
-class Select2YNDialog : public ModalDialog {
+class Select2YNDialog : public PanelDialog {
  public:
   using Func = std::function<void()>;
 
@@ -18,10 +18,8 @@ class Select2YNDialog : public ModalDialog {
 
   static Func OkSeFunc;
 
-  const std::shared_ptr<Sprite>& panel() const { return panel_; }
   const std::shared_ptr<BlButton>& yesButton() const { return Bl1; }
   const std::shared_ptr<BlButton>& noButton() const { return Bl2; }
-  double panelHeight() const { return H_; }
 
  protected:
   void onRelease(MouseEvent& e) override;
@@ -30,8 +28,6 @@ class Select2YNDialog : public ModalDialog {
  private:
   Func Func1, Func2;
   std::shared_ptr<BlButton> Bl1, Bl2;
-  std::shared_ptr<Sprite> panel_;
-  double H_ = 0;
 };
 
 }  // namespace zen

@@ -7,7 +7,6 @@
 #include "platform/display/Make.h"
 #include "platform/display/MouseEvent.h"
 #include "toolkit/Tool_Text.h"
-#include "toolkit/WindowBackWallSh.h"
 
 namespace zen {
 
@@ -16,7 +15,6 @@ const SelectDialog::Func SelectDialog::notFunc = [] {};
 
 SelectDialog::SelectDialog(std::vector<Func> funcV, Texts blstrV, Texts strV, int32_t w)
     : FuncV(std::move(funcV)) {
-  panel_ = make<Sprite>();
   const int32_t t = textOffset();
   const std::size_t rows = std::max(strV.size(), blstrV.size());
   int32_t lastLabel = -1;
@@ -45,19 +43,11 @@ SelectDialog::SelectDialog(std::vector<Func> funcV, Texts blstrV, Texts strV, in
       BlV[i] = bl;
       items.push_back(bl);
       y += 68;
-      panel_->graphics().beginFill(0xFFFFFF, 0.25);
-      panel_->graphics().drawRect(8, top, w - 16, y - top - 4);
-      panel_->graphics().endFill();
+      band(8, top, w - 16, y - top - 4);
       if (int32_t(i) == lastLabel) y += 4;
     }
   }
-  H_ = y;
-  panel_->setX((640 - w) / 2.0);
-  panel_->setY(panelY(H_, 120));
-  dim(0.5);
-  panel_->addChild(make<WindowBackWallSh>(0, 0, w, y));
-  for (auto& it : items) panel_->addChild(it);
-  addChild(panel_);
+  showPanel(w, y, 120, items);
 }
 
 void SelectDialog::onRelease(MouseEvent& e) {

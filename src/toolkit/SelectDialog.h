@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "toolkit/BlButton.h"
-#include "toolkit/ModalDialog.h"
+#include "toolkit/PanelDialog.h"
 
 namespace zen {
 
 // Rows of texts and buttons: row i shows strV[i] (if given) above a button labelled
 // blstrV[i] (if given) that runs funcV[i]; a row without a callback shows its button greyed.
-class SelectDialog : public ModalDialog {
+class SelectDialog : public PanelDialog {
  public:
   using Func = std::function<void()>;
   using Texts = std::vector<std::optional<std::string>>;
@@ -24,9 +24,7 @@ class SelectDialog : public ModalDialog {
   static const Func notFunc;
 
   // Layout, for callers and tests.
-  const std::shared_ptr<Sprite>& panel() const { return panel_; }
   const std::vector<std::shared_ptr<BlButton>>& buttons() const { return BlV; }
-  double panelHeight() const { return H_; }
 
  protected:
   void onRelease(MouseEvent& e) override;
@@ -35,8 +33,6 @@ class SelectDialog : public ModalDialog {
  private:
   std::vector<Func> FuncV;
   std::vector<std::shared_ptr<BlButton>> BlV;
-  std::shared_ptr<Sprite> panel_;
-  double H_ = 0;
 };
 
 }  // namespace zen

@@ -5,7 +5,6 @@
 #include "platform/display/Make.h"
 #include "platform/display/MouseEvent.h"
 #include "toolkit/Tool_Text.h"
-#include "toolkit/WindowBackWallSh.h"
 
 namespace zen {
 
@@ -28,8 +27,6 @@ SelectDialogLangage::SelectDialogLangage(std::vector<Func> funcV, std::vector<st
     : FuncV(std::move(funcV)) {
   FuncV.resize(9);
   strV.resize(9);
-  panel_ = make<Sprite>();
-  auto& g = panel_->graphics();
   const bool withForm = static_cast<bool>(FuncV[1]);
   BlV.assign(withForm ? 9 : 8, nullptr);
   std::vector<std::shared_ptr<DisplayObject>> items;
@@ -46,9 +43,7 @@ SelectDialogLangage::SelectDialogLangage(std::vector<Func> funcV, std::vector<st
     return tf->height();
   };
   int32_t y = toInt(76 + paragraph(76, strV[0]));
-  g.beginFill(0xFFFFFF, 0.25);
-  g.drawRect(8, 8, 528, y - 8);
-  g.endFill();
+  band(8, 8, 528, y - 8);
   y += 8;
 
   const int32_t Y1 = y + 8;
@@ -61,9 +56,7 @@ SelectDialogLangage::SelectDialogLangage(std::vector<Func> funcV, std::vector<st
     BlV[k + 1] = bl;
     items.push_back(bl);
   }
-  g.beginFill(0xFFFFFF, 0.25);
-  g.drawRect(8, Y1 - 12, 528, 280);
-  g.endFill();
+  band(8, Y1 - 12, 528, 280);
   y = Y1 + 272;
 
   if (withForm) {
@@ -73,18 +66,10 @@ SelectDialogLangage::SelectDialogLangage(std::vector<Func> funcV, std::vector<st
     BlV[8] = make<BlButton>(108, y, 326, 56, Tool_Text::TFBlGet(36, form, 0, 0, 1));
     if (!FuncV[8]) BlV[8]->OffColorTME();
     items.push_back(BlV[8]);
-    g.beginFill(0xFFFFFF, 0.25);
-    g.drawRect(8, top, 528, y + 60 - top);
-    g.endFill();
+    band(8, top, 528, y + 60 - top);
     y += 68;
   }
-  H_ = y;
-  panel_->setX((640 - 544) / 2.0);
-  panel_->setY(panelY(H_, 110));
-  dim(0.5);
-  panel_->addChild(make<WindowBackWallSh>(0, 0, 544, y));
-  for (auto& it : items) panel_->addChild(it);
-  addChild(panel_);
+  showPanel(544, y, 110, items);
 }
 
 void SelectDialogLangage::onRelease(MouseEvent& e) {

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "toolkit/BlButton.h"
-#include "toolkit/ModalDialog.h"
+#include "toolkit/PanelDialog.h"
 
 namespace zen {
 
 // The language chooser. funcV: close, ja, en, zh-TW, zh-CN, ko, es, id, correction form; the
 // caller gives none for the current language, which greys its button. The form is offered
 // only while Japanese is not the current language.
-class SelectDialogLangage : public ModalDialog {
+class SelectDialogLangage : public PanelDialog {
  public:
   using Func = std::function<void()>;
 
@@ -20,10 +20,8 @@ class SelectDialogLangage : public ModalDialog {
 
   static Func OkSeFunc;
 
-  const std::shared_ptr<Sprite>& panel() const { return panel_; }
   // Index 0 the close button, 1 to 7 the languages, 8 the form (when offered).
   const std::vector<std::shared_ptr<BlButton>>& buttons() const { return BlV; }
-  double panelHeight() const { return H_; }
 
  protected:
   void onRelease(MouseEvent& e) override;
@@ -32,8 +30,6 @@ class SelectDialogLangage : public ModalDialog {
  private:
   std::vector<Func> FuncV;
   std::vector<std::shared_ptr<BlButton>> BlV;
-  std::shared_ptr<Sprite> panel_;
-  double H_ = 0;
 };
 
 }  // namespace zen
