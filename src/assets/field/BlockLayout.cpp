@@ -1,5 +1,6 @@
 #include "assets/field/BlockLayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -90,6 +91,65 @@ Grid reachable(const Grid& g, int32_t sx, int32_t sy) {
   return seen;
 }
 
+
+// Where the hero can stand, at 4-pixel steps: his wall probes reach 16 pixels to either side,
+// 16 up and 10 down, and a 4-pixel margin round that keeps him clear of pinches that only an
+// exact position would pass, since he walks in steps of 5 to 16 pixels.
+struct HeroSpace {
+  static constexpr int32_t Step = 4;
+  static constexpr int32_t Left = 20, Right = 20, Up = 20, Down = 14;
+  int32_t w, h;
+  std::vector<uint8_t> free;
+
+  explicit HeroSpace(const Grid& g) : w(g.w * 20 / Step), h(g.h * 20 / Step), free(std::size_t(w) * h, 0) {
+    for (int32_t j = 0; j < h; ++j)
+      for (int32_t i = 0; i < w; ++i) {
+        const int32_t x = i * Step, y = j * Step;
+        bool ok = true;
+        for (int32_t ty = (y - Up) / 20; ok && ty <= (y + Down - 1) / 20; ++ty)
+          for (int32_t tx = (x - Left) / 20; ok && tx <= (x + Right - 1) / 20; ++tx)
+            ok = x - Left >= 0 && y - Up >= 0 && g.get(tx, ty) == 0;
+        free[std::size_t(j) * w + i] = ok;
+      }
+  }
+  bool at(int32_t i, int32_t j) const { return i >= 0 && j >= 0 && i < w && j < h && free[std::size_t(j) * w + i]; }
+
+  // The free position nearest to a picture point, within a tile; {-1, -1} when there is none.
+  std::pair<int32_t, int32_t> near(double x, double y) const {
+    std::pair<int32_t, int32_t> best{-1, -1};
+    double bestD = 1e18;
+    const int32_t ci = int32_t(x / Step), cj = int32_t(y / Step), r = 20 / Step;
+    for (int32_t j = cj - r; j <= cj + r; ++j)
+      for (int32_t i = ci - r; i <= ci + r; ++i)
+        if (at(i, j)) {
+          const double d = double(i - ci) * (i - ci) + double(j - cj) * (j - cj);
+          if (d < bestD) bestD = d, best = {i, j};
+        }
+    return best;
+  }
+
+  std::vector<uint8_t> reachable(std::pair<int32_t, int32_t> from) const {
+    std::vector<uint8_t> seen(free.size(), 0);
+    if (!at(from.first, from.second)) return seen;
+    std::queue<std::pair<int32_t, int32_t>> q;
+    seen[std::size_t(from.second) * w + from.first] = 1;
+    q.push(from);
+    while (!q.empty()) {
+      auto [i, j] = q.front();
+      q.pop();
+      const int32_t d[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+      for (const auto& s : d) {
+        const int32_t ni = i + s[0], nj = j + s[1];
+        if (at(ni, nj) && !seen[std::size_t(nj) * w + ni]) {
+          seen[std::size_t(nj) * w + ni] = 1;
+          q.push({ni, nj});
+        }
+      }
+    }
+    return seen;
+  }
+};
+
 }  // namespace
 
 BlockLayout::BlockLayout(const BlockDesign& d)
@@ -172,6 +232,41 @@ BlockLayout::BlockLayout(const BlockDesign& d)
     restoreRim();
     reached = reachable(g, ax, ay);
   }
+  // Joined tile by tile is not yet walkable: the hero is wider than a tile, and ground that
+  // joins at one tile's width lets a point through, not him. Targets he cannot reach from the
+  // first get a road as wide as a carved connection, until he reaches them all.
+  for (int32_t round = 0; round < 32; ++round) {
+    const HeroSpace space(g);
+    const auto origin = space.near(targets[0].first * TileSize, targets[0].second * TileSize);
+    const auto walked = space.reachable(origin);
+    const auto walkedAt = [&](std::pair<int32_t, int32_t> p) {
+      return p.first >= 0 && walked[std::size_t(p.second) * space.w + p.first];
+    };
+    const std::pair<double, double>* cut = nullptr;
+    for (const auto& t : targets)
+      if (!walkedAt(space.near(t.first * TileSize, t.second * TileSize))) {
+        cut = &t;
+        break;
+      }
+    if (!cut) break;
+    const double tx = cut->first * TileSize, ty = cut->second * TileSize;
+    double bx = -1, by = -1, best = 1e18;
+    for (int32_t j = 0; j < space.h; ++j)
+      for (int32_t i = 0; i < space.w; ++i)
+        if (walked[std::size_t(j) * space.w + i]) {
+          const double x = i * HeroSpace::Step, y = j * HeroSpace::Step;
+          const double dd = (x - tx) * (x - tx) + (y - ty) * (y - ty);
+          if (dd < best) best = dd, bx = x, by = y;
+        }
+    if (bx < 0) break;
+    const double len = std::max(std::abs(bx - tx), std::abs(by - ty)) / TileSize + 1;
+    for (int32_t i = 0; i <= int32_t(len * 2); ++i) {
+      const double f = i / (len * 2);
+      clearDisc(g, (tx + (bx - tx) * f) / TileSize, (ty + (by - ty) * f) / TileSize, kRoad / 2.0);
+    }
+    restoreRim();
+  }
+  reached = reachable(g, ax, ay);
   // Ground that is not joined to the rest becomes wall.
   for (int32_t y = 0; y < g.h; ++y)
     for (int32_t x = 0; x < g.w; ++x)
