@@ -12,10 +12,10 @@
 namespace zen {
 
 NumTextBitDV::NumTextBitDV(int32_t keta, TextField& NumTF) {
-  // Nine places keep every place value and its tenfold inside 32 bits.
-  Keta = std::clamp(keta, 1, 9);
-  int32_t p = 1;
-  for (int32_t i = 0; i < Keta; ++i, p *= 10) KetaV.push_back(p);
+  // Ten places hold every digit of a 32-bit value; each place value fits 32 bits.
+  Keta = std::clamp(keta, 1, 10);
+  int64_t p = 1;
+  for (int32_t i = 0; i < Keta; ++i, p *= 10) KetaV.push_back(int32_t(p));
   for (int d = 0; d <= 9; ++d) {
     NumTF.setText(std::to_string(d));
     NumBitD.push_back(Tool_BitD::TextBitDExport(NumTF));

@@ -14,7 +14,7 @@ class TextField;
 // often and fast are laid out by swapping bitmaps instead of laying out text.
 class NumTextBitDV {
  public:
-  // keta: places, 1 to 9 (clamped). NumTF: the styled field; it is left holding "9".
+  // keta: places, 1 to 10 (clamped). NumTF: the styled field; it is left holding "9".
   NumTextBitDV(int32_t keta, TextField& NumTF);
 
   // Shows num right-aligned on the sprite's origin; returns its width in pixels. Negative

@@ -70,9 +70,10 @@ TEST_F(NumTextTest, OnlyChangedPlacesGetANewBitmap) {
   EXPECT_EQ(sp.KetaBitV[1]->x(), -w(8) - 1 - w(8));
 }
 
-TEST_F(NumTextTest, PlacesOutsideOneToNineAreClamped) {
+TEST_F(NumTextTest, PlacesOutsideOneToTenAreClamped) {
   NumTextBitDV set(12, *field);
-  EXPECT_EQ(set.Keta, 9);
+  EXPECT_EQ(set.Keta, 10);
+  EXPECT_EQ(set.KetaV.back(), 1000000000);
   NumTextBitDV none(-3, *field);
   EXPECT_EQ(none.Keta, 1);
 }

@@ -1,0 +1,42 @@
+#include "battle/NumTextBitD_DAMAGE.h"
+
+#include "battle/EfSpRules.h"
+#include "platform/display/Make.h"
+#include "toolkit/NumTextBitDV.h"
+
+namespace zen {
+
+NumTextBitD_DAMAGE::NumTextBitD_DAMAGE(std::shared_ptr<const NumTextBitDV> digits,
+                                       std::shared_ptr<BitmapData> labelBitD)
+    : NumTextSp(efsp::kDamagePlaces), label(make<Bitmap>(std::move(labelBitD))), digits_(std::move(digits)) {
+  // The label lies behind the digits.
+  addChildAt(label, 0);
+  setVisible(false);
+  setMouseEnabled(false);
+  setMouseChildren(false);
+}
+
+void NumTextBitD_DAMAGE::NumSet(int32_t num, int32_t sx, int32_t sy, double rotDraw) {
+  const int32_t w = digits_->NumSet(num, *this);
+  count = efsp::kDamageStartCount;
+  setRotation(0);
+  setX(sx + w / 2.0);
+  setY(sy);
+  setRotation(efsp::damageRotation(rotDraw));
+  const auto& bd = label->bitmapData();
+  label->setX(-w / 2.0 - (bd ? bd->width() / 2.0 : 0));
+  label->setY(25);
+  setVisible(true);
+  ok = true;
+}
+
+void NumTextBitD_DAMAGE::EEF() {
+  --count;
+  setY(y() - efsp::damageRise(count));
+  if (efsp::damageEnds(count)) {
+    setVisible(false);
+    ok = false;
+  }
+}
+
+}  // namespace zen
