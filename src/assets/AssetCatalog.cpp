@@ -3,6 +3,7 @@
 #include "assets/field/FieldAssets.h"
 #include "assets/heroes/HeroSheets.h"
 #include "assets/items/ItemAssets.h"
+#include "assets/menu/MenuAssets.h"
 #include "assets/sounds/SoundAssets.h"
 
 namespace zen {
@@ -15,6 +16,7 @@ void registerAllAssets() {
     SoundAssets::registerAll(r);
     FieldAssets::registerAll(r);
     ItemAssets::registerAll(r);
+    MenuAssets::registerAll(r);
     return true;
   }();
   (void)done;

@@ -6,6 +6,7 @@
 #include "core/GameSaveData.h"
 #include "core/GameVar.h"
 #include "core/SaveFields.h"
+#include "core/ScoreCheck.h"
 #include "core/SoData.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Random.h"
@@ -22,10 +23,7 @@ namespace {
 constexpr int32_t kEquipPlaces = 10;
 constexpr int32_t kHeroes = 16;
 
-// The shadow level is an affine image of the level, so editing `lv` alone in the save shows.
-constexpr double kLvC2Offset = 1733;
-constexpr double kLvC2Step = 3;
-double lvC2Of(int32_t lv) { return (lv + kLvC2Offset) * kLvC2Step; }
+double lvC2Of(int32_t lv) { return ScoreCheck::shadowLevel(lv); }
 
 void addTo(int32_t& field, double v) { field = toInt(double(field) + v); }
 
@@ -189,7 +187,7 @@ void GData::lvupFunc() {
   if (lv > cap) return;
   addTo(stPt, 4 + GetPlusStPt);
   lv += 1;
-  lvC2 += kLvC2Step;
+  lvC2 += ScoreCheck::shadowLevel(1) - ScoreCheck::shadowLevel(0);
   lvUpdata();
 }
 

@@ -1,73 +1,64 @@
 #include "menu/StMapMenu.h"
 
-#include "core/Const.h"
+#include "assets/AssetRegistry.h"
 #include "core/Game.h"
-#include "field/StageMap.h"
+#include "menu/StMapMenu_soubi.h"
 #include "menu/StMapMenu_sutetasu.h"
 #include "menu/StMapMenu_top.h"
 #include "platform/display/Make.h"
+#include "platform/display/MovieClip.h"
+#include "toolkit/WindowBackWallSh.h"
 
 namespace zen {
 
-StMapMenu::StMapMenu(Game* g) : ga(g) { build(); }
+StMapMenu::StMapMenu(Game* g) : StMapMenuVar(g) {
+  back = AssetRegistry::instance().clip("backkuromozaikumc");
+  if (!back) back = make<MovieClip>();
+  back->setAlpha(0.5);
+  addChild(back);
+  window = make<WindowBackWallSh>(36, 142, 568, 788);
+  addChild(window);
+  buildPages();
+}
+
 StMapMenu::~StMapMenu() = default;
 
-void StMapMenu::build() {
-  graphics().clear();
-  graphics().beginFill(0x000000, 0.7);
-  graphics().drawRect(0, 100, 640, Const::AppH() - 100);
-  graphics().endFill();
-  top = make<StMapMenu_top>(this);
-  sutetasu = make<StMapMenu_sutetasu>(this);
+void StMapMenu::buildPages() {
+  top = make<StMapMenu_top>(ga, this);
+  sutetasu = make<StMapMenu_sutetasu>(ga, this);
+  soubi = make<StMapMenu_soubi>(ga, this);
+  if (topColor_) top->topBV0ColorSet(*topColor_);
 }
 
 void StMapMenu::restart_Lange() {
-  removeChildren();
-  build();
+  for (DisplayObject* p : {static_cast<DisplayObject*>(top.get()), static_cast<DisplayObject*>(sutetasu.get()),
+                           static_cast<DisplayObject*>(soubi.get())})
+    if (p && p->parent() == this) removeChild(p);
+  buildPages();
 }
 
 void StMapMenu::start() {
   ga->addChild(std::static_pointer_cast<StMapMenu>(self()));
-  top->start();
-  setAlpha(0.25);
-  removeEventListener(Event::ENTER_FRAME, this, &StMapMenu::fadeOutEEF);
-  addEventListener(Event::ENTER_FRAME, this, &StMapMenu::fadeInEEF);
+  top->startf();
+  startFunc();
 }
 
-void StMapMenu::fadeInEEF(Event&) {
-  setAlpha(alpha() + 0.25);
-  if (alpha() >= 1) {
-    setAlpha(1);
-    removeEventListener(Event::ENTER_FRAME, this, &StMapMenu::fadeInEEF);
-  }
+void StMapMenu::GameOverStartf() {
+  ga->addChild(std::static_pointer_cast<StMapMenu>(self()));
+  soubi->start(1);
+  start2Func();
 }
 
-void StMapMenu::closeStart() {
-  removeEventListener(Event::ENTER_FRAME, this, &StMapMenu::fadeInEEF);
-  setAlpha(0.75);
-  addEventListener(Event::ENTER_FRAME, this, &StMapMenu::fadeOutEEF);
+void StMapMenu::topBV0ColorSet(const ColorTransform& c) {
+  topColor_ = c;
+  top->topBV0ColorSet(c);
 }
 
-void StMapMenu::fadeOutEEF(Event&) {
-  setAlpha(alpha() - 0.2);
-  if (alpha() > 0) return;
-  removeEventListener(Event::ENTER_FRAME, this, &StMapMenu::fadeOutEEF);
-  top->endf();
-  sutetasu->endf();
-  if (auto* p = parent()) p->removeChild(this);
-  ga->backBitDelFunc();
-  if (ga->stagemap) ga->stagemap->RestartToMenuFunc();
+DisplayObject* StMapMenu::openPage() const {
+  for (DisplayObject* p : {static_cast<DisplayObject*>(top.get()), static_cast<DisplayObject*>(sutetasu.get()),
+                           static_cast<DisplayObject*>(soubi.get())})
+    if (p && p->parent() == this) return p;
+  return nullptr;
 }
-
-void StMapMenu::goTitle() {
-  removeEventListener(Event::ENTER_FRAME, this, &StMapMenu::fadeInEEF);
-  top->endf();
-  sutetasu->endf();
-  if (auto* p = parent()) p->removeChild(this);
-  ga->backBitDelFunc();
-  if (ga->stagemap) ga->stagemap->EndToMenuGoToTitleFunc();
-}
-
-void StMapMenu::topBV0ColorSet(const ColorTransform& c) { top->topBV0ColorSet(c); }
 
 }  // namespace zen

@@ -1,40 +1,53 @@
 #pragma once
 #include <memory>
+#include <optional>
 
-#include "platform/display/Sprite.h"
+#include "menu/StMapMenuVar.h"
+#include "platform/display/ColorTransform.h"
 
 namespace zen {
 
-class Event;
-class Game;
-class MouseEvent;
+class MovieClip;
+class StMapMenu_soubi;
 class StMapMenu_sutetasu;
 class StMapMenu_top;
-struct ColorTransform;
+class WindowBackWallSh;
 
-// The field menu overlay over the field's snapshot: its main page, status allotment and the
-// way back to the field or to the title.
-class StMapMenu : public Sprite {
+// The field menu overlay over the field's snapshot: the mosaic backdrop, one window and its
+// three pages, one of them attached at a time: the main page `top`, the status allotment
+// `sutetasu` and the equipment page `soubi`. Built once; a language change rebuilds the pages.
+//
+// Pages reach back into the container: a page's BACK calls `top->startf()` (or, for the
+// equipment page opened from the results screen, `end3Func()`), and every page is made with
+// (hub, container) and opened with its own `start`.
+class StMapMenu : public StMapMenuVar {
  public:
   explicit StMapMenu(Game* ga);
   ~StMapMenu() override;
 
-  void restart_Lange();
+  // From the field: the main page, with the fade in.
   void start();
-  // The close button: fades out, then the field resumes.
-  void closeStart();
-  // Back to the title, confirmed: at once.
-  void goTitle();
+  // From the results screen: the equipment page in its results-screen mode, opaque at once,
+  // no main page.
+  void GameOverStartf();
+  // New pages in the current language; the backdrop and the window stay.
+  void restart_Lange();
+  // The tutorial's hook on the STATUS ALLOTMENT button; the colour is kept for pages built
+  // later, so a rebuilt page shows the blink's current colour too.
   void topBV0ColorSet(const ColorTransform& c);
 
-  Game* ga;
+  // The page attached now (nullptr while closed).
+  DisplayObject* openPage() const;
+
+  std::shared_ptr<MovieClip> back;
+  std::shared_ptr<WindowBackWallSh> window;
   std::shared_ptr<StMapMenu_top> top;
   std::shared_ptr<StMapMenu_sutetasu> sutetasu;
+  std::shared_ptr<StMapMenu_soubi> soubi;
 
  private:
-  void fadeInEEF(Event& e);
-  void fadeOutEEF(Event& e);
-  void build();
+  void buildPages();
+  std::optional<ColorTransform> topColor_;
 };
 
 }  // namespace zen

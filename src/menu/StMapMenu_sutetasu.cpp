@@ -18,7 +18,7 @@
 
 namespace zen {
 
-StMapMenu_sutetasu::StMapMenu_sutetasu(StMapMenu* menu) : menu_(menu) {
+StMapMenu_sutetasu::StMapMenu_sutetasu(Game*, StMapMenu* menu) : menu_(menu) {
   text_ = Tool_Text::TFLEFTGet(80, 200, 1, 30, 0xFFFFFF);
   addChild(text_);
   backButton = make<BlButton>(120, 640, 400, 90, Tool_Text::TFBlGet(36, L::Str("戻る", "BACK")));
@@ -48,7 +48,7 @@ void StMapMenu_sutetasu::MMU(MouseEvent& e) {
   // No points are ever pending on this page yet; with none left the tutorial's blink ends.
   if (ga->gdata->stPt == 0 && ga->stagemap) ga->stagemap->tyuEnd();
   endf();
-  menu_->top->start();
+  menu_->top->startf();
 }
 
 }  // namespace zen

@@ -7,6 +7,7 @@ namespace zen {
 
 class BlButton;
 class MouseEvent;
+class Game;
 class StMapMenu;
 class TextField;
 
@@ -14,7 +15,7 @@ class TextField;
 // main page.
 class StMapMenu_sutetasu : public Sprite {
  public:
-  explicit StMapMenu_sutetasu(StMapMenu* menu);
+  StMapMenu_sutetasu(Game* ga, StMapMenu* menu);
   void start();
   void endf();
 

@@ -215,7 +215,7 @@ TEST_F(StageMapFlowTest, TutorialBlinkCycleAndSecondWinStopsIt) {
   EXPECT_EQ(map().menuButton->colorTransform().greenOffset, 0);
   tick(1);
   EXPECT_EQ(map().menuButton->colorTransform().greenOffset, 80);
-  EXPECT_EQ(game()->stmapmenu->top->BV0->colorTransform().blueOffset, 140);
+  EXPECT_EQ(game()->stmapmenu->top->topBV[StMapMenu_top::Status]->colorTransform().blueOffset, 140);
   tick(20);
   EXPECT_EQ(map().menuButton->colorTransform().greenOffset, 0);
   tick(20);
@@ -291,7 +291,7 @@ TEST_F(StageMapFlowTest, MenuOpensOverTheSnapshotAndClosingResumes) {
   EXPECT_FALSE(walkingOn());
   EXPECT_FALSE(map().visible());
   tick(4);
-  press(*game()->stmapmenu->top->closeButton);
+  press(*game()->stmapmenu->top->topBV[StMapMenu_top::Close]);
   tick(4);
   EXPECT_FALSE(game()->stmapmenu->parent());
   EXPECT_TRUE(map().visible());
@@ -491,7 +491,7 @@ TEST_F(StageMapFlowTest, PointsUsedUpInTheMenuEndTheRunWhenItCloses) {
   press(*map().menuButton);
   tick(4);
   gd().nokoriBattleTimes = gd().MAXnokoriBattleTimes;  // an allowance taken off with an accessory
-  press(*game()->stmapmenu->top->closeButton);
+  press(*game()->stmapmenu->top->topBV[StMapMenu_top::Close]);
   tick(4);
   EXPECT_TRUE(game()->gameover);
   EXPECT_FALSE(walkingOn());

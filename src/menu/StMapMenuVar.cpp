@@ -1,0 +1,87 @@
+#include "menu/StMapMenuVar.h"
+
+#include "core/Const.h"
+#include "core/Game.h"
+#include "core/Zenfall.h"
+#include "field/StageMap.h"
+#include "platform/Services.h"
+#include "platform/display/Event.h"
+#include "services/AdSlots.h"
+
+namespace zen {
+
+StMapMenuVar::StMapMenuVar(Game* g) : ga(g) {}
+
+bool StMapMenuVar::iconStripDue() {
+  return Services::device().languageCode() == "ja" && Const::GamenH01() == 1;
+}
+
+void StMapMenuVar::iconStrip(bool on) {
+  if (!iconStripDue() || !ga->main || !ga->main->adIco2) return;
+  if (on) {
+    ga->main->adIco2->start();
+  } else {
+    ga->main->adIco2->stop();
+  }
+}
+
+bool StMapMenuVar::fading() const {
+  return hasListener(Event::ENTER_FRAME, this, &StMapMenuVar::fadeInEEF) ||
+         hasListener(Event::ENTER_FRAME, this, &StMapMenuVar::fadeOutEEF);
+}
+
+void StMapMenuVar::startFunc() {
+  removeEventListener(Event::ENTER_FRAME, this, &StMapMenuVar::fadeOutEEF);
+  setAlpha(0.25);
+  addEventListener(Event::ENTER_FRAME, this, &StMapMenuVar::fadeInEEF);
+  iconStrip(true);
+}
+
+void StMapMenuVar::fadeInEEF(Event&) {
+  setAlpha(alpha() + 0.25);
+  if (alpha() >= 1) {
+    setAlpha(1);
+    removeEventListener(Event::ENTER_FRAME, this, &StMapMenuVar::fadeInEEF);
+  }
+}
+
+void StMapMenuVar::start2Func() {
+  removeEventListener(Event::ENTER_FRAME, this, &StMapMenuVar::fadeInEEF);
+  removeEventListener(Event::ENTER_FRAME, this, &StMapMenuVar::fadeOutEEF);
+  setAlpha(1);
+}
+
+void StMapMenuVar::endFunc() {
+  removeEventListener(Event::ENTER_FRAME, this, &StMapMenuVar::fadeInEEF);
+  setAlpha(0.75);
+  addEventListener(Event::ENTER_FRAME, this, &StMapMenuVar::fadeOutEEF);
+  iconStrip(false);
+}
+
+void StMapMenuVar::fadeOutEEF(Event&) {
+  setAlpha(alpha() - 0.2);
+  if (alpha() > 0) return;
+  setAlpha(0);
+  removeEventListener(Event::ENTER_FRAME, this, &StMapMenuVar::fadeOutEEF);
+  detach();
+  ga->backBitDelFunc();
+  if (ga->stagemap) ga->stagemap->RestartToMenuFunc();
+}
+
+void StMapMenuVar::end2Func() {
+  removeEventListener(Event::ENTER_FRAME, this, &StMapMenuVar::fadeInEEF);
+  iconStrip(false);
+  detach();
+  ga->backBitDelFunc();
+}
+
+void StMapMenuVar::end3Func() {
+  detach();
+  ga->backBitDelFunc();
+}
+
+void StMapMenuVar::detach() {
+  if (auto* p = parent()) p->removeChild(this);
+}
+
+}  // namespace zen

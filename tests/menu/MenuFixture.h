@@ -1,0 +1,45 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "field/FieldScreen.h"
+#include "field/Tyutoriaru.h"
+#include "menu/StMapMenu.h"
+#include "menu/StMapMenu_top.h"
+#include "platform/display/Stage.h"
+#include "toolkit/BlButton.h"
+
+namespace zen::test {
+
+// A run walking on the field (the first tutorial page seen), with the field menu at hand.
+class MenuFixture : public FieldScreen {
+ protected:
+  void walking(int32_t mode = 0) {
+    newRun(mode);
+    game()->tyu->dataV = {1, 0, 0, 0};
+    game()->tyu->sodataFunc(1);
+    ticksUntilLoaded();
+    ASSERT_TRUE(walkingOn());
+  }
+  bool walkingOn() { return map().hasListener(Event::ENTER_FRAME, &map(), &StageMap::MapEEF); }
+  StMapMenu& menu() { return *game()->stmapmenu; }
+  void press(const DisplayObject& o) {
+    const Point p = centreOf(o);
+    stage->pointerDown(p.x, p.y);
+    stage->pointerUp(p.x, p.y);
+  }
+  // The menu opened from the field and fully faded in.
+  void openMenu() {
+    press(*map().menuButton);
+    tick(3);
+  }
+  template <class D>
+  std::shared_ptr<D> dialog() {
+    for (int32_t i = game()->numChildren() - 1; i >= 0; --i)
+      if (auto d = std::dynamic_pointer_cast<D>(game()->getChildAt(i)); d && !d->closed()) return d;
+    return nullptr;
+  }
+};
+
+}  // namespace zen::test
