@@ -158,7 +158,8 @@ class StageMap : public StageMapVar {
   // The danger warning: the overlay with its four bars and its text group.
   std::shared_ptr<Sprite> kiken, kikentxtSp;
   std::array<std::shared_ptr<Shape>, 4> kikenBars;  // l, r, u, d
-  std::shared_ptr<TextField> kikentxt, kikentxtB, kikenStr;
+  std::shared_ptr<TextField> kikentxt, kikentxtB;
+  std::shared_ptr<Bitmap> kikenStr;
   double kikenn = 0;
   int32_t kikeni = 0;
   int32_t kikendo = 0;

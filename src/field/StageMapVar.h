@@ -67,6 +67,8 @@ class StageMapVar : public Sprite {
   // Border colour index (0..12 of TekiseiLvLineColor) of a zone of suitable level T for a hero
   // of level P; every zone of a hard run shows index 9.
   static int32_t TekiseiLvColorIndex(int32_t T, int32_t P, bool hard);
+  // A generated picture by asset name, or nothing when it is unknown.
+  static std::shared_ptr<BitmapData> namedPicture(const std::string& name);
   static const std::array<uint32_t, 13> TekiseiLvLineColor;
   static constexpr int32_t BossSlots = 9;
   // The two lines of a zone's label on the map: the level line, and the bonus line ("" when

@@ -9,6 +9,7 @@
 #include "field/StageMap.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Random.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Make.h"
 #include "platform/display/Rect.h"
 #include "platform/display/Shape.h"
@@ -52,9 +53,14 @@ void StageMap::kikenFormat() {
   kikentxtSp->setX(70);
   kikentxtSp->setY(180);
   kiken->addChild(kikentxtSp);
-  // The warning word stands where the game's picture of it goes.
-  kikenStr = Tool_Text::TFCENTERGet(0, 0, 500, 1, 64, 0xFFE000, L::Str("危険!", "WARNING!"));
-  kikentxtSp->addChild(kikenStr);
+  // The warning word is a picture of its own for Japanese and one for every other language.
+  const bool ja = L::LNum == 0;
+  if (auto word = namedPicture(ja ? "kikenStrpng" : "kiken2Strpng")) {
+    kikenStr = make<Bitmap>(word);
+    kikenStr->setX(ja ? 172 : 120);
+    kikenStr->setY(14);
+    kikentxtSp->addChild(kikenStr);
+  }
   kiken->setVisible(false);
   kiken->setAlpha(0);
   addChild(kiken);

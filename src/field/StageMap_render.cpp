@@ -51,14 +51,14 @@ int32_t StageMapVar::TekiseiLvColorIndex(int32_t T, int32_t P, bool hard) {
   return 7;
 }
 
-namespace {
-
-std::shared_ptr<BitmapData> namedPicture(const std::string& name) {
+std::shared_ptr<BitmapData> StageMapVar::namedPicture(const std::string& name) {
   registerAllAssets();
   auto img = AssetRegistry::instance().sharedPicture(name);
   if (!img || img->width <= 0) return nullptr;
   return std::make_shared<BitmapData>(*img, true);
 }
+
+namespace {
 
 struct Segment {
   double x0, y0, x1, y1;
@@ -289,7 +289,7 @@ namespace {
 
 std::shared_ptr<BitmapData> fogCanvas(bool flipped) {
   auto canvas = std::make_shared<BitmapData>(320, 480, true, 0x00000000);
-  if (auto fog = namedPicture("fog3png")) {
+  if (auto fog = StageMapVar::namedPicture("fog3png")) {
     for (int32_t i = 0; i < 2; ++i) {
       Matrix m;
       m.a = 0.5;
