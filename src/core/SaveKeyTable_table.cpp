@@ -122,6 +122,7 @@ const std::vector<SaveKey>& saveKeyTable() {
       {"backSpy2", T::Number, 0, "StageMap"},
       {"encount", T::Number, 0, "StageMap"},
       {"BattleStartOn", T::Bool, 0, "StageMap"},
+      {"MapBonasPending", T::Bool, 0, "StageMap"},
 
       {"whichTurn", T::Int, 0, "Battle"},
       {"kaihukuNextTurnOn", T::Bool, 0, "Battle"},

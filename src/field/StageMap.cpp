@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/field/BlockDesign.h"
 #include "core/Const.h"
 #include "core/GData.h"
 #include "core/Game.h"
@@ -10,6 +11,7 @@
 #include "core/SeBgm.h"
 #include "core/SoData.h"
 #include "field/BonasTxt.h"
+#include "field/StageMapBlockData.h"
 #include "field/StageMapBottomI.h"
 #include "field/StageMapLoadSp.h"
 #include "platform/base/Numbers.h"
@@ -168,13 +170,19 @@ constexpr Position kRunStart{1, 11, 12, 320, 480, -80, 460};
 
 void StageMap::restartPositionIfDamaged() {
   // The window reads one cell around its centre, so the centre must keep a cell of margin
-  // and lie in the block it claims.
-  auto fits = [this](int32_t block, int32_t column, int32_t row, double bx, double by) {
-    return isBlock(block) && column >= 1 && column <= GridColumns - 2 && row >= 1 &&
-           row <= GridRows - 2 && StageMapData[row][column][0] == block && std::isfinite(bx) &&
-           std::isfinite(by);
+  // and lie in the block it claims; the hero stands on the screen, the centre cell is in view
+  // and the hero inside the window of cells around it.
+  auto fits = [this](int32_t block, int32_t column, int32_t row, int32_t x, int32_t y, double bx, double by) {
+    if (!(isBlock(block) && column >= 1 && column <= GridColumns - 2 && row >= 1 && row <= GridRows - 2 &&
+          StageMapData[row][column][0] == block && std::isfinite(bx) && std::isfinite(by)))
+      return false;
+    const BlockDesign* d = findBlockDesign(StageMapBlockData::clipName(block));
+    if (!d) return false;
+    const double cw = d->cellWidth, ch = d->cellHeight, H = Const::AppH();
+    return x >= 16 && x <= 624 && y >= 16 && y <= 944 && bx >= -cw && bx <= 640 && by >= -ch && by <= H &&
+           x - bx >= -cw && x - bx <= 2 * cw && y - by >= -ch && y - by <= 2 * ch;
   };
-  if (!fits(MapNum, mapnx, mapny, backSpx, backSpy)) {
+  if (!fits(MapNum, mapnx, mapny, sX, sY, backSpx, backSpy)) {
     Trace::line("エラー:sodataFunc_MapMove:位置が壊れている " + std::to_string(MapNum) + " " +
                 std::to_string(mapnx) + " " + std::to_string(mapny));
     MapNum = kRunStart.MapNum;
@@ -185,7 +193,7 @@ void StageMap::restartPositionIfDamaged() {
     backSpx = kRunStart.backSpx;
     backSpy = kRunStart.backSpy;
   }
-  if (!fits(MapNum2, mapnx2, mapny2, backSpx2, backSpy2)) keepReturnPoint();
+  if (!fits(MapNum2, mapnx2, mapny2, sX2, sY2, backSpx2, backSpy2)) keepReturnPoint();
 }
 
 void StageMap::keepReturnPoint() {
@@ -239,10 +247,6 @@ void StageMap::MapEEFStart() {
     BattleReStertFunc();
     return;
   }
-  if (warpBonusesPending) {
-    warpBonusesPending = false;
-    newZoneBonuses();
-  }
   if (menuButton) menuButton->setVisible(true);
   if (bounasukaButton) bounasukaButton->setVisible(true);
   if (sokuEnkauntoButton) sokuEnkauntoButton->setVisible(ga->gdata && ga->gdata->sokuencountOn);
@@ -289,12 +293,14 @@ void StageMap::sodataFunc_MapMove(int32_t syu) {
     loadInts(ints2);
     loadReals(reals2);
     if (auto v = so.getBool("BattleStartOn")) BattleStartOn = *v;
+    if (auto v = so.getBool("MapBonasPending")) warpBonusesPending = *v;
   } else if (syu == 1) {
     for (const auto& k : ints1) so.set(k.key, *k.field);
     for (const auto& k : reals1) so.set(k.key, *k.field);
     for (const auto& k : ints2) so.set(k.key, *k.field);
     for (const auto& k : reals2) so.set(k.key, *k.field);
     so.set("BattleStartOn", BattleStartOn);
+    so.set("MapBonasPending", warpBonusesPending);
     ga->sodata->flush();
   }
 }

@@ -173,9 +173,11 @@ class StageMap : public StageMapVar {
   double encountOld = 0;
   std::optional<ColorTransform> tyu1Color, tyu2Color;
   int32_t tyuEEFi = 0;
-  // A won battle warped the hero: its new zone bonuses are drawn once the destination is
-  // loaded, so they land on the destination's record.
+  // A won battle warped the hero (or left a bonus room): its new zone bonuses belong to the
+  // destination, so they are placed when the destination is drawn, before its labels. Saved
+  // with the position, so a game closed during that load still places them.
   bool warpBonusesPending = false;
+  void beforeZoneLabels() override;
   // The return point (MapNum2 ... backSpy2): remember where the hero stands, or go back there.
   void keepReturnPoint();
   void goToReturnPoint();

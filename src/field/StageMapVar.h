@@ -111,6 +111,9 @@ class StageMapVar : public Sprite {
   // Draws block num: mode "" the whole block with its zone overlay (making it the current
   // block), "d"/"u"/"l"/"r" only its bottom row/top row/left column/right column, bare.
   void StageBitDSetStageLvSet(int32_t num, const std::string& syutugennmuki = "");
+  // Called by the whole-block draw once the block's sizes are known and before its zone
+  // labels are drawn: what changes the labels of the block being drawn goes here.
+  virtual void beforeZoneLabels() {}
   // Ageing of the cell pictures: drawn -> kept once -> released.
   void StageBitDdispose();
   void fogSetFunc(int32_t num);

@@ -139,7 +139,7 @@ void StageMap::RestartToBattleFunc(int32_t mysibou, int32_t BossSyu) {
   }
 
   // New bonuses after a win. After a warp they belong to the destination, whose record and
-  // zones exist only once its load has rotated the memory: they are drawn then.
+  // zones exist only once its load has rotated the memory: they are placed as it is drawn.
   if (won && !warped) newZoneBonuses();
   warpBonusesPending = won && warped;
 
@@ -154,6 +154,12 @@ void StageMap::RestartToBattleFunc(int32_t mysibou, int32_t BossSyu) {
 
 void StageMap::loadStepBattleEnd() {
   if (ga->battle) ga->battle->BattleEnd2();
+}
+
+void StageMap::beforeZoneLabels() {
+  if (!warpBonusesPending || !ga || !ga->gdata || ga->gdata->BonasDataMapNum[0] != MapNum) return;
+  warpBonusesPending = false;
+  newZoneBonuses();
 }
 
 void StageMap::newZoneBonuses() {

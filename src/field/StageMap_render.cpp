@@ -122,6 +122,7 @@ void StageMapVar::StageBitDSetStageLvSet(int32_t num, const std::string& syutuge
   mapSizeW = cw;
   mapSizeH = ch;
 
+  beforeZoneLabels();
   BitmapData overlay(W, H, true, 0x00000000);
   drawZoneBorders(overlay, num, W, H);
   drawZoneLabels(overlay, num, W, H);
