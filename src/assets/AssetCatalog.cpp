@@ -5,6 +5,7 @@
 #include "assets/items/ItemAssets.h"
 #include "assets/menu/MenuAssets.h"
 #include "assets/sounds/SoundAssets.h"
+#include "assets/title/TitleArt.h"
 
 namespace zen {
 
@@ -17,6 +18,7 @@ void registerAllAssets() {
     FieldAssets::registerAll(r);
     ItemAssets::registerAll(r);
     MenuAssets::registerAll(r);
+    TitleArt::registerAll(r);
     return true;
   }();
   (void)done;

@@ -1,68 +1,94 @@
+// The title screen itself: construction, showing, the animated picture, the top menu and the
+// closing. The start sub-menu with the character select and the difficulty select are in
+// Title_gamestart.cpp and Title_hardselect.cpp.
 #include "title/Title.h"
 
-#include <algorithm>
+#include "title/Title_texts.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "assets/AssetRegistry.h"
 #include "core/Const.h"
+#include "battle/EfSp.h"
 #include "core/Content.h"
-#include "core/GData.h"
+#include "core/DelayFunc.h"
 #include "core/Game.h"
 #include "core/L.h"
 #include "core/SeBgm.h"
 #include "core/SoData.h"
 #include "core/Zenfall.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/Random.h"
-#include "platform/display/Bitmap.h"
+#include "platform/display/Event.h"
 #include "platform/display/Make.h"
 #include "platform/display/MouseEvent.h"
-#include "platform/display/Shape.h"
+#include "platform/display/MovieClip.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/text/TextField.h"
 #include "services/AdSlots.h"
 #include "toolkit/BlButton.h"
-#include "toolkit/Select2YNDialog.h"
 #include "toolkit/Tool_BitD.h"
 #include "toolkit/Tool_Text.h"
 
 namespace zen {
 
-Title::Title(Game* g) : TitleVar(g) {
-  auto saved = ga->sodata->so->getInt("heronum");
-  hero_ = saved && *saved >= 0 && *saved < 16 ? *saved : std::clamp(int32_t(Random::next() * 16), 0, 15);
-  build();
+namespace {
+
+constexpr int32_t kHeroX = 304, kHeroY = 300;
+constexpr int32_t kPanelVariants = 6;
+
+std::shared_ptr<TextField> clipField(const MovieClip& clip, const std::string& name) {
+  return clip.getChildByNameAs<TextField>(name);
 }
 
-Title::~Title() = default;
+void setClipText(const MovieClip& clip, const std::string& name, const std::string& text) {
+  if (auto tf = clipField(clip, name)) tf->setText(text);
+}
 
-void Title::build() {
-  removeChildren();
-  graphics().clear();
-  const int32_t H = Const::AppH();
-  Matrix sky;
-  sky.createGradientBox(640, H, M_PI / 2, 0, 0);
-  graphics().beginGradientFill(GradientType::Linear, {0x10183A, 0x2C5A7A, 0x6FA56B}, {1, 1, 1}, {0, 150, 255}, sky);
-  graphics().drawRect(0, 0, 640, H);
-  graphics().endFill();
+// A whole number drawn uniformly below `below`.
+int32_t below(int32_t n) { return std::clamp(toInt(Random::next() * n), 0, n - 1); }
 
-  auto name = Tool_Text::TFCENTERGet(0, Const::Gamen2Get(170, 210), 640, 1, 96, 0xFFF4C0, "Zenfall");
-  GlowFilter glow;
-  glow.color = 0xFF9A2E;
-  glow.alpha = 0.8;
-  glow.blurX = glow.blurY = 12;
-  glow.strength = 2;
-  name->setFilters({glow});
-  addChild(name);
+std::shared_ptr<BitmapData> drawClip(const MovieClip& clip, int32_t extraW) {
+  const Rect r = clip.getBounds(&clip);
+  const int w = std::max(1, int(std::ceil(r.x + r.width)) + extraW), h = std::max(1, int(std::ceil(r.y + r.height)));
+  auto bd = std::make_shared<BitmapData>(w, h, true, 0);
+  bd->draw(clip);
+  return bd;
+}
 
-  ga->HeroBitDSet(hero_);
-  if (ga->tHeroBitD0) {
-    auto frame = Tool_BitD::BitDSizeXYExport(*ga->tHeroBitD0, 32, 1, 0);
-    auto hero = addChild(make<Bitmap>(Tool_BitD::BitDScaleExport(*frame, 5)));
-    hero->setX(320 - 80);
-    hero->setY(Const::Gamen2Get(380, 450));
+}  // namespace
+
+Title::Title(Game* g) : TitleVar(g) { title_var(); }
+
+Title::~Title() {
+  for (auto* v : {&eefHeroBitD, &lstLBitD, &lstRBitD})
+    for (auto& b : *v)
+      if (b) b->dispose();
+}
+
+void Title::title_var() {
+  const int32_t P = Const::PGamenH();
+  startButton = make<BlButton>(250, 470 + P, 370, 80, Tool_Text::TFBlGet(36, L::Str("ゲームスタート", "GAME START", "GAME START", "GAME START", "GAME START", "Comenzar juego", "GAME START")));
+  playerinfoButton = make<BlButton>(320, 570 + P, 300, 64, Tool_Text::TFBlGet(26, L::Str("プレイヤー情報", "STATISTICS", "遊戲情報", "游戏信息", "게임 정보", "Datos de juego", "Informasi permainan")));
+  rankinguButton = make<BlButton>(320, 660 + P, 300, 64, Tool_Text::TFBlGet(26, L::Str("ランキング", "LEADERBOARD", "排行", "排行", "랭킹", "Ranking", "Peringkat")));
+  const std::string option = L::Str("オプション", "OPTION", "設定", "设置", "옵션", "Configuración", "Pengaturan");
+  if (L::LNum == 0) {
+    optionButton = make<BlButton>(320, 750 + P, 300, 64, Tool_Text::TFBlGet(26, option));
+  } else {
+    auto label = Tool_Text::TFBlGet(24, option);
+    optionButton = make<BlButton>(320, 750 + P, 300, 64, label);
+    label->setY(label->y() - 8);
+    optionButton->addChild(Tool_Text::TFCENTERGet(0, 38, 300, 1, 14, 0xFFFFFF, "SETTING"));
   }
-  ga->tHeroBitDDel();
+  backButton = make<BlButton>(320, 750 + P, 300, 64, Tool_Text::TFBlGet(26, L::modoru()));
 
-  startBl_ = make<BlButton>(160, Const::Gamen2Get(700, 800), 320, 80, Tool_Text::TFBlGet(40, "GAME START"));
-  addChild(startBl_);
-  addChild(Tool_Text::TFRIGHTGet(0, H - 40, 630, 1, 18, 0xCCCCCC, "ver " + Const::getAppVar()));
+  // The screens behind these three are not in the game yet: their buttons stay greyed.
+  for (auto* b : {&playerinfoButton, &rankinguButton, &optionButton}) (*b)->OffColorTME();
+
+  hazimekaraButton = make<BlButton>(250, 430 + P, 370, 80, Tool_Text::TFBlGet(34, L::Str("やり直す", "TRY AGAIN", "重新開始", "重新开始", "다시 하기", "Recomenzar", "Mulai ulang")));
+  stat_hazimekaratxt = Tool_Text::TFCENTERGet(210, 516 + P, 430, L::FontNum(), 15, 0xFFFFFF, TitleTexts::tryAgainNote());
+  tudukikaraButton = make<BlButton>(250, 610 + P, 370, 80, Tool_Text::TFBlGet(34, L::Str("続きから始める", "CONTINUE", "繼續遊戲", "继续", "계속 하기", "Continuar", "Lanjutkan")));
 }
 
 void Title::start(bool fromEndGame) {
@@ -70,46 +96,219 @@ void Title::start(bool fromEndGame) {
   if (ga->co) ga->co->YZurasi("d");
   if (ga->main && ga->main->ad) ga->main->ad->start();
   ga->sebgm->bgmstartf(0);
-  addEventListener(MouseEvent::MOUSE_UP, this, &Title::MMU);
   if (!fromEndGame) adIco1On();
+  else tadIco1VisiOffSettei = false;
+  fogSetFunc();
+  start_top();
+
+  const bool ja = L::LNum == 0;
+  if (auto img = AssetRegistry::instance().picture(ja ? "logopng" : "logoENpng")) {
+    logoBit = addChild(make<Bitmap>(BitmapData::fromImage(*img)));
+    logoBit->setX(ja ? 0 : 80);
+    logoBit->setY(20);
+  }
+  heroSet();
+  lvuptxtBitStartFunc();
+  if (ga->efSp) addChild(ga->efSp);
+  screen_ = Screen::Top;
+  EEFStart();
 }
 
-void Title::end() {
-  removeEventListener(MouseEvent::MOUSE_UP, this, &Title::MMU);
-  ga->sebgm->bgmstopf();
-  if (ga->co) ga->co->YZurasi("u");
-  if (auto* p = parent()) p->removeChild(this);
-  ga->title.reset();
+void Title::heroSet() {
+  auto saved = ga->sodata->so->getInt("heronum");
+  heroNum_ = saved && *saved >= 0 && *saved < 16 ? *saved : below(16);
+  ga->HeroBitDSet(heroNum_);
+  eefHeroBitD.clear();
+  if (ga->tHeroBitD0)
+    for (int32_t i = 0; i < 3; ++i) eefHeroBitD.push_back(Tool_BitD::BitDSizeXYExport(*ga->tHeroBitD0, 32, i, 0));
+  ga->tHeroBitDDel();
+  eefHeroBit = addChild(make<Bitmap>(eefHeroBitD.empty() ? nullptr : eefHeroBitD[0]));
+  eefHeroBit->setX(kHeroX);
+  eefHeroBit->setY(kHeroY);
+  eefHeroi = 0;
 }
+
+void Title::lvuptxtBitStartFunc() {
+  auto& reg = AssetRegistry::instance();
+  auto left = reg.clip("titlesutetasuLmc");
+  auto right = reg.clip("titlesutetasuRmc");
+  if (!left || !right) return;
+  setClipText(*left, "hp", "H P");
+  if (L::LNum != 0) {
+    setClipText(*left, "atk", "A T K");
+    setClipText(*left, "def", "D E F");
+    setClipText(*left, "agi", "A G I");
+    setClipText(*left, "luc", "L U C");
+  }
+  const bool es = L::LNum == 5;
+  setClipText(*right, "lvstrtf1", es ? "N" : "L");
+  setClipText(*right, "lvstrtf2", es ? "" : "V");
+  setClipText(*right, "lvstrtf3", es ? "V" : "");
+  for (const char* n : {"st1", "st2", "st3", "st4", "st5"})
+    if (auto tf = clipField(*left, n)) tf->setAntiAliasType(AntiAlias::Standard);
+  for (const char* n : {"l1", "l2", "l3"})
+    if (auto tf = clipField(*right, n)) tf->setAntiAliasType(AntiAlias::Standard);
+  lstLBitD.clear();
+  lstRBitD.clear();
+  for (int32_t v = 0; v < kPanelVariants; ++v) {
+    for (int32_t i = 1; i <= 5; ++i) {
+      const int32_t a = below(99999);
+      setClipText(*left, "st" + std::to_string(i), std::to_string(a) + "(+" + std::to_string(below(99999)) + ")");
+    }
+    setClipText(*right, "l1", std::to_string(below(99999)));
+    setClipText(*right, "l2", std::to_string(below(9999999)));
+    setClipText(*right, "l3", std::to_string(below(999999999)));
+    lstLBitD.push_back(drawClip(*left, 0));
+    lstRBitD.push_back(drawClip(*right, 32));
+  }
+  lstRBit = addChild(make<Bitmap>(lstRBitD[0]));
+  lstRBit->setX(360);
+  lstRBit->setY(157);
+  lstLBit = addChild(make<Bitmap>(lstLBitD[0]));
+  lstLBit->setX(8);
+  lstLBit->setY(135);
+}
+
+void Title::fogSetFunc() {
+  auto& reg = AssetRegistry::instance();
+  fog1 = FogClock{};
+  fog2 = FogClock{};
+  fog1.s = Random::next();
+  fog2.s = Random::next();
+  auto layer1 = std::make_shared<BitmapData>(320, 480, true, 0);
+  if (auto f3 = reg.picture("fog3png")) {
+    auto src = BitmapData::fromImage(*f3);
+    Matrix half;
+    half.scale(0.5, 0.5);
+    layer1->draw(*src, half);
+    half.ty = 240;
+    layer1->draw(*src, half);
+    src->dispose();
+  }
+  ColorTransform ct1;
+  ct1.alphaMultiplier = 0.42;
+  ct1.redOffset = ct1.greenOffset = ct1.blueOffset = 150;
+  layer1->colorTransform(layer1->rect(), ct1);
+  fogBit = addChildAt(make<Bitmap>(layer1), 1);
+  fogBit->setScaleX(4);
+  fogBit->setScaleY(Const::GN2Get(4, 4.5));
+
+  std::shared_ptr<BitmapData> layer2;
+  if (auto f1 = reg.picture("fog1png")) layer2 = BitmapData::fromImage(*f1);
+  else layer2 = std::make_shared<BitmapData>(1, 1, true, 0);
+  ColorTransform ct2;
+  ct2.alphaMultiplier = 0.85;
+  ct2.redOffset = 100;
+  ct2.greenOffset = 80;
+  layer2->colorTransform(layer2->rect(), ct2);
+  fogBit2 = addChildAt(make<Bitmap>(layer2), 2);
+  fogBit2->setScaleX(1.2);
+  fogFunc();
+}
+
+void Title::fogFunc() {
+  const FogPlace p1 = TitleMotion::fog1Place(fog1);
+  fogBit->setX(p1.x);
+  fogBit->setY(p1.y);
+  const FogPlace p2 = TitleMotion::fog2Place(fog2);
+  fogBit2->setX(p2.x);
+  fogBit2->setScaleY(p2.scaleY);
+  fog1 = TitleMotion::fogAdvance(fog1, TitleMotion::fogRedrawDue(fog1) ? Random::next() : 0);
+  fog2 = TitleMotion::fogAdvance(fog2, TitleMotion::fogRedrawDue(fog2) ? Random::next() : 0);
+}
+
+void Title::EEF(Event&) {
+  if (hardSelectOpen_) hardNokoriTimeUpdate();
+  if (!lstLBitD.empty()) lstLBit->setBitmapData(lstLBitD[std::size_t(below(kPanelVariants))]);
+  if (!lstRBitD.empty()) lstRBit->setBitmapData(lstRBitD[std::size_t(below(kPanelVariants))]);
+  eefHeroi = (eefHeroi + 1) % TitleMotion::kHeroTicks;
+  if (TitleMotion::popupOnTick(eefHeroi) && ga->efSp) {
+    const int32_t x = TitleMotion::popupX(kHeroX, Random::next());
+    ga->efSp->LvUpTextSet(x, TitleMotion::popupY(kHeroY, Random::next()));
+  }
+  if (!eefHeroBitD.empty()) eefHeroBit->setBitmapData(eefHeroBitD[std::size_t(TitleMotion::heroFrame(eefHeroi))]);
+  if (ga->efSp) ga->efSp->EEFFunc();
+  fogFunc();
+}
+
+void Title::EEFStart() { addEventListener(Event::ENTER_FRAME, this, &Title::EEF); }
+void Title::EEFStop() { removeEventListener(Event::ENTER_FRAME, this, &Title::EEF); }
 
 void Title::adIco1On() {
+  tadIco1VisiOffSettei = true;
   if (ga->main && ga->main->adIco1) ga->main->adIco1->start();
 }
 
-void Title::restart_Lange() { build(); }
-
-void Title::MMU(MouseEvent& e) {
-  if (e.target() != startBl_.get()) return;
-  ga->sebgm->okstart();
-  // The dialog's callbacks outlive this handler; they keep the title alive while they end it.
-  auto keep = std::static_pointer_cast<Title>(self());
-  if (ga->sodata->ok && ga->gdata->gameon) {
-    ga->addChild(make<Select2YNDialog>(
-        L::Str("前回の続きから始めますか？", "Continue your saved game?"),
-        [keep] {
-          keep->end();
-          keep->gamestart_continue();
-        },
-        [keep] { keep->startRun(); }, L::Str("続きから", "CONTINUE"), L::Str("最初から", "NEW GAME")));
-    return;
-  }
-  startRun();
+void Title::start_top() {
+  addEventListener(MouseEvent::MOUSE_UP, this, &Title::topMMU);
+  for (auto* b : {&startButton, &playerinfoButton, &rankinguButton, &optionButton}) addChild(*b);
+  if (tadIco1VisiOffSettei && ga->main && ga->main->adIco1) ga->main->adIco1->start();
+  screen_ = Screen::Top;
 }
 
-void Title::startRun() {
-  auto keep = std::static_pointer_cast<Title>(self());
-  end();
-  gamestart_new(hero_, 0);
+void Title::end_top() {
+  removeEventListener(MouseEvent::MOUSE_UP, this, &Title::topMMU);
+  for (auto* b : {&startButton, &playerinfoButton, &rankinguButton, &optionButton}) removeChild(*b);
+}
+
+void Title::topMMU(MouseEvent& e) {
+  if (e.target() == startButton.get()) {
+    ga->sebgm->okstart();
+    end_top();
+    start_gamestart();
+  }
+}
+
+void Title::end_ranking() {
+  if (!ga->main || ga->main->iOSAndroid != 1) return;
+  EEFStart();
+  start_top();
+}
+
+void Title::end_option() {
+  EEFStart();
+  start_top();
+}
+
+void Title::end_playerinfo() {
+  EEFStart();
+  start_top();
+}
+
+void Title::restart_Lange() {
+  const bool topShown = startButton && startButton->parent() == this;
+  if (topShown) end_top();
+  title_var();
+  if (topShown) start_top();
+}
+
+void Title::end() {
+  if (ended_) return;
+  ended_ = true;
+  // Let go of the object only at the next frame: the method that ends the title (a tap
+  // handler, a dialog's callback) goes on running after this returns.
+  std::shared_ptr<Title> keep = std::static_pointer_cast<Title>(self());
+  DelayFunc::start(0, [keep] {});
+
+  ga->sebgm->bgmstopf();
+  removeChildren();
+  if (fogBit && fogBit->bitmapData()) fogBit->bitmapData()->dispose();
+  if (fogBit2 && fogBit2->bitmapData()) fogBit2->bitmapData()->dispose();
+  if (ga->efSp) ga->efSp->LvUpTextEnd();
+  EEFStop();
+  removeEventListener(MouseEvent::MOUSE_UP, this, &Title::topMMU);
+  for (auto* v : {&lstLBitD, &lstRBitD, &eefHeroBitD}) {
+    for (auto& b : *v) b->dispose();
+    v->clear();
+  }
+  if (backBit && backBit->bitmapData()) backBit->bitmapData()->dispose();
+  if (logoBit && logoBit->bitmapData()) logoBit->bitmapData()->dispose();
+  if (auto* p = parent()) p->removeChild(this);
+  if (ga->title.get() == this) ga->title.reset();
+  if (ga->co) ga->co->YZurasi("u");
+  if (ga->main && ga->main->ad) ga->main->ad->start();
+  if (ga->main && ga->main->adIco1) ga->main->adIco1->stop();
+  screen_ = Screen::None;
 }
 
 }  // namespace zen

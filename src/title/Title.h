@@ -1,15 +1,28 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "title/TitleMotion.h"
 #include "title/TitleVar.h"
 
 namespace zen {
 
+class BitmapData;
 class BlButton;
+class DisplayObject;
+class Event;
 class MouseEvent;
+class MovieClip;
+class Shape;
+class Sprite;
+class TextField;
 
-// The title screen: the game's name, a hero, and the start of a run (new, or the saved one).
+// The title screen, made anew for each showing: the animated picture (fog, logo, hero with
+// LEVEL UP popups, flickering stat panels), the top menu, the start sub-menu, the character
+// select and the difficulty select. `end` closes it for good before a run starts; the object
+// itself is let go only at the next frame, so a method that ends it may go on running.
 class Title : public TitleVar {
  public:
   explicit Title(Game* ga);
@@ -17,20 +30,88 @@ class Title : public TitleVar {
 
   void start(bool fromEndGame = false);
   void end();
-  void adIco1On();
   void restart_Lange();
+  void adIco1On();
+  // Close callbacks of the leaderboard, the options window and the statistics screen.
+  void end_ranking();
+  void end_option();
+  void end_playerinfo();
+  void EEF(Event& e);
 
   // The hero shown: the saved `heronum`, or a random one when the save has none.
-  int32_t shownHero() const { return hero_; }
-  const std::shared_ptr<BlButton>& startButton() const { return startBl_; }
+  int32_t shownHero() const { return heroNum_; }
+  bool ended() const { return ended_; }
+
+  // Which screen is in front, for the hub's tests and the developer pictures.
+  enum class Screen { None, Top, GameStart, Confirm, PlayerSelect, HardSelect, Elsewhere };
+  Screen screen() const { return screen_; }
+
+  std::shared_ptr<BlButton> startButton, playerinfoButton, rankinguButton, optionButton, backButton;
+  std::shared_ptr<BlButton> hazimekaraButton, tudukikaraButton;
+  std::shared_ptr<BlButton> nomarumodeButton, hardmodeButton;
+  std::array<std::shared_ptr<BlButton>, 16> tHerosButton;
+  std::shared_ptr<TextField> hardnokoriSenyouTF, timeSenyouTF;
+  std::array<std::shared_ptr<TextField>, 16> tHerosLvTF;
+  int32_t Motion = 0;
 
  private:
-  void build();
-  void MMU(MouseEvent& e);
-  void startRun();
+  void title_var();
+  void fogSetFunc();
+  void fogFunc();
+  void lvuptxtBitStartFunc();
+  void heroSet();
+  void start_top();
+  void end_top();
+  void topMMU(MouseEvent& e);
+  void start_ranking();
+  void start_option();
+  void start_playerinfo();
+  void EEFStart();
+  void EEFStop();
 
-  int32_t hero_ = 0;
-  std::shared_ptr<BlButton> startBl_;
+  // Start sub-menu and the start of a run.
+  void start_gamestart();
+  void end_gamestart();
+  void gamestartMMU(MouseEvent& e);
+  void start_pleyesrelect();
+  void end_pleyesrelect();
+  void pleyesrelectMMU(MouseEvent& e);
+  void pleyesrelectEEF(Event& e);
+  void drawGridPanel(bool levelled);
+
+  // Difficulty select.
+  void start_hardselect(int32_t heronum);
+  void end_hardselect();
+  void hardselectMMU(MouseEvent& e);
+  void hardNokoriTimeUpdate();
+  void hardAdd(std::shared_ptr<DisplayObject> o);
+
+  int32_t heroNum_ = 0;
+  bool ended_ = false;
+  bool tadIco1VisiOffSettei = false;
+  Screen screen_ = Screen::None;
+
+  std::shared_ptr<Bitmap> logoBit;
+  std::vector<std::shared_ptr<BitmapData>> eefHeroBitD;
+  std::shared_ptr<Bitmap> eefHeroBit;
+  int32_t eefHeroi = 0;
+  std::vector<std::shared_ptr<BitmapData>> lstLBitD, lstRBitD;
+  std::shared_ptr<Bitmap> lstLBit, lstRBit;
+  std::shared_ptr<Bitmap> fogBit, fogBit2;
+  FogClock fog1, fog2;
+
+  std::shared_ptr<TextField> stat_hazimekaratxt;
+
+  std::shared_ptr<Sprite> pleyerselectback;
+  std::array<std::shared_ptr<TextField>, 5> pleyerselecttxt;
+  std::shared_ptr<MovieClip> zyuuzi;
+  std::shared_ptr<Sprite> tHerosBackSh;
+  std::array<std::vector<std::shared_ptr<BitmapData>>, 16> tHerosBitD;
+  std::array<std::shared_ptr<Bitmap>, 16> tHerosBit;
+
+  int32_t theronum = 0;
+  std::vector<std::shared_ptr<DisplayObject>> hardSelectAddObjA;
+  bool hardSelectOpen_ = false;
 };
 
 }  // namespace zen

@@ -1,16 +1,34 @@
 #include "title/TitleVar.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "assets/AssetRegistry.h"
 #include "core/GData.h"
 #include "core/Game.h"
+#include "core/GameSaveData.h"
 #include "field/StageMap.h"
+#include "platform/display/Make.h"
 
 namespace zen {
 
-void TitleVar::gamestart_new(int32_t hero, int32_t mode) {
+TitleVar::TitleVar(Game* g) : ga(g) {
+  if (auto img = AssetRegistry::instance().picture("titlebackpng"))
+    backBit = addChild(make<Bitmap>(BitmapData::fromImage(*img, false)));
+}
+
+TitleVar::~TitleVar() {
+  if (backBit && backBit->bitmapData()) backBit->bitmapData()->dispose();
+}
+
+void TitleVar::gamestart_new(int32_t heronum, int32_t thardmode) {
   auto& g = *ga->gdata;
-  g.NewGame(mode);
+  g.NewGame(thardmode);
+  g.heronum = heronum;
+  // The hard play just used reaches the device before the run that uses it: an app closed
+  // before the field's first save must not get the play back.
+  if (g.hardmode == 1) ga->gamesavedata->sodataFunc(1);
   g.sodataFunc_Status(1);
-  g.heronum = hero;
   g.SBitLoad_KrakutaPower();
   g.EqStUpdate();
   ga->stagemap->startf_newmapdata();
@@ -23,7 +41,14 @@ void TitleVar::gamestart_continue() {
   g.SBitLoad_KrakutaPower();
   g.EqStUpdate();
   ga->stagemap->startf_continuemapdata();
-  if (g.exp > ga->OneExpTableFunc(g.lv + 5)) g.exp = ga->OneExpTableFunc(g.lv - 1) + 1;
+  g.exp = repairedExp(*ga, g.lv, g.exp);
+}
+
+double TitleVar::repairedExp(const GameVar& ga, int32_t lv, double exp) {
+  // A damaged level near the top of the range must not overflow the look-ahead.
+  const int32_t ahead = lv > std::numeric_limits<int32_t>::max() - 5 ? lv : lv + 5;
+  if (exp > ga.OneExpTableFunc(ahead)) return ga.OneExpTableFunc(lv - 1) + 1;
+  return exp;
 }
 
 }  // namespace zen

@@ -169,9 +169,9 @@ TEST_F(GameHubTest, APressOnPlainGroundCannotPressAButtonOnRelease) {
   launchToTitle();
   Game& g = *game();
   auto title = g.title;
-  ASSERT_TRUE(title && title->startButton());
-  const Point button = centreOf(*title->startButton());
-  const Point ground = onStage(g, 320, 600);
+  ASSERT_TRUE(title && title->startButton);
+  const Point button = centreOf(*title->startButton);
+  const Point ground = onStage(g, 120, 600);
   ASSERT_EQ(stage->hitTarget(ground.x, ground.y), title.get());
 
   // Plain ground: the hub and everything in it stop taking the pointer until the release.
@@ -182,7 +182,7 @@ TEST_F(GameHubTest, APressOnPlainGroundCannotPressAButtonOnRelease) {
   release(button);  // slid onto the button
   EXPECT_TRUE(g.mouseEnabled());
   EXPECT_TRUE(g.mouseChildren());
-  EXPECT_TRUE(titleShown());  // the run did not start
+  EXPECT_EQ(title->screen(), Title::Screen::Top);  // the tap did nothing
 
   // On the button itself: delivery stays on and the tap works.
   press(button);
@@ -191,7 +191,7 @@ TEST_F(GameHubTest, APressOnPlainGroundCannotPressAButtonOnRelease) {
   EXPECT_TRUE(g.mouseEnabled());
   release(button);
   EXPECT_FALSE(g.mousedown);
-  EXPECT_FALSE(titleShown());
+  EXPECT_EQ(title->screen(), Title::Screen::PlayerSelect);
 }
 
 TEST_F(GameHubTest, ButtonsClipsAndTextFieldsKeepPointerDelivery) {

@@ -20,7 +20,9 @@ class FieldScreen : public AppLaunch {
   GData& gd() { return *game()->gdata; }
   void newRun(int32_t mode = 0) {
     launchToTitle();
-    game()->title->gamestart_new(0, mode);
+    auto title = game()->title;
+    title->end();
+    title->gamestart_new(0, mode);
   }
   // Frames of the loader until it hands over (at most limit).
   int32_t ticksUntilLoaded(int32_t limit = 60) {

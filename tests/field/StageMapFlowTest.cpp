@@ -421,7 +421,9 @@ TEST_F(StageMapFlowTest, BattleCutShortResumesWithTheSameEnemyAndNoPointSpent) {
   tick(4);
   if (!log.empty() && log.front() == "view") views.front()->emitLocationChange("about:blank?" + browserLanguage);
   tick(29);
-  game()->title->gamestart_continue();
+  auto title = game()->title;
+  title->end();
+  title->gamestart_continue();
   ticksUntilLoaded();
   EXPECT_TRUE(map().BattleStartOn);
   EXPECT_EQ(map().encount, -1);

@@ -9,6 +9,7 @@
 
 #include "core/GameRoot.h"
 #include "platform/app/App.h"
+#include "platform/store/SqliteStore.h"
 
 namespace fs = std::filesystem;
 
@@ -35,25 +36,51 @@ bool near(uint32_t a, uint32_t b, int tol) {
 
 }  // namespace
 
-// The whole game, headless, from start-up through the title into the field, and then the
-// process's own end: the title shows by tick 39, a tap on GAME START reaches the field, and
-// the save holds the launch. Under the sanitizers this also covers tearing down at exit.
-TEST(GameRun, StartsOnTheTitleAndATapReachesTheField) {
+// The whole game, headless, in one process from start-up to its own end: the title shows by
+// tick 39; GAME START opens the character select (no save yet), a tap on the character in row
+// 2, column 1 starts a run with hero 9; holding the finger walks into a battle, which is won;
+// the field menu leads back to the title, whose GAME START now offers the saved run, and
+// CONTINUE brings it back. The save on disk is read afterwards. Under the sanitizers this also
+// covers tearing down at exit.
+TEST(GameRun, ANewRunWithAChosenHeroIsPlayedLeftAndContinued) {
   const fs::path dir = fs::temp_directory_path() / ("zen_game_run_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
-  std::ofstream(dir / "taps.txt") << "45 down 320 740\n46 up 320 740\n";
-  const std::string title = (dir / "title.png").string(), field = (dir / "field.png").string();
-  int rc = zen::App::run({"--headless", "--frames", "160", "--seed", "7", "--lang", "ja", "--data-dir",
+  std::ofstream(dir / "taps.txt") << "45 down 435 510\n46 up 435 510\n"  // GAME START
+                                  << "50 down 260 480\n51 up 260 480\n"  // hero 9
+                                  << "125 down 320 495\n126 up 320 495\n"  // the first tutorial page
+                                  << "140 down 320 650\n500 up 320 650\n"  // walk until a battle
+                                  << "510 down 320 500\n511 up 320 500\n"  // fight
+                                  << "600 down 320 500\n601 up 320 500\n"  // the win
+                                  << "810 down 320 510\n811 up 320 510\n"  // the level-up page
+                                  << "830 down 530 140\n831 up 530 140\n"  // MENU
+                                  << "860 down 320 445\n861 up 320 445\n"  // TITLE
+                                  << "885 down 320 360\n886 up 320 360\n"  // yes
+                                  << "940 down 435 510\n941 up 435 510\n"  // GAME START
+                                  << "960 down 435 650\n961 up 435 650\n";  // CONTINUE
+  const std::string title = (dir / "title.png").string(), select = (dir / "select.png").string(),
+                    back = (dir / "back.png").string(), field = (dir / "field.png").string();
+  int rc = zen::App::run({"--headless", "--frames", "1060", "--seed", "7", "--lang", "en", "--data-dir",
                           (dir / "save").string(), "--input", (dir / "taps.txt").string(), "--screenshot-at",
-                          "39:" + title, "--screenshot-at", "159:" + field},
+                          "39:" + title, "--screenshot-at", "48:" + select, "--screenshot-at", "955:" + back,
+                          "--screenshot-at", "1059:" + field},
                          zen::makeGameRoot);
   EXPECT_EQ(rc, 0);
-  // The title's sky: night at the top, grass green at the bottom. Then the field, whose
-  // status panel covers the bottom.
-  EXPECT_TRUE(near(pixelAt(title, 4, 4), 0x10183A, 12)) << std::hex << pixelAt(title, 4, 4);
-  EXPECT_TRUE(near(pixelAt(title, 4, 955), 0x6FA56B, 12)) << std::hex << pixelAt(title, 4, 955);
-  EXPECT_FALSE(near(pixelAt(field, 4, 955), 0x6FA56B, 40)) << std::hex << pixelAt(field, 4, 955);
-  EXPECT_TRUE(fs::exists(dir / "save" / "sodata.sqlite"));
+  // The title's meadow at the bottom edge, dimmed under the character select; back on the
+  // title, then the field, whose status panel covers the bottom.
+  const uint32_t meadow = pixelAt(title, 4, 955);
+  EXPECT_GT((meadow >> 8) & 0xFF, (meadow >> 16) & 0xFF) << std::hex << meadow;
+  EXPECT_FALSE(near(pixelAt(select, 4, 955), meadow, 12)) << std::hex << pixelAt(select, 4, 955);
+  EXPECT_TRUE(near(pixelAt(back, 4, 955), meadow, 12)) << std::hex << pixelAt(back, 4, 955);
+  EXPECT_FALSE(near(pixelAt(field, 4, 955), meadow, 40)) << std::hex << pixelAt(field, 4, 955);
+
+  auto save = zen::SqliteStore::open("sodata", (dir / "save").string());
+  ASSERT_TRUE(save);
+  EXPECT_EQ(save->getInt("heronum"), 9);
+  EXPECT_EQ(save->getBool("gameon"), true);
+  EXPECT_GT(save->getInt("lv").value_or(0), 1) << "the battle's levels are still there";
+  EXPECT_EQ(save->getInt("nokoriBattleTimes"), 1);
+  EXPECT_EQ(save->getInt("newgamecount"), 1) << "continued, not started again";
+  EXPECT_EQ(save->getInt("playTimes"), 1);
   fs::remove_all(dir);
 }
