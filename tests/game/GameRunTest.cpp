@@ -54,7 +54,7 @@ TEST(GameRun, ANewRunWithAChosenHeroIsPlayedLeftAndContinued) {
                                   << "600 down 320 500\n601 up 320 500\n"  // the win
                                   << "810 down 320 510\n811 up 320 510\n"  // the level-up page
                                   << "830 down 530 140\n831 up 530 140\n"  // MENU
-                                  << "860 down 320 445\n861 up 320 445\n"  // TITLE
+                                  << "860 down 320 725\n861 up 320 725\n"  // TITLE
                                   << "885 down 320 360\n886 up 320 360\n"  // yes
                                   << "940 down 435 510\n941 up 435 510\n"  // GAME START
                                   << "960 down 435 650\n961 up 435 650\n";  // CONTINUE
