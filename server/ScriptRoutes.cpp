@@ -1,6 +1,7 @@
 #include "Script.h"
 #include "scripts/Info.h"
 #include "scripts/LangaMail.h"
+#include "scripts/Ranking.h"
 
 namespace zen::server {
 
@@ -9,6 +10,8 @@ const std::vector<ScriptRoute>& scriptRoutes() {
   static const std::vector<ScriptRoute> routes = {
       langaMailScript(),
       infoScript(),
+      rankWriteScript(0), rankWriteScript(1), rankReadScript(0, true), rankReadScript(0, false),
+      rankReadScript(1, true), rankReadScript(1, false),
   };
   return routes;
 }

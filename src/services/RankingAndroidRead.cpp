@@ -14,6 +14,8 @@
 
 namespace zen {
 
+double RankingAndroidRead::requestTimeoutSeconds = 15;
+
 RankingAndroidRead::RankingAndroidRead(Game* g, int32_t board) : ga(g), board_(board) {}
 
 RankingAndroidRead::~RankingAndroidRead() = default;
@@ -47,6 +49,7 @@ void RankingAndroidRead::ReadDataStart() {
   RankingDataGroup* g = &group(weekAll);
   HttpRequest req;
   req.url = Sys::rankPHP() + script(weekAll);
+  req.timeoutSeconds = requestTimeoutSeconds;
   req.fields.append("startlimit", std::to_string(g->getTimes()));
   req.fields.append("sid", formatNumber(ga->gamesavedata->playerid));
   busy_ = true;

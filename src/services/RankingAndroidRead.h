@@ -35,6 +35,10 @@ class RankingAndroidRead {
 
   RankingDataGroup week, all;
 
+  // How long a leaderboard request may take before it ends as a failure: a server that
+  // never answers must not hold the window's overlay (and so its CLOSE) for ever.
+  static double requestTimeoutSeconds;
+
   // A reply is a failure when no reply came, or its status is not 2xx, or it does not read as
   // URL-encoded variables.
   static bool failed(const HttpReply& reply, bool needVariables);

@@ -81,6 +81,7 @@ void RankingAndroidWrite::send() {
   f.sumplaysum = RankingConsistency::sumplaysum(rec.gameovercountV);
   HttpRequest req;
   req.url = Sys::rankPHP() + (board_ == 0 ? "S1Write.php" : "S2Write.php");
+  req.timeoutSeconds = RankingAndroidRead::requestTimeoutSeconds;
   req.fields = RankingRegistration::fields(rec, *ga->gdata, f);
   score_ = -1;
   check_ = -1;
