@@ -108,6 +108,15 @@ class RankingTest : public AppLaunch {
     }
     return -1;
   }
+  // Opens a board and answers its first page with `rows` rows.
+  std::shared_ptr<RankingWin> openWithFirstPage(int32_t board, int32_t rows) {
+    const size_t before = http->sent.size();
+    ga->ranking->Open(nullptr, board);
+    ticksUntilSent(before + 1);
+    http->replyVariables(http->lastId(), page(0, rows));
+    tick();
+    return reader(board).win();
+  }
   RankingAndroidRead& reader(int32_t board) { return ga->ranking->android().reader(board); }
 
   Game* ga = nullptr;

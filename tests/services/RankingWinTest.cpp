@@ -56,11 +56,7 @@ TEST_F(RankingTest, BoardChoiceThenFirstPage) {
 // overlay comes up, with startlimit the rows held; the rows recycle as the list scrolls on;
 // at the end of the complete list nothing more is asked.
 TEST_F(RankingTest, ScrollingPagesOnUntilTheListIsComplete) {
-  ga->ranking->Open(nullptr, 0);
-  ticksUntilSent(1);
-  http->replyVariables(http->lastId(), page(0, 50));
-  tick();
-  auto win = reader(0).win();
+  auto win = openWithFirstPage(0, 50);
   ASSERT_TRUE(dragUntilLoading(*win));
   EXPECT_EQ(http->sent.size(), 1u);
   EXPECT_DOUBLE_EQ(win->listY(), 700 - 50 * 70);
@@ -81,17 +77,13 @@ TEST_F(RankingTest, ScrollingPagesOnUntilTheListIsComplete) {
   const auto r = win->row(first % 10);
   EXPECT_EQ(r.name, "p" + std::to_string(first));
   EXPECT_DOUBLE_EQ(r.y, 70.0 * first);
-  EXPECT_FALSE(win->row((first + 9) % 10).visible && first + 9 >= 62);
+  for (int32_t k = 0; k < 10; ++k) EXPECT_EQ(win->row((first + k) % 10).visible, first + k < 62) << k;
 }
 
 // A failed further page shows one error and is asked again only on the next push past the
 // end, not by the leftover fling every frame.
 TEST_F(RankingTest, AFailedFurtherPageWaitsForTheNextPush) {
-  ga->ranking->Open(nullptr, 0);
-  ticksUntilSent(1);
-  http->replyVariables(http->lastId(), page(0, 50));
-  tick();
-  auto win = reader(0).win();
+  auto win = openWithFirstPage(0, 50);
   ASSERT_TRUE(dragUntilLoading(*win));
   ticksUntilSent(2);
   http->replyError(http->lastId());
