@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <sys/socket.h>
+
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -48,6 +50,15 @@ GameServer::GameServer(ServerOptions options)
   }
   http_ = std::make_unique<httplib::Server>();
   http_->set_payload_max_length(kBodyMax);
+  http_->set_tcp_nodelay(true);
+  // Connections kept alive hold a worker each; enough workers that a crowd of players does
+  // not queue behind them.
+  http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+  http_->set_socket_options([this](int fd) {
+    int yes = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    listenFd_ = fd;
+  });
   http_->set_read_timeout(5, 0);
   http_->set_write_timeout(5, 0);
 
@@ -135,8 +146,12 @@ void GameServer::logLine(const std::string& line) {
 }
 
 int GameServer::bind() {
-  if (options_.port == 0) return http_->bind_to_any_port(options_.host);
-  return http_->bind_to_port(options_.host, options_.port) ? options_.port : -1;
+  int port = options_.port == 0 ? http_->bind_to_any_port(options_.host)
+                                : (http_->bind_to_port(options_.host, options_.port) ? options_.port : -1);
+  // The library listens with a backlog of 5, which turns a burst of connections into
+  // one-second SYN retries; listening again on the same socket raises it.
+  if (port > 0 && listenFd_ >= 0) ::listen(listenFd_, kBacklog);
+  return port;
 }
 
 void GameServer::run() { http_->listen_after_bind(); }

@@ -30,6 +30,8 @@ class GameServer {
  public:
   static constexpr const char* kPrefix = "/app_game/zenfall/var135/";
   static constexpr size_t kBodyMax = 64 * 1024;
+  static constexpr size_t kWorkers = 32;
+  static constexpr int kBacklog = 512;
 
   // Opens the database and creates every script's tables; throws DbError.
   explicit GameServer(ServerOptions options);
@@ -57,6 +59,7 @@ class GameServer {
   std::map<std::string, const ScriptRoute*> routes_;
   std::unique_ptr<httplib::Server> http_;
   std::mutex logMutex_;
+  int listenFd_ = -1;
 };
 
 }  // namespace zen::server
