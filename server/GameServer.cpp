@@ -61,6 +61,8 @@ GameServer::GameServer(ServerOptions options)
   });
   http_->set_read_timeout(5, 0);
   http_->set_write_timeout(5, 0);
+  // A connection kept alive holds a worker, also while the server stops.
+  http_->set_keep_alive_timeout(2);
 
   http_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
     note = RequestNote{SteadyClock::now(), "-", ""};

@@ -3,6 +3,7 @@
 #include "assets/field/FieldAssets.h"
 #include "assets/heroes/HeroSheets.h"
 #include "assets/items/ItemAssets.h"
+#include "assets/screens/ScreenArt.h"
 #include "assets/menu/MenuAssets.h"
 #include "assets/sounds/SoundAssets.h"
 #include "assets/title/TitleArt.h"
@@ -17,6 +18,7 @@ void registerAllAssets() {
     SoundAssets::registerAll(r);
     FieldAssets::registerAll(r);
     ItemAssets::registerAll(r);
+    registerScreenArt(r);
     MenuAssets::registerAll(r);
     TitleArt::registerAll(r);
     return true;

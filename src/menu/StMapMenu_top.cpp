@@ -14,6 +14,7 @@
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
+#include "title/Option.h"
 #include "toolkit/BlButton.h"
 #include "toolkit/Select2YNDialog.h"
 #include "toolkit/Tool_Text.h"
@@ -68,11 +69,7 @@ StMapMenu_top::StMapMenu_top(Game* g, StMapMenu* p) : ga(g), par(p) {
   topBV.push_back(make<BlButton>(90, 826, 460, 90, Tool_Text::TFBlGet(38, L::toziru())));
   for (const auto& t : texts_) addChild(t);
   if (!StMapMenu_soubi::ready()) topBV[Equip]->OffColorTME();
-  if (!optionsReady()) topBV[Options]->OffColorTME();
 }
-
-// The options window is built elsewhere; opening it is one line in MMU once it exists.
-bool StMapMenu_top::optionsReady() { return false; }
 
 void StMapMenu_top::startf() {
   par->addChild(std::static_pointer_cast<StMapMenu_top>(self()));
@@ -109,6 +106,10 @@ void StMapMenu_top::MMU(MouseEvent& e) {
     ga->sebgm->okstart();
     endf();
     par->soubi->start(0);
+  } else if (t == topBV[Options].get()) {
+    ga->sebgm->okstart();
+    ga->option = make<Option>(ga, 1);
+    ga->addChild(ga->option);
   } else if (t == topBV[ToTitle].get()) {
     ga->sebgm->okstart();
     removeEventListener(MouseEvent::MOUSE_UP, this, &StMapMenu_top::MMU);

@@ -40,7 +40,6 @@ class StMapMenu_top : public Sprite {
   void MMU(MouseEvent& e);
   // Whether another engineer's screen behind a button exists yet; a button without one is
   // greyed.
-  static bool optionsReady();
   std::shared_ptr<MovieClip> art_;
   std::vector<std::shared_ptr<DisplayObject>> texts_;
 };

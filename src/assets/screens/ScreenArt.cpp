@@ -1,0 +1,135 @@
+#include "assets/screens/ScreenArt.h"
+
+#include "assets/AssetRegistry.h"
+#include "assets/style/Palette.h"
+#include "assets/style/PixelCanvas.h"
+#include "assets/style/SeededRandom.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Make.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
+
+namespace zen {
+namespace {
+
+constexpr uint32_t kNight = rgb(22, 26, 58);
+constexpr uint32_t kNightDeep = rgb(14, 16, 38);
+constexpr uint32_t kGold = rgb(232, 190, 96);
+constexpr uint32_t kGoldDark = rgb(150, 104, 48);
+
+// The framed panel of the game's windows: ink edge, gold rule, ink rule, then the fill.
+void framedPanel(PixelCanvas& c, int x, int y, int w, int h, uint32_t fill) {
+  c.rect(x, y, w, h, Palette::kInk);
+  c.rect(x + 2, y + 2, w - 4, h - 4, kGold);
+  c.rect(x + 4, y + 4, w - 8, h - 8, kGoldDark);
+  c.rect(x + 6, y + 6, w - 12, h - 12, Palette::kInk);
+  c.rect(x + 8, y + 8, w - 16, h - 16, fill);
+}
+
+// A soft band: the fill lightened, with a highlight line on top and a shade line beneath.
+void band(PixelCanvas& c, int x, int y, int w, int h, uint32_t base) {
+  c.rect(x, y, w, h, Palette::mix(base, 0xFFFFFFFF, 0.12));
+  c.hline(x, x + w - 1, y, Palette::mix(base, 0xFFFFFFFF, 0.3));
+  c.hline(x, x + w - 1, y + h - 1, Palette::darken(base, 0.4));
+}
+
+}  // namespace
+
+Image ScreenArt::howToPlayPage() {
+  Image img(620, 790, 0);
+  PixelCanvas c(img);
+  framedPanel(c, 0, 0, 620, 790, kNightDeep);
+  c.ditherGradient(8, 8, 604, 90, Palette::fromBase(kNight), 3, 2);
+  c.hline(14, 605, 98, kGoldDark);
+  return img;
+}
+
+Image ScreenArt::playerInfoBack() {
+  Image img(640, 1080, 0);
+  PixelCanvas c(img);
+  c.ditherGradient(0, 0, 640, 1080, Palette::fromBase(kNight), 1, 0);
+  // Heading band and the bands of the figures, the best run and the record lines.
+  band(c, 0, 0, 640, 60, kNight);
+  c.hline(0, 639, 60, kGold);
+  band(c, 12, 68, 616, 70, kNight);
+  band(c, 12, 144, 616, 96, kNight);
+  band(c, 12, 246, 616, 42, kNight);
+  framedPanel(c, 8, 292, 624, 418, kNightDeep);
+  band(c, 12, 714, 616, 66, kNight);
+  return img;
+}
+
+Image ScreenArt::itemPanel() {
+  Image img(330, 80, 0);
+  PixelCanvas c(img);
+  c.rect(0, 0, 330, 80, Palette::kInk);
+  c.rect(1, 1, 328, 78, kGoldDark);
+  c.rect(2, 2, 326, 76, rgb(34, 40, 82));
+  c.rect(6, 20, 52, 52, Palette::kInk);
+  c.rect(7, 21, 50, 50, rgb(48, 56, 104));
+  return img;
+}
+
+Image ScreenArt::birdIcon() {
+  Image img(64, 64, 0);
+  PixelCanvas c(img);
+  const Ramp sky = Palette::fromBase(rgb(64, 150, 230));
+  c.rect(4, 4, 56, 56, sky[2]);
+  c.rect(4, 4, 56, 3, sky[4]);
+  c.rect(4, 57, 56, 3, sky[0]);
+  // The bird: body, raised wing, head and beak, all in white.
+  const uint32_t w = 0xFFFFFFFF;
+  c.ellipse(16, 26, 30, 20, w);
+  c.ellipse(12, 16, 18, 16, sky[2]);
+  c.ellipse(14, 18, 20, 14, w);
+  c.ellipse(36, 18, 14, 14, w);
+  c.line(48, 22, 54, 20, w);
+  c.line(48, 23, 54, 23, w);
+  c.line(18, 44, 10, 48, w);
+  c.plot(42, 22, sky[0]);
+  c.outline();
+  return img;
+}
+
+Image ScreenArt::chatIcon() {
+  Image img(64, 64, 0);
+  PixelCanvas c(img);
+  const Ramp leaf = Palette::fromBase(rgb(40, 190, 80));
+  c.rect(4, 4, 56, 56, leaf[2]);
+  c.rect(4, 4, 56, 3, leaf[4]);
+  c.rect(4, 57, 56, 3, leaf[0]);
+  // A speech bubble with three dots.
+  const uint32_t w = 0xFFFFFFFF;
+  c.ellipse(10, 14, 44, 32, w);
+  c.line(20, 42, 16, 52, w);
+  c.line(21, 42, 17, 52, w);
+  c.line(17, 52, 28, 44, w);
+  for (int x : {20, 30, 40}) c.rect(x, 28, 4, 4, leaf[1]);
+  c.outline();
+  return img;
+}
+
+void registerScreenArt(AssetRegistry& registry) {
+  registry.addPicture("asobikatamc", [](std::string_view) { return ScreenArt::howToPlayPage(); });
+  registry.addPicture("playerinfobackpng", [](std::string_view) { return ScreenArt::playerInfoBack(); });
+  registry.addPicture("playeriteminfopng", [](std::string_view) { return ScreenArt::itemPanel(); });
+  registry.addPicture("twitterpng", [](std::string_view) { return ScreenArt::birdIcon(); });
+  registry.addPicture("linepng", [](std::string_view) { return ScreenArt::chatIcon(); });
+  registry.addClip("playerinfomc", [](std::string_view) {
+    auto AR = &AssetRegistry::instance();
+    auto clip = make<MovieClip>();
+    auto back = AR->sharedPicture("playerinfobackpng");
+    if (back) clip->addChild(make<Bitmap>(BitmapData::fromImage(*back)));
+    auto panel = AR->sharedPicture("playeriteminfopng");
+    for (const char* name : {"he1", "he2"}) {
+      auto he = make<Sprite>();
+      he->setName(name);
+      if (panel) he->addChild(make<Bitmap>(BitmapData::fromImage(*panel)));
+      clip->addChild(he);
+    }
+    return clip;
+  });
+}
+
+}  // namespace zen

@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/base/Image.h"
+
+namespace zen {
+
+// The editor art of the options window and the statistics screen.
+class ScreenArt {
+ public:
+  // The how-to-play page's backdrop, 620 x 790 ("asobikatamc").
+  static Image howToPlayPage();
+  // The statistics backdrop, 640 x 1080: heading band, figure bands and the best-run block.
+  static Image playerInfoBack();
+  // An item panel of the statistics screen, 330 x 80 (weapon and armour).
+  static Image itemPanel();
+  // The two share buttons' pictures, 64 x 64 ("twitterpng", "linepng").
+  static Image birdIcon();
+  static Image chatIcon();
+};
+
+// Registers those names, and "playerinfomc": the statistics clip whose panels "he1" and "he2"
+// are children by name.
+class AssetRegistry;
+void registerScreenArt(AssetRegistry& registry);
+
+}  // namespace zen
