@@ -66,6 +66,10 @@ GameServer::GameServer(ServerOptions options)
 
   http_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
     note = RequestNote{SteadyClock::now(), "-", ""};
+    // Named before the body is read, so a body refused for its size is logged with its script.
+    const std::string prefix = kPrefix;
+    if (req.path.rfind(prefix, 0) == 0 && routes_.count(req.path.substr(prefix.size())))
+      note.script = req.path.substr(prefix.size());
     if (!limiter_.allow(req.remote_addr, wallSeconds())) {
       note.why = "rate limit";
       res.status = 503;

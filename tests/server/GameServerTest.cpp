@@ -14,6 +14,12 @@ namespace {
 
 using test::TestServer;
 
+int countOf(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (auto p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
+  return n;
+}
+
 UrlVariables replyOf(const TestServer::Reply& r) {
   auto v = UrlCodec::decodeForm(r.body);
   return v ? *v : UrlVariables{};
@@ -131,15 +137,16 @@ TEST_F(GameServerTest, OneLogLinePerRequestWithoutTheMessage) {
   server.post("langaMail.php", UrlVariables{{"subject", "s"}, {"message", "secret words of the player"}});
   server.post("langaMail.php", UrlVariables{{"subject", "s"}});
   server.post("Nothing.php", "a=1");
+  server.post("langaMail.php", "pad=" + std::string(70000, 'p'));
   std::string log;
   // The log line is written after the reply is sent.
-  for (int i = 0; i < 200 && std::count(log.begin(), log.end(), '\n') < 3; ++i) {
+  for (int i = 0; i < 200 && std::count(log.begin(), log.end(), '\n') < 4; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     log = server.log();
   }
-  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 3) << log;
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 4) << log;
   EXPECT_NE(log.find(" langaMail.php 200 "), std::string::npos) << log;
-  EXPECT_NE(log.find(" langaMail.php 503 "), std::string::npos) << log;
+  EXPECT_EQ(countOf(log, " langaMail.php 503 "), 2) << log;
   EXPECT_NE(log.find(" - 404 "), std::string::npos) << log;
   EXPECT_EQ(log.find("secret"), std::string::npos) << log;
   EXPECT_EQ(log.find("Nothing"), std::string::npos) << log;
