@@ -58,6 +58,35 @@ int32_t FieldBonus::kind(int32_t z, int32_t S, int32_t T, int32_t gameovercount,
   return t;
 }
 
+std::vector<FieldBonus::Scattered> FieldBonus::scatter(int32_t S, int32_t Z, int32_t battlesLeft, int32_t block,
+                                                      const std::function<double()>& draw,
+                                                      const std::function<int32_t(int32_t)>& kindOf) {
+  std::vector<Scattered> out;
+  if (Z <= 0) return out;
+  auto clampZone = [Z](int32_t z) { return z < 0 ? 0 : z > Z - 1 ? Z - 1 : z; };
+  double r = draw();
+  if (r <= 0.5 || battlesLeft % 5 == 0) {
+    // Near the hero, but never on his own zone unless the second try lands there too.
+    int32_t z = toInt(S + 5 * r - 2.5);
+    if (z == S) z = toInt(S + 4 * r - 2);
+    z = clampZone(z);
+    out.push_back({z, kindOf(z), toInt(1.5 + 3.5 * r)});
+  }
+  r = draw();
+  if (r <= 0.3) {
+    const int32_t z = clampZone(toInt(Z * r));
+    out.push_back({z, kindOf(z), toInt(1 + 3 * r)});
+  }
+  r = draw();
+  if (r <= 0.05) {
+    const int32_t z = clampZone(toInt(Z * r));
+    out.push_back({z, kindOf(z), toInt(1 + 2 * r)});
+  }
+  r = draw();
+  if (block == 57 && r <= 0.35) out.push_back({clampZone(toInt(Z * r)), 16, toInt(1 + 2.5 * r)});
+  return out;
+}
+
 int32_t FieldBonus::moneyAmount(int32_t n, double r) {
   int32_t A = toInt(r * (500.0 + 500.0 * n) + 200.0 * n + 500);
   A = toInt(A * (1 + (n / 10) / 10.0));

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <vector>
 
 namespace zen {
 
@@ -14,6 +16,18 @@ class FieldBonus {
   static int32_t moneyAmount(int32_t n, double r);
   // Whether a daily counter last used at lastMs is forgotten at nowMs (local time).
   static bool dayOver(std::optional<double> lastMs, double nowMs);
+
+  // The bonuses a won battle scatters over a block of Z zones while the hero stands in zone S
+  // with battlesLeft battle points left: up to three rolls near or anywhere, and on block 57 a
+  // fourth of kind 16. draw gives the random draws in turn; kindOf draws the kind for a zone
+  // (it may draw too, between the rolls).
+  struct Scattered {
+    int32_t zone, kind, uses;
+    bool operator==(const Scattered&) const = default;
+  };
+  static std::vector<Scattered> scatter(int32_t S, int32_t Z, int32_t battlesLeft, int32_t block,
+                                        const std::function<double()>& draw,
+                                        const std::function<int32_t(int32_t zone)>& kindOf);
 
   struct Limits {
     int32_t DM, D, RM, R, MD, MR, E;

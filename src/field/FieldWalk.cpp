@@ -130,6 +130,17 @@ void FieldWalk::camera(int32_t& sX, int32_t& sY, double& backSpx, double& backSp
   }
 }
 
+int32_t FieldWalk::crossing(int32_t before, int32_t after, int32_t here, double back, int32_t hero, double cell,
+                            double beforeSize, double afterSize, double low, double high) {
+  // At the block's first or last cell the hero himself must pass the block's edge; inside
+  // the block the view moves on once the neighbouring picture no longer covers the screen.
+  if (before != here && after == here && back > hero) return -1;
+  if (before == here && back - beforeSize > low) return -1;
+  if (after != here && before == here && back + cell < hero) return 1;
+  if (after == here && back + cell + afterSize < high) return 1;
+  return 0;
+}
+
 int32_t FieldWalk::heroFrame(int32_t& SBitMotion, double speed) {
   if (speed <= 10) {
     if (SBitMotion >= 9) SBitMotion = 0;

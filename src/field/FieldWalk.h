@@ -40,6 +40,15 @@ class FieldWalk {
   // the hero move together.
   static void camera(int32_t& sX, int32_t& sY, double& backSpx, double& backSpy);
 
+  // Which way the window-centre cell moves along one axis (-1, 0 or 1), by the first rule
+  // that holds. before/after are the blocks of the cells before and after the centre on that
+  // axis and here the current block; back is the centre cell's screen position and hero the
+  // hero's, cell the cell's size, beforeSize/afterSize the sizes of the neighbouring cell
+  // pictures; the view must keep pictures up to low and high (0 and 640 across, 100 and 900
+  // down).
+  static int32_t crossing(int32_t before, int32_t after, int32_t here, double back, int32_t hero, double cell,
+                          double beforeSize, double afterSize, double low, double high);
+
   // Wraps the walk counter and answers the frame column for it.
   static int32_t heroFrame(int32_t& SBitMotion, double speed);
 

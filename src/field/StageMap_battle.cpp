@@ -165,36 +165,12 @@ void StageMap::beforeZoneLabels() {
 void StageMap::newZoneBonuses() {
   auto& g = *ga->gdata;
   StageSLVGetSetting(1);
-  const int32_t Z = zoneCount(MapNum);
-  if (Z <= 0) return;
   auto& rec = g.StageLvBonasData1;
-  auto put = [&](int32_t z, int32_t kind, int32_t uses) {
-    if (z >= 0 && z < static_cast<int32_t>(rec.size()) && rec[z] == 0) rec[z] = kind * 10 + uses;
-  };
-  auto clampZone = [Z](int32_t z) { return z < 0 ? 0 : z > Z - 1 ? Z - 1 : z; };
-  const int32_t S = StageSLV;
-  double r = Random::next();
-  if (r <= 0.5 || g.nokoriBattleTimes % 5 == 0) {
-    int32_t z = toInt(S + 5 * r - 2.5);
-    if (z == S) z = toInt(S + 4 * r - 2);
-    z = clampZone(z);
-    const int32_t kind = BounasuKa(z);
-    put(z, kind, toInt(1.5 + 3.5 * r));
-  }
-  r = Random::next();
-  if (r <= 0.3) {
-    const int32_t z = clampZone(toInt(Z * r));
-    const int32_t kind = BounasuKa(z);
-    put(z, kind, toInt(1 + 3 * r));
-  }
-  r = Random::next();
-  if (r <= 0.05) {
-    const int32_t z = clampZone(toInt(Z * r));
-    const int32_t kind = BounasuKa(z);
-    put(z, kind, toInt(1 + 2 * r));
-  }
-  r = Random::next();
-  if (MapNum == 57 && r <= 0.35) put(clampZone(toInt(Z * r)), 16, toInt(1 + 2.5 * r));
+  const auto placed = FieldBonus::scatter(StageSLV, zoneCount(MapNum), g.nokoriBattleTimes, MapNum, Random::next,
+                                          [this](int32_t z) { return BounasuKa(z); });
+  // A zone that already has a bonus keeps it.
+  for (const auto& b : placed)
+    if (b.zone >= 0 && b.zone < static_cast<int32_t>(rec.size()) && rec[b.zone] == 0) rec[b.zone] = b.kind * 10 + b.uses;
 }
 
 }  // namespace zen

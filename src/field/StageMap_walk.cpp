@@ -90,25 +90,11 @@ void StageMap::MapEEF(Event&) {
 
   const int32_t c = mapnx, r = mapny;
   const int32_t L = cellRecord(r, c - 1)[0], R = cellRecord(r, c + 1)[0];
-  if (L != MapNum && R == MapNum && backSpx > sX) {
-    mapnx -= 1;
-  } else if (L == MapNum && backSpx - pictureSize(StageMapBit[1][0], true) > 0) {
-    mapnx -= 1;
-  } else if (R != MapNum && L == MapNum && backSpx + mapSizeW < sX) {
-    mapnx += 1;
-  } else if (R == MapNum && backSpx + mapSizeW + pictureSize(StageMapBit[1][2], true) < 640) {
-    mapnx += 1;
-  }
   const int32_t U = cellRecord(r - 1, c)[0], D = cellRecord(r + 1, c)[0];
-  if (U != MapNum && D == MapNum && backSpy > sY) {
-    mapny -= 1;
-  } else if (U == MapNum && backSpy - pictureSize(StageMapBit[0][1], false) > 100) {
-    mapny -= 1;
-  } else if (D != MapNum && U == MapNum && backSpy + mapSizeH < sY) {
-    mapny += 1;
-  } else if (D == MapNum && backSpy + mapSizeH + pictureSize(StageMapBit[2][1], false) < 900) {
-    mapny += 1;
-  }
+  mapnx += FieldWalk::crossing(L, R, MapNum, backSpx, sX, mapSizeW, pictureSize(StageMapBit[1][0], true),
+                               pictureSize(StageMapBit[1][2], true), 0, 640);
+  mapny += FieldWalk::crossing(U, D, MapNum, backSpy, sY, mapSizeH, pictureSize(StageMapBit[0][1], false),
+                               pictureSize(StageMapBit[2][1], false), 100, 900);
   if (mapnx != c || mapny != r) {
     // A cell of no block is never entered: the wall clip should have kept the hero out.
     if (cellRecord(mapny, mapnx)[0] == 0) {

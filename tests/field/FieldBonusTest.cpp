@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <deque>
+#include <vector>
 
 #include "platform/base/Random.h"
 #include "support/ScriptedRandom.h"
@@ -103,6 +104,43 @@ TEST(FieldBonus, KindDraw) {
     // B0 (total 159) gives 6 for a draw in (87, 95].
     Script s({91.0 / 159, 0.0});
     EXPECT_EQ(FieldBonus::kind(2, 2, 100, 2, false), 0);
+  }
+}
+
+// The scatter after a win, as (zone, kind, uses); the kind drawer answers 7 + the zone and
+// draws nothing, so the four rolls are the four draws.
+TEST(FieldBonus, ScatterAfterAWin) {
+  using Placed = FieldBonus::Scattered;
+  struct Case {
+    const char* what;
+    int32_t S, Z, left, block;
+    std::deque<double> draws;
+    std::vector<Placed> placed;
+  } cases[] = {
+      {"nothing rolls", 5, 12, 29, 1, {0.6, 0.4, 0.2, 0.9}, {}},
+      {"near roll at its lowest: three zones below, 1 use", 5, 12, 29, 1, {0.0, 0.9, 0.9, 0.9}, {{2, 9, 1}}},
+      {"near roll below the hero, 2 uses", 5, 12, 29, 1, {0.3, 0.9, 0.9, 0.9}, {{4, 11, 2}}},
+      {"near roll at 0.5 keeps the hero's zone, 3 uses", 5, 12, 29, 1, {0.5, 0.9, 0.9, 0.9}, {{5, 12, 3}}},
+      {"every fifth battle point the near roll always places", 5, 12, 25, 1, {0.9, 0.9, 0.9, 0.9}, {{7, 14, 4}}},
+      {"near roll clamps to the block's zones", 0, 3, 29, 1, {0.0, 0.9, 0.9, 0.9}, {{0, 7, 1}}},
+      {"anywhere roll scales by the zone count", 5, 12, 29, 1, {0.9, 0.25, 0.9, 0.9}, {{3, 10, 1}}},
+      {"anywhere roll at its top", 5, 12, 29, 1, {0.9, 0.3, 0.9, 0.9}, {{3, 10, 1}}},
+      {"rare roll", 5, 12, 29, 1, {0.9, 0.9, 0.05, 0.9}, {{0, 7, 1}}},
+      {"kind 16 only on block 57", 5, 12, 29, 57, {0.9, 0.9, 0.9, 0.35}, {{4, 16, 1}}},
+      {"kind 16 draw too high", 5, 12, 29, 57, {0.9, 0.9, 0.9, 0.36}, {}},
+      {"the fourth draw means nothing elsewhere", 5, 12, 29, 1, {0.9, 0.9, 0.9, 0.1}, {}},
+      {"all four", 5, 12, 25, 57, {0.2, 0.1, 0.01, 0.2}, {{3, 10, 2}, {1, 8, 1}, {0, 7, 1}, {2, 16, 1}}},
+      {"a block without zones gets nothing and draws nothing", 0, 0, 25, 57, {0.0, 0.0, 0.0, 0.0}, {}},
+  };
+  for (auto& c : cases) {
+    std::deque<double> d = c.draws;
+    const auto draw = [&d] {
+      const double v = d.front();
+      d.pop_front();
+      return v;
+    };
+    EXPECT_EQ(FieldBonus::scatter(c.S, c.Z, c.left, c.block, draw, [](int32_t z) { return 7 + z; }), c.placed) << c.what;
+    EXPECT_EQ(d.size(), c.Z > 0 ? 0u : 4u) << c.what;
   }
 }
 

@@ -69,6 +69,10 @@ TEST(FieldEncount, BossContactPushBack) {
       {"standing inside, no step: stays", 70, 160, 70, 160, 0, 0, 1, 70, 160},
       {"inside since the start, step out of y", 70, 141, 70, 141, 0, 5, 1, 70, 136},
       {"edges count as inside", 50, 140, 50, 140, 0, 0, 1, 50, 140},
+      {"inside since the start, step out of x", 52, 160, 52, 160, 5, 0, 1, 47, 160},
+      {"start point stepped back out of y", 70, 160, 70, 141, 0, 5, 1, 70, 136},
+      {"start point stepped back out of x", 70, 160, 52, 160, 5, 0, 1, 47, 160},
+      {"deep inside with a small step: no rule applies, stays", 70, 160, 70, 160, 1, 0, 1, 70, 160},
   };
   for (const auto& c : cases) {
     auto r = FieldEncount::bossContact(marks, c.sX, c.sY, c.ox, c.oy, -50, -60, c.vx, c.vy);

@@ -133,5 +133,38 @@ TEST(FieldWalk, FasterHeroStepsFaster) {
   EXPECT_EQ(fast, (std::vector<int32_t>{0, 0, 1, 1, 2, 2, 0}));
 }
 
+// Cells of 400 in a block numbered 5; neighbouring pictures 400 wide unless said. Across, the
+// view keeps 0..640 covered.
+TEST(FieldWalk, CellCrossingTakesTheFirstRuleThatHolds) {
+  struct Case {
+    const char* what;
+    int32_t before, after;
+    double back;
+    int32_t hero;
+    double beforeSize, afterSize;
+    int32_t move;
+  } cases[] = {
+      {"leftmost cell, hero left of it", 9, 5, 100, 90, 400, 400, -1},
+      {"leftmost cell, hero still on it", 9, 5, 100, 110, 400, 400, 0},
+      {"inside: left picture no longer reaches the screen's edge", 5, 5, 401, 300, 400, 400, -1},
+      {"inside: left picture just reaches it", 5, 5, 400, 300, 400, 400, 0},
+      {"rightmost cell, hero right of it", 5, 0, -90, 311, 400, 400, 1},
+      {"rightmost cell, hero on its edge", 5, 0, -90, 310, 400, 400, 0},
+      {"inside: right picture leaves a gap at 640", 5, 5, -161, 300, 400, 400, 1},
+      {"inside: right picture covers 640", 5, 5, -160, 300, 400, 400, 0},
+      {"a narrow right picture needs the move sooner", 5, 5, 0, 300, 400, 200, 1},
+      {"both rules could move: the leftward one is first", 5, 5, 500, 300, 400, 0, -1},
+      {"a block of one cell never moves by the view", 9, 7, 600, 300, 400, 400, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FieldWalk::crossing(c.before, c.after, 5, c.back, c.hero, 400, c.beforeSize, c.afterSize, 0, 640), c.move)
+        << c.what;
+  // Down the screen the view keeps 100..900 covered.
+  EXPECT_EQ(FieldWalk::crossing(5, 5, 5, 501, 480, 400, 400, 400, 100, 900), -1);
+  EXPECT_EQ(FieldWalk::crossing(5, 5, 5, 500, 480, 400, 400, 400, 100, 900), 0);
+  EXPECT_EQ(FieldWalk::crossing(5, 5, 5, 99, 480, 400, 400, 400, 100, 900), 1);
+  EXPECT_EQ(FieldWalk::crossing(5, 5, 5, 100, 480, 400, 400, 400, 100, 900), 0);
+}
+
 }  // namespace
 }  // namespace zen
