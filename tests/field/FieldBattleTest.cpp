@@ -58,6 +58,61 @@ TEST(FieldBattle, SpecialEncounters) {
   }
 }
 
+// The level bands of the lured numbers, each boundary with a draw that tells its two sides
+// apart, and the weapon and armour lines of both kinds of run at their thresholds.
+TEST(FieldBattle, SpecialEncounterBandsAndLines) {
+  std::vector<int32_t> never(200, 0), met62(200, 0);
+  met62[62] = 1;
+  const FieldBattle::Owned counts{55, 79, 22, 34, 0, 0};
+  auto owning = [&](int32_t weapons, int32_t armours) {
+    FieldBattle::Owned o = counts;
+    o.weaponsOwned = weapons;
+    o.armoursOwned = armours;
+    return o;
+  };
+  struct Case {
+    const char* what;
+    int32_t kind, T;
+    bool hard;
+    double pick;
+    int32_t weapons, armours;
+    const std::vector<int32_t>* met;
+    int32_t boss;
+  } cases[] = {
+      {"kind 10 up to 1000: always 40", 10, 1000, false, 0.999, 0, 0, &never, 40},
+      {"kind 10 above 1000 picks", 10, 1001, false, 0.999, 0, 0, &never, 41},
+      {"kind 10 below 1600", 10, 1599, false, 0.5, 0, 0, &never, 40},
+      {"kind 10 from 1600", 10, 1600, false, 0.5, 0, 0, &never, 41},
+      {"kind 10 below 2000", 10, 1999, false, 0.4, 0, 0, &never, 40},
+      {"kind 10 from 2000", 10, 2000, false, 0.4, 0, 0, &never, 41},
+      {"kind 10 below 3600", 10, 3599, false, 0.31, 0, 0, &never, 40},
+      {"kind 10 from 3600", 10, 3600, false, 0.31, 0, 0, &never, 41},
+      {"kind 10 below 5000", 10, 4999, false, 0.26, 0, 0, &never, 40},
+      {"kind 10 from 5000", 10, 5000, false, 0.26, 0, 0, &never, 41},
+      {"kind 11 below 3000: three numbers", 11, 2999, false, 0.999, 0, 0, &never, 50},
+      {"kind 11 from 3000: six", 11, 3000, false, 0.999, 0, 0, &never, 53},
+      {"kind 11 below 8000", 11, 7999, false, 0.2, 0, 0, &never, 48},
+      {"kind 11 from 8000", 11, 8000, false, 0.2, 0, 0, &never, 49},
+      {"kind 12 normal at its line (55 - 4) x 0.7", 12, 5000, false, 0, 35, 0, &never, 60},
+      {"kind 12 normal below it", 12, 5000, false, 0, 34, 0, &never, 61},
+      {"kind 12 hard at its line (79 - 4) x 0.85", 12, 5000, true, 0, 63, 0, &never, 62},
+      {"kind 12 hard below it", 12, 5000, true, 0, 62, 0, &never, 61},
+      {"kind 12 hard, boss 62 met", 12, 5000, true, 0, 0, 0, &met62, 62},
+      {"kind 13 normal, weapons at (55 - 8) x 0.4", 13, 5000, false, 0, 18, 0, &never, 66},
+      {"kind 13 normal, armours at (22 - 3) x 0.6", 13, 5000, false, 0, 17, 11, &never, 66},
+      {"kind 13 normal, both short", 13, 5000, false, 0, 17, 10, &never, 67},
+      {"kind 13 hard, weapons at (79 - 8) x 0.7", 13, 5000, true, 0, 49, 0, &never, 68},
+      {"kind 13 hard, armours at (34 - 3) x 0.8", 13, 5000, true, 0, 48, 24, &never, 68},
+      {"kind 13 hard, both short", 13, 5000, true, 0, 48, 23, &never, 67},
+      {"kind 16", 16, 5000, false, 0, 0, 0, &never, 90},
+  };
+  for (const auto& c : cases) {
+    Script s({0.0, c.pick});  // the roll succeeds, then the pick
+    EXPECT_EQ(FieldBattle::specialEncounter(c.kind, c.T, c.hard, *c.met, owning(c.weapons, c.armours)), c.boss)
+        << c.what;
+  }
+}
+
 TEST(FieldBattle, WarpTable) {
   auto w = FieldBattle::warp(3, 12, 20, 800, 1200);
   ASSERT_TRUE(w);
