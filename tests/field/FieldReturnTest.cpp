@@ -2,6 +2,9 @@
 // bonus rooms and their return point, and a saved position that does not fit its block.
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
+#include <cstdlib>
 #include <vector>
 
 #include "core/Const.h"
@@ -68,6 +71,13 @@ TEST_F(FieldReturnTest, AWarpsNewBonusesShowAtOnceOnTheMapAndThePanel) {
   ASSERT_GE(zone, 0);
   EXPECT_NE(gd().StageLvBonasData1[zone], 0);
   EXPECT_EQ(map().stageMapBottomI->bou->text(), zoneLineOfRecord());
+  // Developers: ZEN_WARP_PNG=/path.png writes the destination as it first shows.
+  if (const char* path = std::getenv("ZEN_WARP_PNG")) {
+    tick(10);
+    BitmapData shot(640, Const::AppH(), false, 0xFF000000);
+    shot.draw(*game());
+    EXPECT_EQ(cairo_surface_write_to_png(shot.surface(), path), CAIRO_STATUS_SUCCESS);
+  }
   // What is drawn is what a fresh draw of the block with the same record gives.
   const auto shown = blockPixels(56);
   ASSERT_FALSE(shown.empty());
