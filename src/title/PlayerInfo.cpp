@@ -8,6 +8,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Make.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Shape.h"
 #include "toolkit/BlButton.h"
 #include "toolkit/Tool_Text.h"
 
@@ -40,7 +41,12 @@ int32_t PlayerInfo::count(const std::vector<int32_t>& v, int32_t h, int32_t hsyu
 PlayerInfo::PlayerInfo(Game* ga) : ga(ga) {
   mc_ = AssetRegistry::instance().clip("playerinfomc");
   if (!mc_) mc_ = make<MovieClip>();
-  // The 1080-high layout has the same screen, centred.
+  // The 1080-high layout has the same screen, centred on a backdrop of the whole height.
+  auto ground = make<Shape>();
+  ground->graphics().beginFill(0x14183A, 1.0);
+  ground->graphics().drawRect(0, 0, Const::AppW, Const::AppH());
+  ground->graphics().endFill();
+  addChild(ground);
   mc_->setY(Const::PGamenH() / 2);
   addChild(mc_);
   const GameSaveData& r = *ga->gamesavedata;

@@ -1,5 +1,6 @@
 // Developers: ZEN_TITLE_PNG_DIR=/dir writes the options window (from the title and from the
-// field menu, with its how-to-play page) and the statistics screen, in Japanese and English.
+// field menu, with its how-to-play page) and the statistics screen, in Japanese and English;
+// ZEN_TITLE_PNG_HEIGHT=1080 gives the tall layout.
 #include <gtest/gtest.h>
 #include <cairo.h>
 
@@ -32,6 +33,7 @@ class ScreenPicturesTest : public test::MenuFixture, public ::testing::WithParam
 TEST_P(ScreenPicturesTest, Pictures) {
   if (!dir_) GTEST_SKIP() << "set ZEN_TITLE_PNG_DIR to write the pictures";
   facts.languageCode = GetParam();
+  if (const char* h = std::getenv("ZEN_TITLE_PNG_HEIGHT")) setScreen(640, std::atoi(h));
   launchToTitle();
   auto& rec = *game()->gamesavedata;
   rec.gameovercount = 12;
@@ -65,6 +67,7 @@ TEST_P(ScreenPicturesTest, Pictures) {
 TEST_P(ScreenPicturesTest, FromTheFieldMenu) {
   if (!dir_) GTEST_SKIP() << "set ZEN_TITLE_PNG_DIR to write the pictures";
   facts.languageCode = GetParam();
+  if (const char* h = std::getenv("ZEN_TITLE_PNG_HEIGHT")) setScreen(640, std::atoi(h));
   walking();
   openMenu();
   press(*menu().top->topBV[StMapMenu_top::Options]);
