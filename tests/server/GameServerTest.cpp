@@ -73,10 +73,15 @@ class GameServerTest : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(server.running()) << server.log(); }
 };
 
-TEST_F(GameServerTest, DatabaseIsInWalMode) {
+TEST_F(GameServerTest, DatabaseIsInWalModeAndAnsweredWritesSurviveAKill) {
   auto r = server.rows("PRAGMA journal_mode");
   ASSERT_EQ(r.size(), 1u);
   EXPECT_EQ(r[0][0], "wal");
+  for (int i = 0; i < 20; ++i)
+    ASSERT_EQ(server.post("langaMail.php", UrlVariables{{"subject", "s"}, {"message", std::to_string(i)}}).status, 200);
+  server.crash();
+  EXPECT_EQ(server.rows("SELECT count(*), max(CAST(message AS INTEGER)) FROM corrections")[0],
+            (std::vector<std::string>{"20", "19"}));
 }
 
 TEST_F(GameServerTest, CorrectionIsStoredWithTimeAndAddress) {

@@ -130,6 +130,14 @@ TestServer::~TestServer() {
   if (!dir_.empty()) fs::remove_all(dir_, ec);
 }
 
+void TestServer::crash() {
+  if (pid_ <= 0) return;
+  ::kill(pid_, SIGKILL);
+  int status = 0;
+  ::waitpid(pid_, &status, 0);
+  pid_ = -1;
+}
+
 std::string TestServer::host() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
 std::string TestServer::url(const std::string& script) const {

@@ -53,6 +53,9 @@ class TestServer {
   // The same without the added --db, for --help and friends.
   static Run runExecutable(const std::vector<std::string>& args);
 
+  // Kills the server with SIGKILL, as a crash would; its folder and database stay for rows().
+  void crash();
+
   // The request log the server wrote so far.
   std::string log() const;
 
