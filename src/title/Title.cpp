@@ -27,6 +27,8 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/text/TextField.h"
 #include "services/AdSlots.h"
+#include "services/NetInfo.h"
+#include "services/Ranking.h"
 #include "toolkit/BlButton.h"
 #include "toolkit/Tool_BitD.h"
 #include "toolkit/Tool_Text.h"
@@ -83,8 +85,8 @@ void Title::title_var() {
   }
   backButton = make<BlButton>(320, 750 + P, 300, 64, Tool_Text::TFBlGet(26, L::modoru()));
 
-  // The screens behind these three are not in the game yet: their buttons stay greyed.
-  for (auto* b : {&playerinfoButton, &rankinguButton, &optionButton}) (*b)->OffColorTME();
+  // The screens behind these two are not in the game yet: their buttons stay greyed.
+  for (auto* b : {&playerinfoButton, &optionButton}) (*b)->OffColorTME();
 
   hazimekaraButton = make<BlButton>(250, 430 + P, 370, 80, Tool_Text::TFBlGet(34, L::Str("やり直す", "TRY AGAIN", "重新開始", "重新开始", "다시 하기", "Recomenzar", "Mulai ulang")));
   stat_hazimekaratxt = Tool_Text::TFCENTERGet(210, 516 + P, 430, L::FontNum(), 15, 0xFFFFFF, TitleTexts::tryAgainNote());
@@ -112,6 +114,7 @@ void Title::start(bool fromEndGame) {
   if (ga->efSp) addChild(ga->efSp);
   screen_ = Screen::Top;
   EEFStart();
+  if (ga->netInfo) ga->netInfo->readStart();
 }
 
 void Title::heroSet() {
@@ -256,7 +259,24 @@ void Title::topMMU(MouseEvent& e) {
     ga->sebgm->okstart();
     end_top();
     start_gamestart();
+  } else if (e.target() == rankinguButton.get()) {
+    ga->sebgm->okstart();
+    start_ranking();
   }
+}
+
+void Title::start_ranking() {
+  // On Android the title stands still with its menu away while the window is open; elsewhere
+  // the menu stays under the window and the title keeps moving.
+  if (ga->main && ga->main->iOSAndroid == 1) {
+    EEFStop();
+    end_top();
+    screen_ = Screen::Elsewhere;
+  }
+  std::weak_ptr<Title> self_ = std::static_pointer_cast<Title>(self());
+  ga->ranking->Open([self_] {
+    if (auto t = self_.lock()) t->end_ranking();
+  });
 }
 
 void Title::end_ranking() {

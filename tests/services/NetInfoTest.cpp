@@ -40,9 +40,13 @@ class NetInfoTest : public RankingTest {
   }
 };
 
-// The first title of a launch asks at once; the next request waits until more than 18,000
-// frames have passed since the last one.
+// The first title of a launch has asked already; the next request waits until more than
+// 18,000 frames have passed since the last one, and carries the player and the build.
 TEST_F(NetInfoTest, AsksOnceThenWaits) {
+  EXPECT_LT(net().frameCount(), 100);
+  net().readStart();
+  EXPECT_TRUE(http->sent.empty());
+  net().setFrameCountForTest(NetInfo::Interval + 1);
   net().readStart();
   ASSERT_EQ(http->sent.size(), 1u);
   EXPECT_EQ(sentScript(0), "Info.php");

@@ -215,6 +215,7 @@ TEST_F(OptionTest, LanguageFromTheFieldEndsOnTheTitleWithTheRunSavedAndContinuab
 
 TEST_F(OptionTest, CorrectionFormSendsTwoOrMoreUnitsAndThanksOnlyForAReply) {
   launchToTitle();
+  http->sent.clear();  // the title's request for a server notice
   L::LNum = 1;
   Option& o = openFromTitle();
   auto form = [&] {
