@@ -19,6 +19,7 @@ class RankingTest : public AppLaunch {
  protected:
   void SetUp() override {
     AppLaunch::SetUp();
+    setScreen(640, screenHeight());
     launchToTitle();
     ga = game();
     ASSERT_TRUE(ga && ga->ranking);
@@ -26,6 +27,8 @@ class RankingTest : public AppLaunch {
     ga->gamesavedata->playername = "me";
     http->sent.clear();
   }
+
+  virtual int32_t screenHeight() const { return 960; }
 
   template <class T>
   std::shared_ptr<T> top() const {

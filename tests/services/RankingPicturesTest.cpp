@@ -10,14 +10,22 @@ using namespace zen;
 using zen::test::RankingTest;
 
 // Developer pictures of the leaderboard: ZEN_RANKING_PICTURES=prefix ./test_services
-// writes prefix-choice.png, prefix-name.png, prefix-week.png (scrolled into its second page)
-// and prefix-all.png.
-TEST_F(RankingTest, Pictures) {
+// writes prefix-<height>-choice.png, -name.png, -week.png (scrolled into its second page) and
+// -all.png, in both screen heights.
+class RankingPictures : public RankingTest, public ::testing::WithParamInterface<int32_t> {
+ protected:
+  int32_t screenHeight() const override { return GetParam(); }
+};
+INSTANTIATE_TEST_SUITE_P(Heights, RankingPictures, ::testing::Values(960, 1080));
+
+TEST_P(RankingPictures, Pictures) {
   const char* prefix = std::getenv("ZEN_RANKING_PICTURES");
   if (!prefix) GTEST_SKIP() << "set ZEN_RANKING_PICTURES to write the pictures";
+  ASSERT_EQ(Const::AppH(), GetParam());
   Renderer r;
   auto shot = [&](const std::string& name) {
-    ASSERT_TRUE(Renderer::writePng(r.renderToImage(*stage), std::string(prefix) + "-" + name + ".png"));
+    ASSERT_TRUE(Renderer::writePng(r.renderToImage(*stage),
+                                   std::string(prefix) + "-" + std::to_string(GetParam()) + "-" + name + ".png"));
   };
   ga->ranking->Open(nullptr);
   tick();
