@@ -1,5 +1,6 @@
 #include "assets/AssetRegistry.h"
 #include "assets/enemies/EnemyPictures.h"
+#include "assets/equip/EquipAssets.h"
 #include "assets/field/FieldAssets.h"
 #include "assets/heroes/HeroSheets.h"
 #include "assets/items/ItemAssets.h"
@@ -21,6 +22,7 @@ void registerAllAssets() {
     registerScreenArt(r);
     MenuAssets::registerAll(r);
     TitleArt::registerAll(r);
+    EquipAssets::registerAll(r);
     return true;
   }();
   (void)done;

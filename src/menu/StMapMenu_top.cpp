@@ -68,7 +68,6 @@ StMapMenu_top::StMapMenu_top(Game* g, StMapMenu* p) : ga(g), par(p) {
   }
   topBV.push_back(make<BlButton>(90, 826, 460, 90, Tool_Text::TFBlGet(38, L::toziru())));
   for (const auto& t : texts_) addChild(t);
-  if (!StMapMenu_soubi::ready()) topBV[Equip]->OffColorTME();
 }
 
 void StMapMenu_top::startf() {

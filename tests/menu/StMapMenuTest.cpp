@@ -70,7 +70,7 @@ TEST_F(StMapMenuTest, StatusButtonSwitchesPagesAndScreensNotBuiltAreGreyed) {
   openMenu();
   auto& top = *menu().top;
   EXPECT_TRUE(top.topBV[StMapMenu_top::Status]->mouseEnabled());
-  EXPECT_EQ(top.topBV[StMapMenu_top::Equip]->mouseEnabled(), StMapMenu_soubi::ready());
+  EXPECT_TRUE(top.topBV[StMapMenu_top::Equip]->mouseEnabled());
   EXPECT_TRUE(top.topBV[StMapMenu_top::Options]->mouseEnabled());
   press(*top.topBV[StMapMenu_top::Status]);
   EXPECT_EQ(menu().openPage(), menu().sutetasu.get());

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include "menu/SoubiScreen.h"
+
+namespace zen::test {
+namespace {
+
+class StMapMenuSoubiTest : public SoubiScreen {};
+
+// Weapon rows of the catalogue: row 3 is a hard item (listed only from a best level of
+// 100,000 on), so rows after it map to different items above and below that level.
+TEST_F(StMapMenuSoubiTest, TappedRowOpensTheDialogOfItsListedItem) {
+  struct Case {
+    int32_t highlv;
+    int32_t row;
+  } cases[] = {{0, 3}, {99999, 5}, {100000, 3}, {100000, 5}, {250000, 9}};
+  openScreen();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.highlv << " row " << c.row);
+    game()->gamesavedata->Highlv = c.highlv;
+    soubi().mainAupdataAll();  // forget the built list
+    press(*soubi().slotB[0]);
+    ASSERT_TRUE(list().isOpen());
+    // The expected item: the row-th weapon counting only what this level lists.
+    int32_t seen = -1;
+    const Item* want = nullptr;
+    for (const auto& it : game()->ItemuBUKI) {
+      if (it.hardmode == 1 && c.highlv < 100000) continue;
+      if (++seen == c.row) {
+        want = &it;
+        break;
+      }
+    }
+    ASSERT_TRUE(want);
+    // Bring the row into the pressable strip first.
+    while (rowCentre(c.row).y > Const::AppH() - 200) dragBy(320, 700, -150);
+    const Point p = rowCentre(c.row);
+    tapAt(p.x, p.y);
+    auto* d = topDialog<SelectDialog>();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(&game()->ItemuBUKI[static_cast<size_t>(soubi().kakunin->listSentakulisti)], want);
+    const bool substitute = want->kakaku == 0;
+    EXPECT_NE(soubi().kakunin->buyText.find(substitute ? "このアイテム" : want->name), std::string::npos)
+        << soubi().kakunin->buyText;
+    pressDialogButton(*d, 2);
+    press(*list().closeButton);
+    ASSERT_FALSE(list().isOpen());
+  }
+}
+
+TEST_F(StMapMenuSoubiTest, HardRowsAreListedOnlyFromTheBestLevelOn) {
+  openScreen();
+  int32_t normal = 0, hard = 0;
+  for (const auto& it : game()->ItemuBUKI) (it.hardmode ? hard : normal)++;
+  ASSERT_GT(hard, 0);
+  press(*soubi().slotB[0]);
+  EXPECT_EQ(list().listLength, normal);
+  EXPECT_EQ(list().listsV[3]->numberText()->text(), "4");
+  press(*list().closeButton);
+  game()->gamesavedata->Highlv = 100000;
+  soubi().mainAupdataAll();
+  press(*soubi().slotB[0]);
+  EXPECT_EQ(list().listLength, normal + hard);
+  EXPECT_EQ(list().listsV[3]->numberText()->text(), "1");  // the first hard weapon, its own count
+  EXPECT_EQ(list().listsV[4]->numberText()->text(), "4");
+}
+
+TEST_F(StMapMenuSoubiTest, BuyEquipAndPreviewLeaveTheEquipmentAsTheyShould) {
+  openScreen(6000);
+  press(*soubi().slotB[0]);
+  // Row 3 below the best level is the Iron Sword at 6000 G.
+  const Item& sword = game()->ItemuBUKI[4];
+  ASSERT_EQ(sword.kakaku, 6000);
+  const auto equipBefore = gd().ItemEquip;
+  const int32_t atkBefore = gd().eatk;
+  Point p = rowCentre(3);
+  tapAt(p.x, p.y);
+  auto* d = topDialog<SelectDialog>();
+  ASSERT_TRUE(d);
+  // Not owned but on sale: both preview lines, and nothing changed by working them out.
+  EXPECT_NE(soubi().kakunin->equipText.find("現在の攻撃力"), std::string::npos);
+  EXPECT_NE(soubi().kakunin->equipText.find("装備後の攻撃力"), std::string::npos);
+  EXPECT_EQ(gd().ItemEquip, equipBefore);
+  EXPECT_EQ(gd().eatk, atkBefore);
+  pressDialogButton(*d, 0);  // BUY with exactly the price in hand
+  EXPECT_EQ(gd().g, 0);
+  EXPECT_EQ(gd().ItemBUKIKazu[static_cast<size_t>(sword.listnum)], 1);
+  EXPECT_EQ(flushed<int32_t>("g"), 0);  // the purchase is stored at once
+  EXPECT_EQ(flushed<std::vector<int32_t>>("ItemBUKIKazu").at(static_cast<size_t>(sword.listnum)), 1);
+  // The gold shown counts down while the equip question shows.
+  const std::string shownBefore = list().gtxt->text();
+  tick();
+  EXPECT_NE(list().gtxt->text(), shownBefore);
+  tick(40);
+  EXPECT_EQ(list().gtxt->text(), "0G");
+  auto* q = topDialog<Select2YNDialog>();
+  ASSERT_TRUE(q);
+  press(*q->yesButton());
+  EXPECT_EQ(gd().ItemEquip[0], sword.listnum);
+  EXPECT_GT(gd().eatk, atkBefore);
+  EXPECT_TRUE(list().listsV[3]->equipBadge()->visible());
+  EXPECT_EQ(list().listsV[3]->countText()->text(), "1(1)");
+}
+
+TEST_F(StMapMenuSoubiTest, RowsUnderTheHeaderAndThePanelUnderTheListTakeNoTaps) {
+  openScreen();
+  press(*soubi().slotB[0]);
+  dragBy(320, 700, -60);
+  for (int i = 0; i < 60; ++i) tick();
+  const double rowY = rowCentre(0).y;
+  ASSERT_LT(rowY, 250);  // the first row now lies under the header
+  tapAt(320, std::max(rowY, 120.0));
+  EXPECT_FALSE(topDialog<SelectDialog>());
+  // The sets panel's expand button lies under the open list.
+  const bool was = soubi().soubiSet->windowMaxOn;
+  const Point e = centreOf(*soubi().soubiSet->syousaihyouziB);
+  driver->pointerDown(e.x, e.y);
+  tick();
+  driver->pointerUp(e.x, e.y);
+  tick();
+  EXPECT_EQ(soubi().soubiSet->windowMaxOn, was);
+  EXPECT_FALSE(topDialog<SelectDialog>());
+}
+
+TEST_F(StMapMenuSoubiTest, OneStepAFrameHoweverOftenThePageStarts) {
+  openScreen();
+  soubi().end();
+  soubi().start(0);
+  soubi().end();
+  soubi().start(0);
+  press(*soubi().slotB[1]);
+  press(*list().closeButton);
+  press(*soubi().slotB[1]);
+  list().scroll.listdv = -20;
+  const double y0 = list().containerY();
+  tick();
+  EXPECT_DOUBLE_EQ(list().containerY(), y0 - 20);
+}
+
+TEST_F(StMapMenuSoubiTest, UnlockOpensTheSlotInEverySetAndSaves) {
+  openScreen(30000);
+  // b5 is accessory slot 4 (30000 G).
+  ASSERT_EQ(gd().ItemEquip[4], -2);
+  press(*soubi().slotB[4]);
+  auto* q = topDialog<Select2YNDialog>();
+  ASSERT_TRUE(q);
+  press(*q->yesButton());
+  EXPECT_EQ(gd().g, 0);
+  for (auto* s : {&gd().ItemEquip, &gd().ItemEquipSet1, &gd().ItemEquipSet2, &gd().ItemEquipSet5})
+    EXPECT_EQ((*s)[4], -1);
+  EXPECT_EQ(flushed<int32_t>("g"), 0);
+  EXPECT_EQ(flushed<std::vector<int32_t>>("ItemEquip").at(4), -1);
+  // Another slot costs more than is left: yes is greyed, no closes with nothing changed.
+  press(*soubi().slotB[5]);
+  q = topDialog<Select2YNDialog>();
+  ASSERT_TRUE(q);
+  press(*q->yesButton());
+  EXPECT_TRUE(topDialog<Select2YNDialog>());
+  press(*q->noButton());
+  EXPECT_EQ(gd().ItemEquip[5], -2);
+}
+
+TEST_F(StMapMenuSoubiTest, SetsBoughtInOrderAndSwitchedKeepEachSetsEquipment) {
+  openScreen(1000000);
+  auto& panel = *soubi().soubiSet;
+  EXPECT_FALSE(panel.windowMaxOn);
+  press(*panel.syousaihyouziB);
+  ASSERT_TRUE(panel.windowMaxOn);
+  press(*panel.soubiSetNumBV[2]);  // greyed: nothing
+  EXPECT_FALSE(topDialog<Select2YNDialog>());
+  press(*panel.soubiSetNumBV[1]);
+  auto* q = topDialog<Select2YNDialog>();
+  ASSERT_TRUE(q);
+  press(*q->yesButton());
+  EXPECT_EQ(gd().g, 700000);
+  EXPECT_EQ(gd().ItemEquipSetLockOkNum, 1);
+  EXPECT_EQ(gd().ItemEquipSetNum, 0);
+  // Change set 1, switch to set 2 and back: set 1 is as it was left.
+  gd().ItemEquip[2] = 3;
+  soubi().mainAupdataAll();
+  const auto set1 = gd().ItemEquip;
+  press(*panel.soubiSetNumBV[1]);
+  EXPECT_EQ(gd().ItemEquipSetNum, 1);
+  EXPECT_EQ(gd().ItemEquip, gd().ItemEquipSet2);
+  press(*panel.soubiSetNumBV[0]);
+  EXPECT_EQ(gd().ItemEquip, set1);
+}
+
+// Buys a weapon, equips it, unlocks a slot, buys and switches to a set, sends the app to the
+// background without leaving the screen, and starts the program again.
+TEST_F(StMapMenuSoubiTest, EverythingSurvivesARestartAfterTheAppWentToTheBackground) {
+  openScreen(400000);
+  press(*soubi().slotB[0]);
+  Point p = rowCentre(1);  // Bowie knife, 300 G
+  tapAt(p.x, p.y);
+  pressDialogButton(*topDialog<SelectDialog>(), 0);
+  press(*topDialog<Select2YNDialog>()->yesButton());
+  const int32_t knife = game()->ItemuBUKI[1].listnum;
+  ASSERT_EQ(gd().ItemEquip[0], knife);
+  press(*list().closeButton);
+  press(*soubi().slotB[3]);  // accessory slot 3 for 5000 G
+  press(*topDialog<Select2YNDialog>()->yesButton());
+  press(*soubi().soubiSet->syousaihyouziB);
+  press(*soubi().soubiSet->soubiSetNumBV[1]);
+  press(*topDialog<Select2YNDialog>()->yesButton());
+  // Set 2 was copied from set 1 when the run started; equip the first weapon in set 1 before
+  // leaving it, so that the two sets differ.
+  const auto set1Before = gd().ItemEquip;
+  press(*soubi().soubiSet->soubiSetNumBV[1]);
+  ASSERT_EQ(gd().ItemEquipSetNum, 1);
+  press(*soubi().slotB[0]);
+  p = rowCentre(0);
+  tapAt(p.x, p.y);
+  pressDialogButton(*topDialog<SelectDialog>(), 1);
+  const auto set2 = gd().ItemEquip;
+  ASSERT_NE(set2, set1Before);
+  const int32_t goldLeft = gd().g;
+  driver->deactivate();
+  relaunch();
+  launchToTitle();
+  GData& g = gd();
+  EXPECT_EQ(g.g, goldLeft);
+  EXPECT_EQ(g.ItemBUKIKazu[static_cast<size_t>(knife)], 1);
+  EXPECT_EQ(g.ItemEquipSetLockOkNum, 1);
+  EXPECT_EQ(g.ItemEquipSetNum, 1);
+  EXPECT_EQ(g.ItemEquip, set2);
+  EXPECT_EQ(g.ItemEquipSet2, set2);
+  EXPECT_EQ(g.ItemEquipSet1, set1Before);
+  EXPECT_EQ(g.ItemEquip[3], -1);
+}
+
+}  // namespace
+}  // namespace zen::test
