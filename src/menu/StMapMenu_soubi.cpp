@@ -236,11 +236,18 @@ void StMapMenu_soubi::listOpen(int32_t slot) { list->listOpen(slot); }
 
 void StMapMenu_soubi::listLayerOpened() {
   removeEventListener(MouseEvent::MOUSE_UP, this, &StMapMenu_soubi::MMU);
+  // The list's backdrop covers the page; not drawing it keeps a gliding list's frames cheap.
+  for (DisplayObject* o : {static_cast<DisplayObject*>(menusoubimc.get()), static_cast<DisplayObject*>(backButton.get()),
+                           static_cast<DisplayObject*>(soubiSet.get())})
+    o->setVisible(false);
   setSlotsEnabled(false);
   mousedown = false;
 }
 
 void StMapMenu_soubi::listLayerClosed() {
+  for (DisplayObject* o : {static_cast<DisplayObject*>(menusoubimc.get()), static_cast<DisplayObject*>(backButton.get()),
+                           static_cast<DisplayObject*>(soubiSet.get())})
+    o->setVisible(true);
   setSlotsEnabled(true);
   addEventListener(MouseEvent::MOUSE_UP, this, &StMapMenu_soubi::MMU);
 }

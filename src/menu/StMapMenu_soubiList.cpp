@@ -66,6 +66,7 @@ StMapMenu_soubiList::StMapMenu_soubiList(Game* g, StMapMenu_soubi* p) : ga(g), p
   backkuroA = AssetRegistry::instance().clip("backkuroAmc");
   if (!backkuroA) backkuroA = make<MovieClip>();
   backkuroA->setY(100);
+  backkuroA->setCacheAsBitmap(true);
   backkuroA->setScrollRect(Rect{0, 0, 640, double(h - 100)});
   addChild(backkuroA);
   // Rows pass under the header and the bottom frame, never above the top line at 100.
@@ -88,6 +89,7 @@ StMapMenu_soubiList::StMapMenu_soubiList(Game* g, StMapMenu_soubi* p) : ga(g), p
   gtxt = Tool_Text::TFLEFTGet(120, 84, 1, 34, 0xFFE9A0, "0G");
   gtxt->setName("gtxt");
   menulists->addChild(gtxt);
+  menulists->setCacheAsBitmap(true);
   addChild(menulists);
   closeButton = make<BlButton>(220, h - 100, 200, 80, Tool_Text::TFBlGet(32, L::toziru()));
   addChild(closeButton);

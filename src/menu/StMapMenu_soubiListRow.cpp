@@ -24,6 +24,9 @@ StMapMenu_soubiListRow::StMapMenu_soubiListRow(int32_t s) : syu(s) {
     buildThin();
   else
     buildFull();
+  // A gliding list moves its rows every frame: each row is drawn once into a cached picture
+  // and then only copied, until it is filled again or pressed.
+  setCacheAsBitmap(true);
 }
 
 void StMapMenu_soubiListRow::buildThin() {

@@ -36,7 +36,7 @@ std::vector<int32_t>* setOf(GData& g, int32_t k) {
 
 StMapMenu_soubiSet::StMapMenu_soubiSet(Game* g, StMapMenu_soubi* p) : ga(g), par(p) {
   syousaihyouziB = make<BlButton>(360, kTop + 14, 260, 66, Tool_Text::TFBlGet(20, soubitxt::expandButton(), 0, 0, -1));
-  syukusyouhyouziB = make<BlButton>(540, kTop + 12, 70, 56, Tool_Text::TFBlGet(24, soubitxt::minimiseButton(), 0, 0, 1));
+  syukusyouhyouziB = make<BlButton>(538, kTop + 12, 76, 56, Tool_Text::TFBlGet(20, soubitxt::minimiseButton(), 0, 0, 1));
   for (int32_t i = 0; i < 5; ++i)
     soubiSetNumBV[static_cast<size_t>(i)] =
         make<BlButton>(30 + i * 102, kTop + 12, 96, 56, Tool_Text::TFBlGet(24, soubitxt::setButton(i + 1), 0, 0, 1));

@@ -15,7 +15,7 @@ namespace {
 // places it and cuts it to the room under the top line.
 std::shared_ptr<MovieClip> backkuroA() {
   auto s = make<Shape>();
-  s->graphics().beginFill(0x05060C, 0.9);
+  s->graphics().beginFill(0x05060C, 1);
   s->graphics().drawRect(0, 0, 640, 1080);
   s->graphics().endFill();
   auto mc = make<MovieClip>();
