@@ -105,9 +105,9 @@ static void BM_LongestListGlideStep(benchmark::State& state) {
 }
 BENCHMARK(BM_LongestListGlideStep)->Unit(benchmark::kMicrosecond);
 
-// The step and drawing the list layer (backdrop, the rows on screen, header, frame and
-// buttons) into a 640 x 1080 picture, the part of a frame the list adds.
-static void BM_LongestListGlideDraw(benchmark::State& state) {
+// One gliding frame after another, each drawn by `draw` into a 640 x 1080 picture.
+template <class Draw>
+void glide(benchmark::State& state, Draw draw) {
   Open o;
   std::string err;
   double dir = -1;
@@ -115,28 +115,24 @@ static void BM_LongestListGlideDraw(benchmark::State& state) {
   for (auto _ : state) {
     keepGliding(o, dir);
     o.s->runTick(err);
-    o.s->renderer().render(*o.list, target.get());
+    draw(o, target.get());
     benchmark::ClobberMemory();
   }
   state.SetLabel("640x1080, " + std::to_string(o.rows) + " rows");
   state.counters["cacheHits"] = o.s->renderer().stats().cacheHits;
   state.counters["cacheMisses"] = o.s->renderer().stats().cacheMisses;
 }
+
+// The step and drawing the list layer (backdrop, the rows on screen, header, frame and
+// buttons): the part of a frame the list adds.
+static void BM_LongestListGlideDraw(benchmark::State& state) {
+  glide(state, [](Open& o, cairo_surface_t* t) { o.s->renderer().render(*o.list, t); });
+}
 BENCHMARK(BM_LongestListGlideDraw)->Unit(benchmark::kMillisecond);
 
 // A whole frame: the step and the whole stage drawn (field snapshot, menu window, list).
 static void BM_LongestListGlideFrame(benchmark::State& state) {
-  Open o;
-  std::string err;
-  double dir = -1;
-  CairoSurfacePtr target(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 640, 1080));
-  for (auto _ : state) {
-    keepGliding(o, dir);
-    o.s->runTick(err);
-    o.s->renderer().renderStage(o.s->stage(), target.get());
-    benchmark::ClobberMemory();
-  }
-  state.SetLabel("640x1080, " + std::to_string(o.rows) + " rows");
+  glide(state, [](Open& o, cairo_surface_t* t) { o.s->renderer().renderStage(o.s->stage(), t); });
 }
 BENCHMARK(BM_LongestListGlideFrame)->Unit(benchmark::kMillisecond);
 

@@ -180,23 +180,19 @@ int32_t equipAt(const GData& g, int32_t i) {
 }
 }  // namespace
 
-void StMapMenu_soubi::mainUpdataBUKI() {
-  // An id the catalogue does not hold leaves the slot as it was.
-  const Item* it = findItem(ga->ItemuBUKI, equipAt(*ga->gdata, 0));
-  if (!it) return;
-  slotName_[0]->setText(it->name);
-  slotT1_[0]->setText(std::to_string(it->t1));
-  slotT2_[0]->setText(std::to_string(it->t2 + 100) + "%");
-  slotIcon_[0]->setBitmapData(it->BitD);
-}
+void StMapMenu_soubi::mainUpdataBUKI() { updateValueSlot(0, ga->ItemuBUKI); }
 
-void StMapMenu_soubi::mainUpdataBOUGU() {
-  const Item* it = findItem(ga->ItemuBOUGU, equipAt(*ga->gdata, 1));
+void StMapMenu_soubi::mainUpdataBOUGU() { updateValueSlot(1, ga->ItemuBOUGU); }
+
+void StMapMenu_soubi::updateValueSlot(int32_t i, const std::vector<Item>& items) {
+  // An id the catalogue does not hold leaves the slot as it was.
+  const Item* it = findItem(items, equipAt(*ga->gdata, i));
   if (!it) return;
-  slotName_[1]->setText(it->name);
-  slotT1_[1]->setText(std::to_string(it->t1));
-  slotT2_[1]->setText(std::to_string(it->t2 + 100) + "%");
-  slotIcon_[1]->setBitmapData(it->BitD);
+  const auto k = static_cast<size_t>(i);
+  slotName_[k]->setText(it->name);
+  slotT1_[k]->setText(std::to_string(it->t1));
+  slotT2_[k]->setText(std::to_string(it->t2 + 100) + "%");
+  slotIcon_[k]->setBitmapData(it->BitD);
 }
 
 void StMapMenu_soubi::mainUpdataAKUSE(int32_t n) {

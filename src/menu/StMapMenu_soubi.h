@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/display/Sprite.h"
 
@@ -18,6 +19,7 @@ class StMapMenu_soubiKakunin;
 class StMapMenu_soubiList;
 class StMapMenu_soubiSet;
 class TextField;
+struct Item;
 
 // The equipment page of the field menu: the eight slots of the equipment vector with the
 // stat summary, slot unlocks for gold, the item lists behind the slots and the sets panel.
@@ -63,6 +65,8 @@ class StMapMenu_soubi : public Sprite {
  private:
   void build();
   void buildSlot(int32_t i);
+  // The weapon (0) or armour (1) slot from the item its entry names.
+  void updateValueSlot(int32_t i, const std::vector<Item>& items);
   void setSlotsEnabled(bool on);
   void unlockOffer(int32_t slot);
   void MMU(MouseEvent& e);
