@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "menu/SoubiScreen.h"
 
 namespace zen::test {
@@ -184,6 +186,62 @@ TEST_F(StMapMenuSoubiTest, SetsBoughtInOrderAndSwitchedKeepEachSetsEquipment) {
   EXPECT_EQ(gd().ItemEquip, gd().ItemEquipSet2);
   press(*panel.soubiSetNumBV[0]);
   EXPECT_EQ(gd().ItemEquip, set1);
+}
+
+TEST_F(StMapMenuSoubiTest, ABuiltListIsKeptUntilTheKindOrTheSetChanges) {
+  openScreen(1000000);
+  gd().ItemEquipSetLockOkNum = 1;
+  gd().ItemEquipSet2[0] = game()->ItemuBUKI[2].listnum;
+  gd().ItemBUKIKazu[static_cast<size_t>(game()->ItemuBUKI[2].listnum)] = 1;
+  press(*soubi().slotB[0]);
+  dragBy(320, 700, -200);
+  tick(60);
+  const double kept = list().containerY();
+  ASSERT_LT(kept, 250);
+  press(*list().closeButton);
+  press(*soubi().slotB[0]);
+  EXPECT_DOUBLE_EQ(list().containerY(), kept);  // the same kind: where it was left
+  press(*list().closeButton);
+  press(*soubi().slotB[2]);
+  EXPECT_EQ(list().kind(), 2);
+  press(*list().closeButton);
+  press(*soubi().slotB[0]);
+  EXPECT_DOUBLE_EQ(list().containerY(), 250);  // another kind came between: anew
+  press(*list().closeButton);
+  press(*soubi().soubiSet->syousaihyouziB);
+  press(*soubi().soubiSet->soubiSetNumBV[1]);
+  press(*soubi().slotB[0]);
+  EXPECT_DOUBLE_EQ(list().containerY(), 250);
+  EXPECT_TRUE(list().listsV[2]->equipBadge()->visible());  // the new set's weapon
+  EXPECT_FALSE(list().listsV[0]->equipBadge()->visible());
+}
+
+TEST_F(StMapMenuSoubiTest, TheToggleShowsByOwnedCountsWhenAListIsBuilt) {
+  openScreen();
+  auto& w = gd().ItemBUKIKazu;
+  std::fill(w.begin(), w.end(), 0);
+  for (size_t i = 0; i < 14; ++i) w[i] = 1;
+  press(*soubi().slotB[0]);
+  EXPECT_FALSE(list().zyouiButton->visible());
+  w[14] = 1;  // the 15th weapon: not until the list is built again
+  press(*list().closeButton);
+  press(*soubi().slotB[0]);
+  EXPECT_FALSE(list().zyouiButton->visible());
+  press(*list().closeButton);
+  soubi().mainAupdataAll();
+  press(*soubi().slotB[0]);
+  ASSERT_TRUE(list().zyouiButton->visible());
+  press(*list().zyouiButton);
+  EXPECT_EQ(list().zyouiMode, 1);
+  EXPECT_LT(list().listAllHeight, list().listLength * 100.0);  // some rows collapsed
+  press(*list().closeButton);
+  // Ten armours show it on the weapon list however few weapons are owned; the toggle stays on.
+  std::fill(w.begin(), w.end(), 0);
+  for (size_t i = 0; i < 10; ++i) gd().ItemBOUGUKazu[i] = 1;
+  soubi().mainAupdataAll();
+  press(*soubi().slotB[0]);
+  EXPECT_TRUE(list().zyouiButton->visible());
+  EXPECT_EQ(list().zyouiMode, 1);
 }
 
 // Buys a weapon, equips it, unlocks a slot, buys and switches to a set, sends the app to the
