@@ -35,7 +35,8 @@ std::vector<int32_t>* setOf(GData& g, int32_t k) {
 }  // namespace
 
 StMapMenu_soubiSet::StMapMenu_soubiSet(Game* g, StMapMenu_soubi* p) : ga(g), par(p) {
-  syousaihyouziB = make<BlButton>(360, kTop + 14, 260, 66, Tool_Text::TFBlGet(20, soubitxt::expandButton(), 0, 0, -1));
+  syousaihyouziB = make<BlButton>(360, kTop + 14, 260, 66,
+                                  Tool_Text::TFBlGet(L::Int(20, 15, 20, 20, 20, 15, 15), soubitxt::expandButton(), 0, 0, -1));
   syukusyouhyouziB = make<BlButton>(538, kTop + 12, 76, 56, Tool_Text::TFBlGet(20, soubitxt::minimiseButton(), 0, 0, 1));
   for (int32_t i = 0; i < 5; ++i)
     soubiSetNumBV[static_cast<size_t>(i)] =

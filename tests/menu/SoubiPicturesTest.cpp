@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <tuple>
 
 #include "menu/SoubiScreen.h"
 #include "platform/render/Renderer.h"
@@ -11,10 +12,11 @@
 namespace zen::test {
 namespace {
 
-class SoubiPictures : public SoubiScreen, public testing::WithParamInterface<int32_t> {
+class SoubiPictures : public SoubiScreen, public testing::WithParamInterface<std::tuple<int32_t, const char*>> {
  protected:
   void shoot(const std::string& name) {
-    const std::string path = dir_ + "/equip_" + std::to_string(GetParam()) + "_" + name + ".png";
+    const std::string path = dir_ + "/equip_" + std::get<1>(GetParam()) + "_" + std::to_string(std::get<0>(GetParam())) +
+                             "_" + name + ".png";
     ASSERT_TRUE(Renderer::writePng(*stage, path)) << path;
   }
   std::string dir_;
@@ -24,7 +26,9 @@ TEST_P(SoubiPictures, EveryViewOfTheScreen) {
   const char* dir = std::getenv("ZEN_EQUIP_PNG");
   if (!dir) GTEST_SKIP() << "set ZEN_EQUIP_PNG to a folder to write the pictures";
   dir_ = dir;
-  setScreen(640, GetParam());
+  setScreen(640, std::get<0>(GetParam()));
+  facts.languageCode = std::get<1>(GetParam());
+  browserLanguage = facts.languageCode;
   openScreen(2500000);
   // Enough owned for both highest-level views, some equipped, two slots open.
   for (size_t i = 0; i < 16 && i < gd().ItemBUKIKazu.size(); ++i) gd().ItemBUKIKazu[i] = 1;
@@ -66,7 +70,8 @@ TEST_P(SoubiPictures, EveryViewOfTheScreen) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, SoubiPictures, testing::Values(960, 1080));
+INSTANTIATE_TEST_SUITE_P(HeightsAndLanguages, SoubiPictures,
+                         testing::Combine(testing::Values(960, 1080), testing::Values("ja", "en")));
 
 }  // namespace
 }  // namespace zen::test
