@@ -169,3 +169,21 @@ TEST(RankingReadLoading, DotsStep) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(RankingReadLoading::nextText(seq[i]), seq[i + 1]);
   EXPECT_EQ(RankingReadLoading::nextText("other"), "Loading");
 }
+
+// Each press takes a new drag reference: a tap without movement and then a press elsewhere
+// leave the list where it was.
+TEST_F(RankingTest, EachPressTakesANewDragReference) {
+  auto win = openWithFirstPage(0, 50);
+  drag(300);
+  tick(40);
+  const double y = win->listY();
+  ASSERT_LT(y, 250);
+  driver->pointerDown(320, 800);
+  tick(3);
+  driver->pointerUp(320, 800);
+  tick();
+  driver->pointerDown(320, 350);
+  tick(5);
+  EXPECT_DOUBLE_EQ(win->listY(), y);
+  driver->pointerUp(320, 350);
+}
