@@ -362,10 +362,11 @@ std::shared_ptr<MovieClip> statGuide() {
   g.drawCircle(300, 232, 26);
   g.lineStyle(1, 0xFFF0C0, 0.25);
   g.drawCircle(300, 232, 32);
-  field(*clip, "atk", 260, 0, 20, 0xFFFFFF, "攻撃力", TextAlign::Center, 80);
-  field(*clip, "def", 260, 436, 20, 0xFFFFFF, "防御力", TextAlign::Center, 80);
-  field(*clip, "agi", -6, 218, 20, 0xFFFFFF, "素早さ", TextAlign::Center, 80);
-  field(*clip, "luc", 526, 218, 20, 0xFFFFFF, "運", TextAlign::Center, 80);
+  // DEF sits under the bottom row's level texts, clear of them.
+  field(*clip, "atk", 260, 0, 18, 0xFFFFFF, "攻撃力", TextAlign::Center, 80);
+  field(*clip, "def", 260, 452, 18, 0xFFFFFF, "防御力", TextAlign::Center, 80);
+  field(*clip, "agi", -4, 220, 18, 0xFFFFFF, "素早さ", TextAlign::Center, 80);
+  field(*clip, "luc", 524, 220, 18, 0xFFFFFF, "運", TextAlign::Center, 80);
   field(*clip, "hp", 270, 218, 20, 0xFFB0B0, "HP", TextAlign::Center, 60);
   return clip;
 }

@@ -1,0 +1,122 @@
+// The title screen itself: what showing it builds, what each frame moves, the language
+// rebuild of its menu and what its end takes down.
+#include "title/TitleScreen.h"
+
+#include "battle/EfSp.h"
+#include "battle/LvUpTextBit.h"
+#include "core/L.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Event.h"
+
+using namespace zen;
+using zen::test::TitleScreen;
+
+namespace {
+
+class TitleScreenTest : public TitleScreen {
+ protected:
+  int busyPopups() {
+    int n = 0;
+    for (const auto& p : game()->efSp->lvupBit) n += p->ok;
+    return n;
+  }
+};
+
+}  // namespace
+
+TEST_F(TitleScreenTest, ShowingLaysOutThePictureAndTheTopMenu) {
+  launchToTitle();
+  Title& t = title();
+  ASSERT_EQ(t.parent(), game());
+  // Backdrop first, the two fog layers right above it, the effect layer on top.
+  ASSERT_GE(t.numChildren(), 8);
+  auto back = std::dynamic_pointer_cast<Bitmap>(t.getChildAt(0));
+  ASSERT_TRUE(back && back->bitmapData());
+  EXPECT_EQ(back->bitmapData()->width(), 640);
+  auto fog1 = std::dynamic_pointer_cast<Bitmap>(t.getChildAt(1));
+  auto fog2 = std::dynamic_pointer_cast<Bitmap>(t.getChildAt(2));
+  ASSERT_TRUE(fog1 && fog2);
+  EXPECT_EQ(fog1->bitmapData()->width(), 320);
+  EXPECT_EQ(fog1->bitmapData()->height(), 480);
+  EXPECT_EQ(fog1->scaleX(), 4);
+  EXPECT_EQ(fog1->scaleY(), 4);  // 4.5 on the tall screen
+  EXPECT_EQ(fog2->scaleX(), 1.2);
+  EXPECT_LE(fog1->x(), 0);
+  EXPECT_GE(fog1->x(), -640);
+  EXPECT_EQ(t.getChildAt(t.numChildren() - 1).get(), game()->efSp.get());
+  // GAME START takes taps; the screens the other three lead to are not built yet.
+  for (const auto& b : {t.startButton, t.playerinfoButton, t.rankinguButton, t.optionButton})
+    EXPECT_EQ(b->parent(), &t);
+  EXPECT_TRUE(t.startButton->mouseEnabled());
+  EXPECT_FALSE(t.optionButton->mouseEnabled());
+  EXPECT_FALSE(t.playerinfoButton->mouseEnabled());
+  EXPECT_FALSE(t.rankinguButton->mouseEnabled());
+  bool music = false;
+  for (const auto& s : sound->started) music |= s.asset == "title_bgm";
+  EXPECT_TRUE(music);
+}
+
+TEST_F(TitleScreenTest, TheTallScreenLowersTheMenuAndStretchesTheFog) {
+  setScreen(640, 1080);
+  launchToTitle();
+  EXPECT_EQ(title().startButton->y(), 470 + 120);
+  EXPECT_EQ(title().backButton->y(), title().optionButton->y());
+  auto fog1 = std::dynamic_pointer_cast<Bitmap>(title().getChildAt(1));
+  EXPECT_EQ(fog1->scaleY(), 4.5);
+}
+
+TEST_F(TitleScreenTest, FivePopupsEveryTwelveFramesWhileTheTitleRuns) {
+  launchToTitle();
+  auto& ef = *game()->efSp;
+  const int32_t before = ef.lvupBitnum;
+  tick(12);
+  EXPECT_EQ(ef.lvupBitnum, (before + 5) % 18);
+  EXPECT_GT(busyPopups(), 0);
+  tick(24);
+  EXPECT_EQ(ef.lvupBitnum, (before + 15) % 18);
+  // Under the character select the title stands still: no popups are launched.
+  tap(*title().startButton);
+  const int32_t still = ef.lvupBitnum;
+  tick(12);
+  EXPECT_EQ(ef.lvupBitnum, still);
+  tap(*title().backButton);
+  tick(12);
+  EXPECT_EQ(ef.lvupBitnum, (still + 5) % 18);
+}
+
+TEST_F(TitleScreenTest, ALanguageChangeRebuildsTheMenuAtOnce) {
+  launchToTitle();
+  auto oldStart = title().startButton;
+  L::LNum = 5;
+  title().restart_Lange();
+  EXPECT_NE(title().startButton, oldStart);
+  EXPECT_EQ(oldStart->parent(), nullptr);
+  EXPECT_EQ(title().startButton->parent(), &title());
+  EXPECT_EQ(title().startButton->TF->text(), "Comenzar juego");
+  EXPECT_EQ(title().optionButton->TF->text(), "Configuración");
+  EXPECT_EQ(title().backButton->TF->text(), "VOLVER");
+  EXPECT_EQ(title().screen(), Title::Screen::Top);
+  // The new GAME START works.
+  tap(*title().startButton);
+  EXPECT_EQ(title().screen(), Title::Screen::PlayerSelect);
+}
+
+TEST_F(TitleScreenTest, EndTakesTheScreenDownAndStopsItsPopups) {
+  launchToTitle();
+  tick(6);
+  ASSERT_GT(busyPopups(), 0);
+  auto t = game()->title;
+  t->end();
+  EXPECT_EQ(busyPopups(), 0);
+  EXPECT_EQ(t->numChildren(), 0);
+  EXPECT_EQ(t->parent(), nullptr);
+  EXPECT_EQ(game()->title, nullptr);
+  EXPECT_FALSE(t->hasListener(Event::ENTER_FRAME, t.get(), &Title::EEF));
+  EXPECT_EQ(game()->efSp->parent(), nullptr);
+  t->end();  // a second end changes nothing
+  std::weak_ptr<Title> w = t;
+  t.reset();
+  EXPECT_FALSE(w.expired()) << "kept until the next frame";
+  tick();
+  EXPECT_TRUE(w.expired());
+}
