@@ -13,11 +13,14 @@
 #include "battle/EfSp.h"
 #include "core/Content.h"
 #include "core/DelayFunc.h"
+#include "core/GameSaveData.h"
 #include "core/Game.h"
 #include "core/L.h"
 #include "core/SeBgm.h"
 #include "core/SoData.h"
 #include "core/Zenfall.h"
+#include "title/Option.h"
+#include "title/PlayerInfo.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Random.h"
 #include "platform/display/Event.h"
@@ -27,6 +30,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/text/TextField.h"
 #include "services/AdSlots.h"
+#include "services/Sns.h"
 #include "services/NetInfo.h"
 #include "services/Ranking.h"
 #include "toolkit/BlButton.h"
@@ -84,9 +88,6 @@ void Title::title_var() {
     optionButton->addChild(Tool_Text::TFCENTERGet(0, 38, 300, 1, 14, 0xFFFFFF, "SETTING"));
   }
   backButton = make<BlButton>(320, 750 + P, 300, 64, Tool_Text::TFBlGet(26, L::modoru()));
-
-  // The screens behind these two are not in the game yet: their buttons stay greyed.
-  for (auto* b : {&playerinfoButton, &optionButton}) (*b)->OffColorTME();
 
   hazimekaraButton = make<BlButton>(250, 430 + P, 370, 80, Tool_Text::TFBlGet(34, L::Str("やり直す", "TRY AGAIN", "重新開始", "重新开始", "다시 하기", "Recomenzar", "Mulai ulang")));
   stat_hazimekaratxt = Tool_Text::TFCENTERGet(210, 516 + P, 430, L::FontNum(), 15, 0xFFFFFF, TitleTexts::tryAgainNote());
@@ -255,34 +256,56 @@ void Title::end_top() {
 }
 
 void Title::topMMU(MouseEvent& e) {
-  if (e.target() == startButton.get()) {
+  const auto* t = e.target();
+  if (t == startButton.get()) {
     ga->sebgm->okstart();
     end_top();
     start_gamestart();
-  } else if (e.target() == rankinguButton.get()) {
+  } else if (t == playerinfoButton.get()) {
     ga->sebgm->okstart();
+    end_top();
+    start_playerinfo();
+    icoHide();
+  } else if (t == rankinguButton.get()) {
+    ga->sebgm->okstart();
+    if (onPlatform1()) end_top();
     start_ranking();
+    icoHide();
+  } else if (t == optionButton.get()) {
+    ga->sebgm->okstart();
+    end_top();
+    start_option();
+    icoHide();
   }
 }
 
+bool Title::onPlatform1() const { return !ga->main || ga->main->iOSAndroid == 1; }
+
+void Title::icoHide() {
+  if (ga->main && ga->main->adIco1) ga->main->adIco1->stop();
+}
+
 void Title::start_ranking() {
-  // On Android the title stands still with its menu away while the window is open; elsewhere
-  // the menu stays under the window and the title keeps moving.
-  if (ga->main && ga->main->iOSAndroid == 1) {
-    EEFStop();
-    end_top();
-    screen_ = Screen::Elsewhere;
-  }
-  std::weak_ptr<Title> self_ = std::static_pointer_cast<Title>(self());
-  ga->ranking->Open([self_] {
-    if (auto t = self_.lock()) t->end_ranking();
+  // On iOS and Windows the leaderboard lies over a title that keeps moving.
+  if (onPlatform1()) EEFStop();
+  std::weak_ptr<Title> w = std::static_pointer_cast<Title>(self());
+  screen_ = Screen::Elsewhere;
+  ga->ranking->Open([w] {
+    if (auto t = w.lock()) t->end_ranking();
   });
 }
 
 void Title::end_ranking() {
-  if (!ga->main || ga->main->iOSAndroid != 1) return;
+  if (!onPlatform1() || ended_) return;
   EEFStart();
   start_top();
+}
+
+void Title::start_option() {
+  EEFStop();
+  screen_ = Screen::Elsewhere;
+  ga->option = make<Option>(ga, 0);
+  ga->addChild(ga->option);
 }
 
 void Title::end_option() {
@@ -290,8 +313,49 @@ void Title::end_option() {
   start_top();
 }
 
+void Title::start_playerinfo() {
+  EEFStop();
+  screen_ = Screen::Elsewhere;
+  pleyinfo = make<PlayerInfo>(ga);
+  ga->addChild(pleyinfo);
+  pleyinfo->addChild(backButton);
+  ga->addEventListener(MouseEvent::MOUSE_UP, this, &Title::pleyerinfoMMU);
+}
+
+void Title::pleyerinfoMMU(MouseEvent& e) {
+  if (!pleyinfo) return;
+  const auto* t = e.target();
+  if (t == backButton.get()) {
+    ga->sebgm->okstart();
+    end_playerinfo();
+  } else if (t == pleyinfo->tweetBl.get()) {
+    ga->sebgm->okstart();
+    // Counted on the press, whether or not a post follows.
+    ga->gamesavedata->tweetcount += 1;
+    ga->gamesavedata->sodataFunc(1);
+    ga->sns->twitter(pleyinfo->tweettxt);
+  } else if (t == pleyinfo->lineButton.get()) {
+    ga->sebgm->okstart();
+    std::weak_ptr<Title> w = std::static_pointer_cast<Title>(self());
+    ga->sns->line(pleyinfo->tweettxt, [w] {
+      if (auto title = w.lock()) title->lineOnFunc();
+    });
+  }
+}
+
+void Title::lineOnFunc() {
+  ga->gamesavedata->linecount += 1;
+  ga->gamesavedata->sodataFunc(1);
+}
+
 void Title::end_playerinfo() {
   EEFStart();
+  if (pleyinfo) {
+    ga->removeChild(pleyinfo);
+    pleyinfo->removeChild(backButton);
+    pleyinfo.reset();
+  }
+  ga->removeEventListener(MouseEvent::MOUSE_UP, this, &Title::pleyerinfoMMU);
   start_top();
 }
 
@@ -327,7 +391,7 @@ void Title::end() {
   if (ga->title.get() == this) ga->title.reset();
   if (ga->co) ga->co->YZurasi("u");
   if (ga->main && ga->main->ad) ga->main->ad->start();
-  if (ga->main && ga->main->adIco1) ga->main->adIco1->stop();
+  icoHide();
   screen_ = Screen::None;
 }
 

@@ -15,6 +15,7 @@ class DisplayObject;
 class Event;
 class MouseEvent;
 class MovieClip;
+class PlayerInfo;
 class Shape;
 class Sprite;
 class TextField;
@@ -66,6 +67,10 @@ class Title : public TitleVar {
   void start_ranking();
   void start_option();
   void start_playerinfo();
+  void pleyerinfoMMU(MouseEvent& e);
+  void lineOnFunc();
+  bool onPlatform1() const;
+  void icoHide();
   void EEFStart();
   void EEFStop();
 
@@ -101,6 +106,7 @@ class Title : public TitleVar {
   FogClock fog1, fog2;
 
   std::shared_ptr<TextField> stat_hazimekaratxt;
+  std::shared_ptr<PlayerInfo> pleyinfo;
 
   std::shared_ptr<Sprite> pleyerselectback;
   std::array<std::shared_ptr<TextField>, 5> pleyerselecttxt;

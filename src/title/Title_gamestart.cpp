@@ -204,7 +204,7 @@ void Title::start_pleyesrelect() {
   ga->addEventListener(MouseEvent::MOUSE_UP, this, &Title::pleyesrelectMMU);
   ga->addEventListener(Event::ENTER_FRAME, this, &Title::pleyesrelectEEF);
   ga->addChild(backButton);
-  if (ga->main && ga->main->adIco1) ga->main->adIco1->stop();
+  icoHide();
   screen_ = Screen::PlayerSelect;
 }
 

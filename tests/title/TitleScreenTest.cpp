@@ -7,6 +7,9 @@
 #include "core/L.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Event.h"
+#include "title/Option.h"
+#include "title/PlayerInfo.h"
+#include "toolkit/SelectDialog.h"
 
 using namespace zen;
 using zen::test::TitleScreen;
@@ -44,13 +47,10 @@ TEST_F(TitleScreenTest, ShowingLaysOutThePictureAndTheTopMenu) {
   EXPECT_LE(fog1->x(), 0);
   EXPECT_GE(fog1->x(), -640);
   EXPECT_EQ(t.getChildAt(t.numChildren() - 1).get(), game()->efSp.get());
-  // GAME START takes taps; the screens the other three lead to are not built yet.
-  for (const auto& b : {t.startButton, t.playerinfoButton, t.rankinguButton, t.optionButton})
+  for (const auto& b : {t.startButton, t.playerinfoButton, t.rankinguButton, t.optionButton}) {
     EXPECT_EQ(b->parent(), &t);
-  EXPECT_TRUE(t.startButton->mouseEnabled());
-  EXPECT_FALSE(t.optionButton->mouseEnabled());
-  EXPECT_FALSE(t.playerinfoButton->mouseEnabled());
-  EXPECT_FALSE(t.rankinguButton->mouseEnabled());
+    EXPECT_TRUE(b->mouseEnabled());
+  }
   bool music = false;
   for (const auto& s : sound->started) music |= s.asset == "title_bgm";
   EXPECT_TRUE(music);
@@ -119,4 +119,68 @@ TEST_F(TitleScreenTest, EndTakesTheScreenDownAndStopsItsPopups) {
   EXPECT_FALSE(w.expired()) << "kept until the next frame";
   tick();
   EXPECT_TRUE(w.expired());
+}
+
+// STATISTICS, OPTION and LEADERBOARD each take the top menu away and stop the title, and
+// bring both back when their screen closes.
+TEST_F(TitleScreenTest, TheOtherScreensOfTheTopMenuComeBackToIt) {
+  launchToTitle();
+  Title& t = title();
+  auto topShown = [&] { return t.startButton->parent() == &t && t.hasListener(Event::ENTER_FRAME, &t, &Title::EEF); };
+  auto topGone = [&] {
+    return t.startButton->parent() == nullptr && t.optionButton->parent() == nullptr &&
+           !t.hasListener(Event::ENTER_FRAME, &t, &Title::EEF);
+  };
+  ASSERT_TRUE(topShown());
+
+  tap(*t.playerinfoButton);
+  EXPECT_TRUE(topGone());
+  std::shared_ptr<PlayerInfo> info;
+  for (const auto& c : game()->children())
+    if (auto p = std::dynamic_pointer_cast<PlayerInfo>(c)) info = p;
+  ASSERT_TRUE(info);
+  EXPECT_EQ(t.backButton->parent(), info.get()) << "the title lends the screen its BACK";
+  tap(*t.backButton);
+  EXPECT_EQ(info->parent(), nullptr);
+  EXPECT_EQ(t.backButton->parent(), nullptr);
+  EXPECT_TRUE(topShown());
+
+  tap(*t.optionButton);
+  EXPECT_TRUE(topGone());
+  ASSERT_TRUE(game()->option);
+  EXPECT_EQ(game()->option->syu, 0);
+  tap(*game()->option->BlV[Option::Close]);
+  tick(30);
+  EXPECT_EQ(game()->option, nullptr);
+  EXPECT_TRUE(topShown());
+
+  // On this platform (code 1) the leaderboard stops the title until it closes.
+  tap(*t.rankinguButton);
+  EXPECT_TRUE(topGone());
+  bool choice = false;
+  for (const auto& c : game()->children()) choice |= bool(std::dynamic_pointer_cast<SelectDialog>(c));
+  EXPECT_TRUE(choice) << "the board choice comes first";
+  t.end_ranking();
+  EXPECT_TRUE(topShown());
+  EXPECT_EQ(clicks(), 5);
+}
+
+// The statistics screen's share buttons are the title's taps: a tweet counts on the press and
+// is saved at once; LINE counts only when the app really opened, which the desktop cannot do.
+TEST_F(TitleScreenTest, SharesFromTheStatisticsScreenAreCountedByTheTitle) {
+  launchToTitle();
+  tap(*title().playerinfoButton);
+  std::shared_ptr<PlayerInfo> info;
+  for (const auto& c : game()->children())
+    if (auto p = std::dynamic_pointer_cast<PlayerInfo>(c)) info = p;
+  ASSERT_TRUE(info);
+  info->tweetBl->NormalColorTME();
+  info->lineButton->NormalColorTME();
+  tap(*info->tweetBl);
+  EXPECT_EQ(rec().tweetcount, 1);
+  EXPECT_EQ(flushed("tweetcount"), StoreValue{int32_t{1}});
+  tap(*info->lineButton);
+  tick(90);
+  EXPECT_EQ(rec().linecount, 0);
+  EXPECT_EQ(clicks(), 3);
 }
