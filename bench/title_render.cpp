@@ -2,7 +2,6 @@
 // hero with its LEVEL UP popups) and a full render of the 640 x 1080 stage. The whole game is
 // started headless and stands on its title.
 #include <benchmark/benchmark.h>
-
 #include <cairo.h>
 #include <unistd.h>
 
@@ -17,18 +16,19 @@
 #include "core/Scr.h"
 #include "core/Zenfall.h"
 #include "platform/Services.h"
-#include "platform/base/TickHooks.h"
-#include "platform/timer/TickQueue.h"
 #include "platform/app/LaunchOptions.h"
 #include "platform/app/Session.h"
+#include "platform/base/TickHooks.h"
 #include "platform/display/CairoPath.h"
 #include "platform/render/Renderer.h"
+#include "platform/timer/TickQueue.h"
 
 namespace zen {
 namespace {
 
 struct TitleSession {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / ("zen_title_bench_" + std::to_string(::getpid()));
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("zen_title_bench_" + std::to_string(::getpid()));
   std::unique_ptr<Session> session;
 
   explicit TitleSession(int height) {

@@ -3,24 +3,20 @@
 // Title_gamestart.cpp and Title_hardselect.cpp.
 #include "title/Title.h"
 
-#include "title/Title_texts.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include "assets/AssetRegistry.h"
-#include "core/Const.h"
 #include "battle/EfSp.h"
+#include "core/Const.h"
 #include "core/Content.h"
 #include "core/DelayFunc.h"
-#include "core/GameSaveData.h"
 #include "core/Game.h"
+#include "core/GameSaveData.h"
 #include "core/L.h"
 #include "core/SeBgm.h"
 #include "core/SoData.h"
 #include "core/Zenfall.h"
-#include "title/Option.h"
-#include "title/PlayerInfo.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Random.h"
 #include "platform/display/Event.h"
@@ -30,9 +26,12 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/text/TextField.h"
 #include "services/AdSlots.h"
-#include "services/Sns.h"
 #include "services/NetInfo.h"
 #include "services/Ranking.h"
+#include "services/Sns.h"
+#include "title/Option.h"
+#include "title/PlayerInfo.h"
+#include "title/Title_texts.h"
 #include "toolkit/BlButton.h"
 #include "toolkit/Tool_BitD.h"
 #include "toolkit/Tool_Text.h"
@@ -75,9 +74,16 @@ Title::~Title() {
 
 void Title::title_var() {
   const int32_t P = Const::PGamenH();
-  startButton = make<BlButton>(250, 470 + P, 370, 80, Tool_Text::TFBlGet(36, L::Str("ゲームスタート", "GAME START", "GAME START", "GAME START", "GAME START", "Comenzar juego", "GAME START")));
-  playerinfoButton = make<BlButton>(320, 570 + P, 300, 64, Tool_Text::TFBlGet(26, L::Str("プレイヤー情報", "STATISTICS", "遊戲情報", "游戏信息", "게임 정보", "Datos de juego", "Informasi permainan")));
-  rankinguButton = make<BlButton>(320, 660 + P, 300, 64, Tool_Text::TFBlGet(26, L::Str("ランキング", "LEADERBOARD", "排行", "排行", "랭킹", "Ranking", "Peringkat")));
+  startButton = make<BlButton>(250, 470 + P, 370, 80,
+                               Tool_Text::TFBlGet(36, L::Str("ゲームスタート", "GAME START", "GAME START", "GAME START",
+                                                             "GAME START", "Comenzar juego", "GAME START")));
+  playerinfoButton =
+      make<BlButton>(320, 570 + P, 300, 64,
+                     Tool_Text::TFBlGet(26, L::Str("プレイヤー情報", "STATISTICS", "遊戲情報", "游戏信息", "게임 정보",
+                                                   "Datos de juego", "Informasi permainan")));
+  rankinguButton = make<BlButton>(
+      320, 660 + P, 300, 64,
+      Tool_Text::TFBlGet(26, L::Str("ランキング", "LEADERBOARD", "排行", "排行", "랭킹", "Ranking", "Peringkat")));
   const std::string option = L::Str("オプション", "OPTION", "設定", "设置", "옵션", "Configuración", "Pengaturan");
   if (L::LNum == 0) {
     optionButton = make<BlButton>(320, 750 + P, 300, 64, Tool_Text::TFBlGet(26, option));
@@ -89,9 +95,14 @@ void Title::title_var() {
   }
   backButton = make<BlButton>(320, 750 + P, 300, 64, Tool_Text::TFBlGet(26, L::modoru()));
 
-  hazimekaraButton = make<BlButton>(250, 430 + P, 370, 80, Tool_Text::TFBlGet(34, L::Str("やり直す", "TRY AGAIN", "重新開始", "重新开始", "다시 하기", "Recomenzar", "Mulai ulang")));
-  stat_hazimekaratxt = Tool_Text::TFCENTERGet(210, 516 + P, 430, L::FontNum(), 15, 0xFFFFFF, TitleTexts::tryAgainNote());
-  tudukikaraButton = make<BlButton>(250, 610 + P, 370, 80, Tool_Text::TFBlGet(34, L::Str("続きから始める", "CONTINUE", "繼續遊戲", "继续", "계속 하기", "Continuar", "Lanjutkan")));
+  hazimekaraButton = make<BlButton>(250, 430 + P, 370, 80,
+                                    Tool_Text::TFBlGet(34, L::Str("やり直す", "TRY AGAIN", "重新開始", "重新开始",
+                                                                  "다시 하기", "Recomenzar", "Mulai ulang")));
+  stat_hazimekaratxt =
+      Tool_Text::TFCENTERGet(210, 516 + P, 430, L::FontNum(), 15, 0xFFFFFF, TitleTexts::tryAgainNote());
+  tudukikaraButton = make<BlButton>(250, 610 + P, 370, 80,
+                                    Tool_Text::TFBlGet(34, L::Str("続きから始める", "CONTINUE", "繼續遊戲", "继续",
+                                                                  "계속 하기", "Continuar", "Lanjutkan")));
 }
 
 void Title::start(bool fromEndGame) {
@@ -99,8 +110,10 @@ void Title::start(bool fromEndGame) {
   if (ga->co) ga->co->YZurasi("d");
   if (ga->main && ga->main->ad) ga->main->ad->start();
   ga->sebgm->bgmstartf(0);
-  if (!fromEndGame) adIco1On();
-  else tadIco1VisiOffSettei = false;
+  if (!fromEndGame)
+    adIco1On();
+  else
+    tadIco1VisiOffSettei = false;
   fogSetFunc();
   start_top();
 
@@ -198,8 +211,10 @@ void Title::fogSetFunc() {
   fogBit->setScaleY(Const::GN2Get(4, 4.5));
 
   std::shared_ptr<BitmapData> layer2;
-  if (auto f1 = reg.picture("fog1png")) layer2 = BitmapData::fromImage(*f1);
-  else layer2 = std::make_shared<BitmapData>(1, 1, true, 0);
+  if (auto f1 = reg.picture("fog1png"))
+    layer2 = BitmapData::fromImage(*f1);
+  else
+    layer2 = std::make_shared<BitmapData>(1, 1, true, 0);
   ColorTransform ct2;
   ct2.alphaMultiplier = 0.85;
   ct2.redOffset = 100;

@@ -29,9 +29,7 @@ FogClock TitleMotion::fogAdvance(FogClock c, double draw) {
   return c;
 }
 
-bool TitleMotion::popupOnTick(int32_t tick) {
-  return tick == 0 || tick == 3 || tick == 6 || tick == 9 || tick == 11;
-}
+bool TitleMotion::popupOnTick(int32_t tick) { return tick == 0 || tick == 3 || tick == 6 || tick == 9 || tick == 11; }
 
 int32_t TitleMotion::popupX(int32_t heroX, double draw) { return toInt(heroX + (-8 + 16 * draw)); }
 int32_t TitleMotion::popupY(int32_t heroY, double draw) { return toInt(heroY + (-4 + 8 * draw)); }

@@ -47,9 +47,7 @@ void arrow(Graphics& g, double x0, double y0, double x1, double y1, double bar) 
   const bool across = y0 == y1;
   const double len = across ? x1 - x0 : y1 - y0;
   const double head = 18;
-  auto at = [&](double t, double side) {
-    return across ? Point{x0 + t, y0 + side} : Point{x0 + side, y0 + t};
-  };
+  auto at = [&](double t, double side) { return across ? Point{x0 + t, y0 + side} : Point{x0 + side, y0 + t}; };
   g.beginFill(0xFFFFFF, 0.5);
   const Point a = at(30, -bar / 2), b = at(len - 30, -bar / 2), c = at(len - 30, bar / 2), d = at(30, bar / 2);
   g.moveTo(a.x, a.y);
@@ -138,15 +136,26 @@ void Title::start_pleyesrelect() {
   pleyerselectback = veil(0.8, H);
   ga->addChild(pleyerselectback);
 
-  pleyerselecttxt[0] = Tool_Text::TFLEFTGet(20, 16, font, 32, 0xFFFFFF, L::Str("キャラクター選択", "CHARACTER SELECT", "角色選擇", "选择角色", "캐릭터 선택", "Selección de personaje", "Pilih karakter"));
-  pleyerselecttxt[1] = Tool_Text::TFLEFTGet(24, 62, font, 20, 0xFFFFFF, L::Str("キャラクターを選択してください。", "Please select a character.", "請選擇角色。", "请选择角色。", "캐릭터를 선택하십시오.", "Por favor, selecciona un personaje.", "Silakan pilih karaktermu"));
+  pleyerselecttxt[0] = Tool_Text::TFLEFTGet(20, 16, font, 32, 0xFFFFFF,
+                                            L::Str("キャラクター選択", "CHARACTER SELECT", "角色選擇", "选择角色",
+                                                   "캐릭터 선택", "Selección de personaje", "Pilih karakter"));
+  pleyerselecttxt[1] = Tool_Text::TFLEFTGet(
+      24, 62, font, 20, 0xFFFFFF,
+      L::Str("キャラクターを選択してください。", "Please select a character.", "請選擇角色。", "请选择角色。",
+             "캐릭터를 선택하십시오.", "Por favor, selecciona un personaje.", "Silakan pilih karaktermu"));
   const std::string unit = L::Str("LV", "LV", "LV", "LV", "LV", "NV", "LV");
-  pleyerselecttxt[2] = Tool_Text::TFLEFTGet(
-      24, Const::Gamen2Get(92, 107), font, 22, 0xFFE08A,
-      levelled ? L::Str("ベース能力", "BASE ABILITIES", "基本能力", "天赋", "베이스 능력", "Habilidad base", "Kemampuan dasar") + ": " + std::to_string(kLv) + unit : "");
+  pleyerselecttxt[2] = Tool_Text::TFLEFTGet(24, Const::Gamen2Get(92, 107), font, 22, 0xFFE08A,
+                                            levelled ? L::Str("ベース能力", "BASE ABILITIES", "基本能力", "天赋",
+                                                              "베이스 능력", "Habilidad base", "Kemampuan dasar") +
+                                                           ": " + std::to_string(kLv) + unit
+                                                     : "");
   pleyerselecttxt[3].reset();
-  if (!levelled) pleyerselecttxt[3] = Tool_Text::TFLEFTGet(24, 96, font, 18, 0xFFE08A, L::Str("※キャラクターは後からでも変更することができます。", "", "", "", "", "", ""));
-  pleyerselecttxt[4] = Tool_Text::TFLEFTGet(24, Const::Gamen2Get(124, 139), font, 14, 0xE0E0E0, levelled ? TitleTexts::multiplierNote() : "");
+  if (!levelled)
+    pleyerselecttxt[3] =
+        Tool_Text::TFLEFTGet(24, 96, font, 18, 0xFFE08A,
+                             L::Str("※キャラクターは後からでも変更することができます。", "", "", "", "", "", ""));
+  pleyerselecttxt[4] = Tool_Text::TFLEFTGet(24, Const::Gamen2Get(124, 139), font, 14, 0xE0E0E0,
+                                            levelled ? TitleTexts::multiplierNote() : "");
   for (auto& t : pleyerselecttxt)
     if (t) ga->addChild(t);
 
@@ -179,7 +188,8 @@ void Title::start_pleyesrelect() {
   ga->addChild(tHerosBackSh);
   ga->addChild(zyuuzi);
 
-  const std::string lvLabel = L::Str("+キャラ能力", "ABILITIES", "+角色能力", "+角色能力", "캐릭터 능력", "Habilidad", "Kemampuan");
+  const std::string lvLabel =
+      L::Str("+キャラ能力", "ABILITIES", "+角色能力", "+角色能力", "캐릭터 능력", "Habilidad", "Kemampuan");
   for (int32_t r = 0; r < 4; ++r) {
     for (int32_t c = 0; c < 4; ++c) {
       const std::size_t n = std::size_t(PlayerSelectLayout::heroAt(r, c));
@@ -193,8 +203,9 @@ void Title::start_pleyesrelect() {
       tHerosBit[n]->setY(p.y - b.y);
       tHerosButton[n]->addChild(tHerosBit[n]);
       const int32_t exp = n < ga->gamesavedata->kyarakutaKozinExp.size() ? ga->gamesavedata->kyarakutaKozinExp[n] : 0;
-      tHerosLvTF[n] = Tool_Text::TFCENTERGet(cell.x, PlayerSelectLayout::levelTextY(r, c, lower), cell.w, font, 16, 0xFFFFA0,
-                                             lvLabel + ":" + std::to_string(GameSaveData::getkyaraLv(exp)) + unit);
+      tHerosLvTF[n] =
+          Tool_Text::TFCENTERGet(cell.x, PlayerSelectLayout::levelTextY(r, c, lower), cell.w, font, 16, 0xFFFFA0,
+                                 lvLabel + ":" + std::to_string(GameSaveData::getkyaraLv(exp)) + unit);
       tHerosLvTF[n]->setVisible(levelled);
       ga->addChild(tHerosButton[n]);
       ga->addChild(tHerosLvTF[n]);
@@ -253,7 +264,8 @@ void Title::pleyesrelectEEF(Event&) {
     for (int32_t c = 0; c < 4; ++c) {
       const std::size_t n = std::size_t(PlayerSelectLayout::heroAt(r, c));
       const auto& frames = tHerosBitD[n];
-      if (tHerosBit[n] && frames.size() == 3) tHerosBit[n]->setBitmapData(frames[std::size_t(TitleMotion::gridFrame(Motion, r, c))]);
+      if (tHerosBit[n] && frames.size() == 3)
+        tHerosBit[n]->setBitmapData(frames[std::size_t(TitleMotion::gridFrame(Motion, r, c))]);
     }
 }
 

@@ -49,8 +49,12 @@ void Title::start_hardselect(int32_t heronum) {
   pleyerselectback = dim;
   hardAdd(dim);
 
-  nomarumodeButton = make<BlButton>(100, int32_t(bandY) + 35, 440, 90, Tool_Text::TFBlGet(44, L::Str("ノーマル", "Normal", "普通", "普通", "일반", "Normal", "Normal")));
-  hardmodeButton = make<BlButton>(100, int32_t(panelY) + 16, 440, 90, Tool_Text::TFBlGet(44, L::Str("ハード", "Hard", "困難", "困难", "하드", "Difícil", "Sulit")));
+  nomarumodeButton =
+      make<BlButton>(100, int32_t(bandY) + 35, 440, 90,
+                     Tool_Text::TFBlGet(44, L::Str("ノーマル", "Normal", "普通", "普通", "일반", "Normal", "Normal")));
+  hardmodeButton =
+      make<BlButton>(100, int32_t(panelY) + 16, 440, 90,
+                     Tool_Text::TFBlGet(44, L::Str("ハード", "Hard", "困難", "困难", "하드", "Difícil", "Sulit")));
   hardAdd(nomarumodeButton);
   hardAdd(hardmodeButton);
 
@@ -61,7 +65,9 @@ void Title::start_hardselect(int32_t heronum) {
   hardSelectOpen_ = true;
   hardNokoriTimeUpdate();
 
-  hardAdd(Tool_Text::TFLEFTGet(20, 16 + dy, font, 32, 0xFFFFFF, L::Str("難易度選択", "Select Difficulty", "選擇難易度", "选择难度", "난이도 선택", "Grado de dificultad", "Pilih tingkat kesulitan")));
+  hardAdd(Tool_Text::TFLEFTGet(20, 16 + dy, font, 32, 0xFFFFFF,
+                               L::Str("難易度選択", "Select Difficulty", "選擇難易度", "选择难度", "난이도 선택",
+                                      "Grado de dificultad", "Pilih tingkat kesulitan")));
   hardAdd(Tool_Text::TFLEFTGet(40, int32_t(panelY) + 180, font, 19, 0xFFFFFF, TitleTexts::hardChanges(), 2));
   hardAdd(Tool_Text::TFLEFTGet(40, int32_t(panelY) + 330, font, 14, 0xE0E0E0, TitleTexts::newStagesNote()));
   hardAdd(Tool_Text::TFLEFTGet(40, int32_t(panelY) + 370, font, 14, 0xE0E0E0, TitleTexts::comingSoonItems()));
@@ -76,9 +82,11 @@ void Title::start_hardselect(int32_t heronum) {
       int32_t shift;
     };
     const Lock locks[] = {
-        {L::Str("ハード解放条件", "Requirements to unlock Hard mode", "困難模式開放條件", "困难模式开启条件", "하드모드 개방 조건", "Condiciones para liberación del modo difícil", "Syarat membuka mode sulit"),
+        {L::Str("ハード解放条件", "Requirements to unlock Hard mode", "困難模式開放條件", "困难模式开启条件",
+                "하드모드 개방 조건", "Condiciones para liberación del modo difícil", "Syarat membuka mode sulit"),
          60, int32_t(panelY) + 120, 28, font, -2, 2},
-        {L::Str("   100000LV 突破！", "   Cleared level 100000!", "   100000LV突破!", "   突破 100000LV!", "   100000LV 돌파!", "   ¡Pasar de 100000 LV!", "   Melebihi 100000LV!"),
+        {L::Str("   100000LV 突破！", "   Cleared level 100000!", "   100000LV突破!", "   突破 100000LV!",
+                "   100000LV 돌파!", "   ¡Pasar de 100000 LV!", "   Melebihi 100000LV!"),
          60, int32_t(panelY) + 162, 28, font, -2, 2},
         {L::Str("LOCKED", "LOCKED", "LOCKED", "已上锁", "잠김", "BLOQUEADO", "LOCKED"), 70, int32_t(panelY) + 250, 96,
          L::LNum == 4 ? 5 : 4, -9, 4},
@@ -140,10 +148,14 @@ void Title::hardNokoriTimeUpdate() {
   if (hardnokoriSenyouTF && timeSenyouTF) {
     if (open) {
       const int32_t left = toInt(HardPlays::secondsLeft(p, now));
-      hardnokoriSenyouTF->setText(L::Str("残りプレイ回数", "Remaining Lives", "剩餘遊玩次數", "剩余游戏次数", "남은 플레이 횟수", "Número restante de juegos", "Sisa kali permainan") + " " +
-                                  std::to_string(HardPlays::left(p)) + " / " + std::to_string(HardPlays::kPlays));
-      timeSenyouTF->setText(L::Str("プレイ回数回復残り時間", "Remaining Time for New Life", "回復遊玩次數所需時間", "游戏次数恢复剩余时间", "플레이 횟수 회복까지", "Tiempo restante para la recuperación de número de juegos", "Sisa waktu pemulihan kali permainan") + " " +
-                            std::to_string(left / 60) + ":" + std::to_string(left % 60));
+      hardnokoriSenyouTF->setText(L::Str("残りプレイ回数", "Remaining Lives", "剩餘遊玩次數", "剩余游戏次数",
+                                         "남은 플레이 횟수", "Número restante de juegos", "Sisa kali permainan") +
+                                  " " + std::to_string(HardPlays::left(p)) + " / " + std::to_string(HardPlays::kPlays));
+      timeSenyouTF->setText(L::Str("プレイ回数回復残り時間", "Remaining Time for New Life", "回復遊玩次數所需時間",
+                                   "游戏次数恢复剩余时间", "플레이 횟수 회복까지",
+                                   "Tiempo restante para la recuperación de número de juegos",
+                                   "Sisa waktu pemulihan kali permainan") +
+                            " " + std::to_string(left / 60) + ":" + std::to_string(left % 60));
     } else {
       hardnokoriSenyouTF->setText("");
       timeSenyouTF->setText("");

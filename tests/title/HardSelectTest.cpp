@@ -1,7 +1,5 @@
 // The difficulty select: the lock below a best level of 100,000, the plays and their
 // countdown on the wall clock, and the hard play kept through a kill of the process.
-#include "title/TitleScreen.h"
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +11,7 @@
 #include "platform/base/Random.h"
 #include "platform/store/SqliteStore.h"
 #include "title/HardPlays.h"
+#include "title/TitleScreen.h"
 
 using namespace zen;
 using zen::test::TitleScreen;
@@ -61,11 +60,16 @@ TEST_F(HardSelectTest, WhatTheSelectShowsByBestLevelPlaysAndClock) {
     int32_t inUseAfter;
   } cases[] = {
       {"locked at 99,999: no texts", 99999, 0, 0, "", "", false, 0},
-      {"free at 100,000, nothing in use", 100000, 0, 0, "Remaining Lives 10 / 10", "Remaining Time for New Life 0:0", true, 0},
-      {"all ten in use, a fresh mark", 100000, 10, 0, "Remaining Lives 0 / 10", "Remaining Time for New Life 10:0", false, 10},
-      {"1,500 s since the mark: two back", 100000, 10, 1500, "Remaining Lives 2 / 10", "Remaining Time for New Life 5:0", true, 8},
-      {"a clock 100 s before the mark", 100000, 10, -100, "Remaining Lives 0 / 10", "Remaining Time for New Life 11:40", false, 10},
-      {"9 minutes 5 seconds to go", 100000, 3, 55, "Remaining Lives 7 / 10", "Remaining Time for New Life 9:5", true, 3},
+      {"free at 100,000, nothing in use", 100000, 0, 0, "Remaining Lives 10 / 10", "Remaining Time for New Life 0:0",
+       true, 0},
+      {"all ten in use, a fresh mark", 100000, 10, 0, "Remaining Lives 0 / 10", "Remaining Time for New Life 10:0",
+       false, 10},
+      {"1,500 s since the mark: two back", 100000, 10, 1500, "Remaining Lives 2 / 10",
+       "Remaining Time for New Life 5:0", true, 8},
+      {"a clock 100 s before the mark", 100000, 10, -100, "Remaining Lives 0 / 10", "Remaining Time for New Life 11:40",
+       false, 10},
+      {"9 minutes 5 seconds to go", 100000, 3, 55, "Remaining Lives 7 / 10", "Remaining Time for New Life 9:5", true,
+       3},
       {"locked, plays come back all the same", 5, 4, 1200, "", "", false, 2},
   };
   for (const Case& c : cases) {

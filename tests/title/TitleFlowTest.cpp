@@ -1,12 +1,11 @@
 // The road from the title's GAME START to a run: the start sub-menu, the character grid in
 // both layouts, new and continued runs, and the title's deferred end.
-#include "title/TitleScreen.h"
-
 #include <map>
 #include <vector>
 
 #include "core/L.h"
 #include "title/PlayerSelectLayout.h"
+#include "title/TitleScreen.h"
 #include "title/TitleVar.h"
 
 using namespace zen;
@@ -227,5 +226,5 @@ TEST_F(TitleFlowTest, TheGridWalksWithCellsAheadByRowTimesColumn) {
   EXPECT_EQ(changedAt[12], changedAt[0]);
   // 9 ahead: built on frame 0 like every cell, it jumps to frame 2 on the first tick.
   EXPECT_EQ(changedAt[15], (std::vector<int>{1, 3, 7, 11, 3, 7, 11}));
-  EXPECT_EQ(changedAt[9], (std::vector<int>{2, 6, 10, 2, 6, 10}));   // row 2, column 1: 2 ahead
+  EXPECT_EQ(changedAt[9], (std::vector<int>{2, 6, 10, 2, 6, 10}));  // row 2, column 1: 2 ahead
 }

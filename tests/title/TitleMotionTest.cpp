@@ -19,10 +19,16 @@ TEST(TitleMotion, FogPlacesFollowTheirClocks) {
   } cases[] = {
       // At rest layer 1 sits fully left (cos 0 = 1) and half way down; layer 2 at -32, breathing out.
       {{0, 0, 0, 2}, -640, -30, -32, 1.2},
-      {{140, 0, 0, 2}, -640 * (0.5 + 0.5 * std::cos(0.5)), -60 * (0.5 + 0.5 * std::sin(1.0)),
-       -64 + 32 * std::cos(0.28), 0.8 + 0.4 * std::cos(0.35)},
-      {{0, 450, 0, 2}, -640 * (0.5 + 0.5 * std::cos(0.9)), -60 * (0.5 + 0.5 * std::sin(0.5)),
-       -64 + 32 * std::cos(450 / 700.0), 0.8 + 0.4 * std::cos(450 / 400.0)},
+      {{140, 0, 0, 2},
+       -640 * (0.5 + 0.5 * std::cos(0.5)),
+       -60 * (0.5 + 0.5 * std::sin(1.0)),
+       -64 + 32 * std::cos(0.28),
+       0.8 + 0.4 * std::cos(0.35)},
+      {{0, 450, 0, 2},
+       -640 * (0.5 + 0.5 * std::cos(0.9)),
+       -60 * (0.5 + 0.5 * std::sin(0.5)),
+       -64 + 32 * std::cos(450 / 700.0),
+       0.8 + 0.4 * std::cos(450 / 400.0)},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.c.t * 10000 + k.c.d);

@@ -1,8 +1,6 @@
 // Developers: ZEN_TITLE_PICTURES=dir build/test_title --gtest_filter='TitlePictures*' writes the
 // title side's screens as the stage shows them, in Japanese and English and on both heights:
 // title-<lang>-<height>.png, gamestart-, grid-plain-, grid-levelled-, hard-locked-, hard-open-.
-#include "title/TitleScreen.h"
-
 #include <cairo.h>
 
 #include <cstdlib>
@@ -12,6 +10,7 @@
 #include "platform/base/Random.h"
 #include "platform/display/BitmapData.h"
 #include "platform/render/Renderer.h"
+#include "title/TitleScreen.h"
 
 using namespace zen;
 using zen::test::TitleScreen;

@@ -31,8 +31,8 @@ class TitleScreen : public AppLaunch {
     driver->pointerUp(p.x, p.y);
   }
   int clicks() const {
-    return int(std::count_if(sound->started.begin(), sound->started.end(),
-                             [](const auto& s) { return s.asset == "ok_se"; }));
+    return int(
+        std::count_if(sound->started.begin(), sound->started.end(), [](const auto& s) { return s.asset == "ok_se"; }));
   }
   std::shared_ptr<Select2YNDialog> dialog() {
     for (const auto& c : game()->children())

@@ -1,7 +1,5 @@
 // The title screen itself: what showing it builds, what each frame moves, the language
 // rebuild of its menu and what its end takes down.
-#include "title/TitleScreen.h"
-
 #include "battle/EfSp.h"
 #include "battle/LvUpTextBit.h"
 #include "core/L.h"
@@ -9,6 +7,7 @@
 #include "platform/display/Event.h"
 #include "title/Option.h"
 #include "title/PlayerInfo.h"
+#include "title/TitleScreen.h"
 #include "toolkit/SelectDialog.h"
 
 using namespace zen;

@@ -83,7 +83,12 @@ int ridge(int x, double amp, double freq, uint32_t seed) {
 }
 
 void mountains(PixelCanvas& c) {
-  struct Layer { int base; double amp, freq; uint32_t color, snow; uint32_t seed; };
+  struct Layer {
+    int base;
+    double amp, freq;
+    uint32_t color, snow;
+    uint32_t seed;
+  };
   const Layer layers[] = {
       {kHorizon, 190, 1 / 90.0, rgb(70, 56, 112), rgb(170, 150, 200), 11u},
       {kHorizon + 60, 140, 1 / 70.0, rgb(48, 42, 88), rgb(120, 110, 170), 23u},
@@ -148,8 +153,9 @@ void meadow(PixelCanvas& c) {
     const int half = int(6 + 70 * f);
     for (int x = cx - half; x <= cx + half; ++x) {
       const bool edge = x < cx - half + 2 || x > cx + half - 2;
-      c.plot(x, y, Palette::darken(edge ? sand[1] : ((x * 7 + y * 3) % 11 == 0 ? sand[3] : sand[2]),
-                                   std::clamp(0.5 - f * 0.4, 0.1, 0.5)));
+      c.plot(x, y,
+             Palette::darken(edge ? sand[1] : ((x * 7 + y * 3) % 11 == 0 ? sand[3] : sand[2]),
+                             std::clamp(0.5 - f * 0.4, 0.1, 0.5)));
     }
   }
   // Woods on both sides, small far away, large near the bottom.
@@ -188,12 +194,18 @@ const Glyph* latin(char ch) {
   static const Glyph A = {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#", ""};
   static const Glyph L = {"#....", "#....", "#....", "#....", "#....", "#....", "#####", ""};
   switch (ch) {
-    case 'Z': return &Z;
-    case 'E': return &E;
-    case 'N': return &N;
-    case 'F': return &F;
-    case 'A': return &A;
-    case 'L': return &L;
+    case 'Z':
+      return &Z;
+    case 'E':
+      return &E;
+    case 'N':
+      return &N;
+    case 'F':
+      return &F;
+    case 'A':
+      return &A;
+    case 'L':
+      return &L;
   }
   return nullptr;
 }
