@@ -244,6 +244,26 @@ TEST_F(StMapMenuSoubiTest, TheToggleShowsByOwnedCountsWhenAListIsBuilt) {
   EXPECT_EQ(list().zyouiMode, 1);
 }
 
+TEST_F(StMapMenuSoubiTest, BackLeadsToTheMainPageOrOutOfTheResultsVisitAndSaves) {
+  openScreen(1000);
+  gd().ItemEquip[0] = game()->ItemuBUKI[2].listnum;  // an equip change, not saved by itself
+  soubi().mainAupdataAll();
+  press(*soubi().backButton);
+  EXPECT_EQ(game()->stmapmenu->openPage(), game()->stmapmenu->top.get());
+  EXPECT_EQ(flushed<std::vector<int32_t>>("ItemEquip").at(0), game()->ItemuBUKI[2].listnum);
+  EXPECT_FALSE(soubi().visiting());
+  // From the results screen: the page alone at full opacity, and BACK takes the overlay away.
+  game()->stmapmenu->top->endf();
+  if (auto* p = game()->stmapmenu->parent()) p->removeChild(game()->stmapmenu.get());
+  game()->stmapmenu->GameOverStartf();
+  tick();
+  EXPECT_EQ(game()->stmapmenu->openPage(), &soubi());
+  EXPECT_EQ(soubi().startSyu, 1);
+  EXPECT_DOUBLE_EQ(game()->stmapmenu->alpha(), 1);
+  press(*soubi().backButton);
+  EXPECT_FALSE(game()->stmapmenu->parent());
+}
+
 // Buys a weapon, equips it, unlocks a slot, buys and switches to a set, sends the app to the
 // background without leaving the screen, and starts the program again.
 TEST_F(StMapMenuSoubiTest, EverythingSurvivesARestartAfterTheAppWentToTheBackground) {
