@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "RankingFixture.h"
+#include "core/L.h"
 #include "platform/render/Renderer.h"
 #include "services/RankingAndroidWrite.h"
 #include "toolkit/BlButton.h"
@@ -61,6 +62,12 @@ TEST_P(RankingPictures, Pictures) {
   tick(2);
   shot("all");
   tap(*win->closeButton());
+  L::LNum = 1;  // the labels of the other languages
+  ga->ranking->Open(nullptr, 0);
+  tick(2);
+  shot("en-all");
+  tap(*win->closeButton());
+  L::LNum = 0;
   ga->gdata->hardmode = 0;
   ga->ranking->AddScore(123456, 1);
   tick();
