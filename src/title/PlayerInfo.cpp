@@ -186,9 +186,6 @@ PlayerInfo::PlayerInfo(Game* ga) : ga(ga) {
   };
   tweetBl = make<BlButton>(20, 864, 80, 80, nullptr, icon("twitterpng"), 1, 0, 0);
   lineButton = make<BlButton>(110, 864, 80, 80, nullptr, icon("linepng"), 1, 0, 0);
-  // Sharing is not built yet: both buttons show greyed and take no presses.
-  tweetBl->OffColorTME();
-  lineButton->OffColorTME();
   mc_->addChild(tweetBl);
   mc_->addChild(lineButton);
   if (L::LNum != 0) {

@@ -113,7 +113,7 @@ TEST_F(PlayerInfoTest, FactorOfAZeroPercentItemAndAMissingWeaponRow) {
   EXPECT_EQ(p->fieldText("he3"), "1 : 装備していません");
 }
 
-TEST_F(PlayerInfoTest, LineButtonOnlyInJapaneseAndSharingGreyedUntilBuilt) {
+TEST_F(PlayerInfoTest, LineButtonOnlyInJapanese) {
   launchToTitle();
   for (int32_t lnum = 0; lnum < 7; ++lnum) {
     L::LNum = lnum;
@@ -121,7 +121,7 @@ TEST_F(PlayerInfoTest, LineButtonOnlyInJapaneseAndSharingGreyedUntilBuilt) {
     EXPECT_EQ(p->tweettxt, "Zenfall");
     EXPECT_TRUE(p->tweetBl->visible());
     EXPECT_EQ(p->lineButton->visible(), lnum == 0) << lnum;
-    EXPECT_FALSE(p->tweetBl->mouseEnabled());
+    EXPECT_TRUE(p->tweetBl->mouseEnabled());
     game()->removeChild(p);
   }
 }

@@ -173,8 +173,6 @@ TEST_F(TitleScreenTest, SharesFromTheStatisticsScreenAreCountedByTheTitle) {
   for (const auto& c : game()->children())
     if (auto p = std::dynamic_pointer_cast<PlayerInfo>(c)) info = p;
   ASSERT_TRUE(info);
-  info->tweetBl->NormalColorTME();
-  info->lineButton->NormalColorTME();
   tap(*info->tweetBl);
   EXPECT_EQ(rec().tweetcount, 1);
   EXPECT_EQ(flushed("tweetcount"), StoreValue{int32_t{1}});
