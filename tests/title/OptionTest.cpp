@@ -31,8 +31,8 @@ class OptionTest : public test::MenuFixture {
  protected:
   // The window as the title's OPTION button opens it.
   Option& openFromTitle() {
-    game()->option = make<Option>(game(), 0);
-    game()->addChild(game()->option);
+    press(*game()->title->optionButton);
+    EXPECT_TRUE(game()->option);
     return *game()->option;
   }
   Option& openFromField() {
@@ -61,9 +61,11 @@ TEST_F(OptionTest, KindOneIsTheSameWindowAHundredPixelsLower) {
   Option& title = openFromTitle();
   const double titleY = title.BlV[Option::Close]->localToGlobal({0, 0}).y;
   const double titleMosaic = title.getChildAt(0)->localToGlobal({0, 0}).y;
+  EXPECT_NE(game()->title->screen(), Title::Screen::Top) << "the top menu is away while the window is open";
   press(*title.BlV[Option::Close]);
   EXPECT_FALSE(game()->option);
   EXPECT_FALSE(title.parent());
+  EXPECT_EQ(game()->title->screen(), Title::Screen::Top);
 
   Option& field = openFromField();
   EXPECT_EQ(field.syu, 1);
@@ -181,6 +183,9 @@ TEST_F(OptionTest, LanguageFromTheTitleRebuildsTheTitleInTheNewLanguage) {
   EXPECT_FALSE(dialog<SelectDialogLangage>());
   EXPECT_EQ(game()->title, title);
   EXPECT_EQ(title->parent(), game());
+  EXPECT_EQ(title->screen(), Title::Screen::Top);
+  EXPECT_EQ(title->optionButton->parent(), title.get());
+  EXPECT_EQ(label(*title->optionButton), "OPTION");
   // The item catalogue is rebuilt with English names.
   ASSERT_FALSE(game()->ItemuBUKI.empty());
   tick(2);

@@ -14,6 +14,7 @@
 #include "platform/display/BitmapData.h"
 #include "title/Option.h"
 #include "title/PlayerInfo.h"
+#include "title/Title.h"
 
 using namespace zen;
 
@@ -57,8 +58,8 @@ TEST_P(ScreenPicturesTest, Pictures) {
   shoot("statistics");
   game()->removeChild(info);
 
-  game()->option = make<Option>(game(), 0);
-  game()->addChild(game()->option);
+  press(*game()->title->optionButton);
+  ASSERT_TRUE(game()->option);
   shoot("option_title");
   press(*game()->option->BlV[Option::HowToPlay]);
   shoot("option_howtoplay");
