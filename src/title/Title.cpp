@@ -302,9 +302,11 @@ void Title::icoHide() {
 
 void Title::start_ranking() {
   // On iOS and Windows the leaderboard lies over a title that keeps moving.
-  if (onPlatform1()) EEFStop();
+  if (onPlatform1()) {
+    EEFStop();
+    screen_ = Screen::Elsewhere;
+  }
   std::weak_ptr<Title> w = std::static_pointer_cast<Title>(self());
-  screen_ = Screen::Elsewhere;
   ga->ranking->Open([w] {
     if (auto t = w.lock()) t->end_ranking();
   });

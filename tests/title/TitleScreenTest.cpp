@@ -181,3 +181,21 @@ TEST_F(TitleScreenTest, SharesFromTheStatisticsScreenAreCountedByTheTitle) {
   EXPECT_EQ(rec().linecount, 0);
   EXPECT_EQ(clicks(), 3);
 }
+
+// On iOS and Windows the leaderboard lies over a top menu that stays, on a title that keeps
+// moving; its closing changes nothing on the title.
+TEST_F(TitleScreenTest, OnIosTheLeaderboardLeavesTheTitleRunning) {
+  launchToTitle();
+  root->iOSAndroid = 0;
+  Title& t = title();
+  tap(*t.rankinguButton);
+  EXPECT_EQ(t.startButton->parent(), &t);
+  EXPECT_EQ(t.screen(), Title::Screen::Top);
+  EXPECT_TRUE(t.hasListener(Event::ENTER_FRAME, &t, &Title::EEF));
+  const int32_t before = game()->efSp->lvupBitnum;
+  tick(12);
+  EXPECT_EQ(game()->efSp->lvupBitnum, (before + 5) % 18);
+  t.end_ranking();
+  EXPECT_EQ(t.startButton->parent(), &t);
+  EXPECT_TRUE(t.hasListener(Event::ENTER_FRAME, &t, &Title::EEF));
+}
