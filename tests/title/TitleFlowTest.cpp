@@ -121,17 +121,32 @@ TEST_F(TitleFlowTest, TryAgainAsksAndKeepsTheSavedRunUntilANewOneStarts) {
   tap(*title().backButton);
   EXPECT_EQ(title().screen(), Title::Screen::Top);
   EXPECT_EQ(title().hazimekaraButton->parent(), nullptr);
+
+  // Only a new run replaces the saved one.
+  tap(*title().startButton);
+  tap(*title().hazimekaraButton);
+  tap(*dialog()->yesButton());
+  tap(*title().tHerosButton[2]);
+  EXPECT_EQ(flushed("heronum"), StoreValue{int32_t{2}});
+  EXPECT_EQ(gd().lv, 1);
 }
 
 TEST_F(TitleFlowTest, ContinueBringsBackTheSavedHeroAndLevel) {
-  savedRunThenRelaunch(6);
-  gd().lv = 1;  // what memory holds before the continue reads the save
+  launchToTitle();
+  tap(*title().startButton);
+  tap(*title().tHerosButton[6]);
+  untilOnField();
+  gd().lv = 37;
+  gd().sodataFunc_Status(1);
+  relaunchToTitle();
+  EXPECT_EQ(title().shownHero(), 6);
   tap(*title().startButton);
   std::weak_ptr<Title> left = game()->title;
   tap(*title().tudukikaraButton);
   EXPECT_EQ(game()->title, nullptr);
   EXPECT_FALSE(left.expired());
   EXPECT_EQ(gd().heronum, 6);
+  EXPECT_EQ(gd().lv, 37);
   EXPECT_TRUE(gd().gameon);
   untilOnField();
   EXPECT_TRUE(left.expired());
