@@ -16,6 +16,8 @@ constexpr uint32_t HardColor = 0xFF5864;
 constexpr int32_t BandBukiBougu = 100;
 constexpr int32_t BandAkuse = 90;
 constexpr int32_t BandThin = 18;
+// Rows are this wide, full and thin alike.
+constexpr int32_t RowWidth = 612;
 // The rows container: where a list opens, and the highest it can be dragged.
 constexpr double ListOpenY = 250;
 constexpr double ListTopY = 300;

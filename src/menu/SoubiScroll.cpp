@@ -70,7 +70,7 @@ double goldCountDown(double shown, int32_t gold) {
 int32_t rowAt(double fingerX, double fingerY, double containerY, const std::function<double(int32_t)>& rowY,
               const std::function<double(int32_t)>& rowH, const std::function<bool(int32_t)>& rowFull,
               int32_t rows, double pressTop, double pressBottom) {
-  if (fingerY < pressTop || fingerY >= pressBottom || fingerX < 0 || fingerX >= 640) return -1;
+  if (fingerY < pressTop || fingerY >= pressBottom || fingerX < 0 || fingerX >= RowWidth) return -1;
   const double local = fingerY - containerY;
   for (int32_t i = 0; i < rows; ++i) {
     if (!rowFull(i)) continue;

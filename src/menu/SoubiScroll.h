@@ -54,7 +54,7 @@ Culling cullRows(double y, int32_t band, int32_t listLength, int32_t screenH);
 // The gold shown in the header, one frame closer to the gold held.
 double goldCountDown(double shown, int32_t gold);
 
-// The full row under a finger at fingerY, given where each row sits, its height and whether
+// The full row under a finger at (fingerX, fingerY), fingerX in the rows' own space, given where each row sits, its height and whether
 // it is full; only the strip between the header and the bottom frame takes presses, so a
 // row scrolled under either cannot be pressed through it.
 int32_t rowAt(double fingerX, double fingerY, double containerY, const std::function<double(int32_t)>& rowY,

@@ -144,7 +144,8 @@ TEST(SoubiScroll, RowsUnderTheHeaderOrTheBottomFrameCannotBePressed) {
       {300, 430, 300, 2},  {300, 440, 300, 3},
       {300, 240, 200, -1},  // row 0 lies under the header
       {300, 260, 200, 0},  {300, 850, 750, -1},  // under the bottom frame
-      {-5, 310, 300, -1},  {300, 700, 300, -1},  // below the last row
+      {-5, 310, 300, -1},  {612, 310, 300, -1},  {611, 310, 300, 0},
+      {300, 700, 300, -1},  // below the last row
   };
   for (const auto& c : cases) EXPECT_EQ(at(c.fx, c.fy, c.cy), c.want) << c.fy << " " << c.cy;
 }
