@@ -1,0 +1,66 @@
+// The win's count-up pace and gold count, the boss refunds and the loss's points.
+#include <gtest/gtest.h>
+
+#include "battle/BattleResultRules.h"
+
+using namespace zen;
+using namespace zen::battle;
+
+namespace {
+
+TEST(BattleResultRules, PaceOfTheLevelUps) {
+  struct Case { double L; int32_t done, lv; int32_t k; int64_t n; };
+  const Case cases[] = {{1000, 0, 1000, 13, 14}, {100000, 0, 100000, 40, 1052}, {100000, 0, 1, 40, 100},
+                        {100000, 0, 3, 40, 300}, {9221, 0, 100000, 40, 97},    {9220, 0, 100000, 39, 98},
+                        {64, 0, 1000, 3, 1},     {65, 0, 1000, 3, 2},          {0, 0, 1000, 0, 1},
+                        // The cap of 100 x level needs 64 bits past level 21,474,836.
+                        {1e15, 0, 30000000, 40, 3000000000LL}};
+  for (const auto& c : cases) {
+    const Pace p = paceOf(c.L * 100, 1, 100, c.done, c.lv);
+    EXPECT_EQ(p.k, c.k) << c.L;
+    EXPECT_EQ(p.n, c.n) << c.L;
+    EXPECT_GT(p.n, 0) << c.L;
+  }
+  // L counts held plus still to hand out; nothing left to hand out is L = 0.
+  EXPECT_EQ(paceOf(50, 60, 100, 0, 1).L, 1);
+  EXPECT_EQ(paceOf(50, 0, 100, 0, 1).L, 0);
+  EXPECT_DOUBLE_EQ(paceOf(0, 1000, 100, 4, 1).p, 5 / 11.0);
+  EXPECT_DOUBLE_EQ(paceOf(0, 1000, 100, 40, 1).p, 1);
+}
+
+TEST(BattleResultRules, GoldCountEndsOnTheSumNeverAbove) {
+  struct Case { int32_t money, gold; int32_t frames; };
+  const Case cases[] = {{1000, 600, 120}, {0, 7, 120}, {2147483000, 2000000000, 1}};
+  for (const auto& c : cases) {
+    const int32_t sum = moneyAfterWin(c.money, c.gold);
+    double h = c.money;
+    int32_t money = c.money, frames = 0;
+    while (money != sum && frames <= 120) {
+      const GoldCount g = goldStep(h, c.gold, sum, 0);
+      if (frames == 0 && c.gold == 600) {
+        EXPECT_EQ(g.money, 1005);
+      }
+      EXPECT_LE(g.money, sum);
+      EXPECT_EQ(g.getG, sum - g.money);
+      h = g.herogNumber;
+      money = g.money;
+      ++frames;
+    }
+    EXPECT_EQ(money, sum) << c.gold;
+    EXPECT_LE(frames, c.frames) << c.gold;
+  }
+  EXPECT_EQ(moneyAfterWin(2147483000, 2000000000), 2147483647);
+  // With the backlog handed out (p = 1) the gold counts in 60 frames.
+  EXPECT_DOUBLE_EQ(goldStep(0, 600, 600, 1).herogNumber, 10);
+}
+
+TEST(BattleResultRules, BossRefundsAndLossPoints) {
+  struct Refund { int32_t boss, points; };
+  const Refund refunds[] = {{-1, 0}, {0, 3}, {1, 7}, {12, 5}, {20, 6}, {24, 4}, {25, 0}, {32, 0}, {90, 0}};
+  for (const auto& r : refunds) EXPECT_EQ(bossRefund(r.boss), r.points) << r.boss;
+  struct Loss { int32_t used, max; bool hard; int32_t after; };
+  const Loss losses[] = {{5, 30, false, 7}, {5, 30, true, 9}, {29, 30, false, 30}, {28, 30, true, 30}, {28, 30, false, 30}};
+  for (const auto& l : losses) EXPECT_EQ(lossPoints(l.used, l.max, l.hard), l.after) << l.used;
+}
+
+}  // namespace
