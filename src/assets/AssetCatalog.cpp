@@ -1,4 +1,5 @@
 #include "assets/AssetRegistry.h"
+#include "assets/battle/BattleAssets.h"
 #include "assets/enemies/EnemyPictures.h"
 #include "assets/equip/EquipAssets.h"
 #include "assets/field/FieldAssets.h"
@@ -23,6 +24,7 @@ void registerAllAssets() {
     MenuAssets::registerAll(r);
     TitleArt::registerAll(r);
     EquipAssets::registerAll(r);
+    BattleAssets::registerAll(r);
     return true;
   }();
   (void)done;
