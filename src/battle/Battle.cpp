@@ -3,214 +3,328 @@
 #include <algorithm>
 #include <string>
 
+#include "assets/AssetRegistry.h"
+#include "battle/BattlePauseSp.h"
+#include "battle/BattleTexts.h"
+#include "battle/BattleTiming.h"
+#include "battle/EfSp.h"
+#include "core/Const.h"
 #include "core/GData.h"
+#include "core/GameSaveData.h"
 #include "core/Game.h"
 #include "core/L.h"
 #include "core/SeBgm.h"
 #include "core/SoData.h"
 #include "field/StageMap.h"
 #include "platform/base/Numbers.h"
-#include "platform/base/Random.h"
-#include "platform/display/Bitmap.h"
+#include "platform/base/Trace.h"
+#include "platform/display/Event.h"
 #include "platform/display/Make.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/text/TextField.h"
+#include "toolkit/BlButton.h"
 #include "toolkit/Tool_Text.h"
+#include "toolkit/WindowBackWallSh.h"
 
 namespace zen {
 
-Battle::Battle(Game* g) : ga(g), enedata(std::make_unique<EneData>(this)) {}
-
-void Battle::eneDataLoad(int32_t tBounasSyu, int32_t tmap, int32_t tlv, int32_t SaveSyu, int32_t tBossSyu) {
-  BounasSyu = tBounasSyu;
-  map = tmap;
-  lv = tlv;
-  const auto& g = *ga->gdata;
-  myhp = g.hp + g.ehp;
-  myatk = g.atk + g.eatk;
-  mydef = g.def + g.edef;
-  myspeed = g.speed + g.espeed;
-  myluk = g.luk + g.eluk;
-  auto& so = *ga->sodata->so;
-  int32_t row = -1;
-  BossSyu = tBossSyu;
-  if (SaveSyu == 0) {
-    BossSyu = so.getInt("Battle_BossSyu").value_or(-1);
-    row = so.getInt("Battle_eneSyu").value_or(-1);
+Battle::Battle(Game* g) : BattleVar(g) {
+  auto& reg = AssetRegistry::instance();
+  mc = reg.clip("battlemc");
+  if (!mc) mc = make<MovieClip>();
+  addChild(mc);
+  for (auto& row : enehpbarRows) {
+    row = reg.clip("enehpbarMc");
+    if (!row) row = make<MovieClip>();
+    row->setX(120);
+    addChild(row);
   }
-  eneSyu = enedata->eneload(ga, BossSyu, map, lv, row);
-  if (SaveSyu == 1) {
-    so.set("Battle_BossSyu", BossSyu);
-    so.set("Battle_eneSyu", eneSyu);
-    ga->sodata->flush();
-  }
+  addChild(make<WindowBackWallSh>(30, 774 + (Const::GamenH01() == 1 ? 30 : 0), 580, 174));
+  restart_Lange();
+  SBit = addChild(make<Bitmap>());
+  SBit->setX(304);
+  SBit->setY(650);
+  eneBit = addChild(make<Bitmap>());
+  efBit = addChild(make<Bitmap>());
+  efBit->setScaleX(2);
+  efBit->setScaleY(2);
+  eneysyokiiti = 300;
 }
 
-void Battle::eneLoad(std::shared_ptr<BitmapData> BitD, double bairitu, int32_t HP, int32_t ATK, double pEXP,
-                     int32_t G, std::vector<int32_t>, std::optional<EneDrop>, std::optional<EneDrop>,
-                     std::optional<EneDrop>, std::optional<EneDrop>, std::optional<EneDrop>,
-                     std::optional<EneDrop>) {
-  const bool hard = ga->gdata->hardmode == 1;
-  eneBitD_ = std::move(BitD);
-  eneScale_ = bairitu;
-  enehp = hard ? toInt(HP * 11.0) : HP;
-  eneatk = hard ? toInt(ATK * 11.0) : ATK;
-  eneG = hard ? toInt(G * 5.0) : G;
-  int32_t T = 1;
-  if (ga->stagemap) T = ga->stagemap->suitableLevel(map, lv);
-  eneExp = enedata->tekiseiLvBai == -2 ? pEXP
-                                       : ga->OneExpTableFunc(T) * enedata->tekiseiLvBai * (1 + pEXP / 50);
-  if (eneExp < 0) eneExp = pEXP;
-  if (hard) eneExp *= BossSyu < 32 ? 20 : 10;
-  eneExp *= ga->gdata->expbairitu > 0 ? ga->gdata->expbairitu : 1;
-  switch (BounasSyu) {
-    case 0: enehp = toInt(enehp * 0.5 + 0.5); break;
-    case 1: eneatk = toInt(eneatk * 0.5 + 0.5); break;
-    case 3: eneG *= 2; break;
-    case 4: eneG *= 3; break;
-    case 5: eneG *= 4; break;
-    case 6: eneG *= 7; break;
-    case 7: eneExp *= 1.5; break;
-    case 8: eneExp *= 2; break;
-    default: break;
-  }
-  eneExp = std::floor(eneExp);
-}
+Battle::~Battle() = default;
 
-bool Battle::playerWins() const {
-  // Blows exchanged until one side falls; the faster side strikes first.
-  const double myDamage = std::max(1, myatk);
-  const double eneDamage = std::max(1, eneatk - mydef / 2);
-  const double myTurns = std::ceil(std::max(1, enehp) / myDamage);
-  const double eneTurns = std::ceil(std::max(1, myhp) / eneDamage);
-  return myspeed >= 0 ? myTurns <= eneTurns : myTurns < eneTurns;
+void Battle::restart_Lange() {
+  // The two fields sit right above the message window, black copy first.
+  int index = -1;
+  if (battlebTF) {
+    index = getChildIndex(battlebTF.get());
+    removeChild(battlebTF.get());
+  }
+  if (battleTF) removeChild(battleTF.get());
+  const int32_t dy = (L::LNum >= 2 ? 2 : 0) + (Const::GamenH01() == 1 ? 30 : 0);
+  const int32_t leading = L::LNum >= 2 && L::LNum <= 4 ? -2 : -4;
+  battlebTF = Tool_Text::TFLANGet(36, 777 + dy, 23, leading);
+  battlebTF->setTextColor(0x000000);
+  battleTF = Tool_Text::TFLANGet(35, 776 + dy, 23, leading);
+  if (index < 0) {
+    addChild(battlebTF);
+    addChild(battleTF);
+  } else {
+    addChildAt(battlebTF, index);
+    addChildAt(battleTF, index + 1);
+  }
+  battlebTF->setText(ttxt);
+  battleTF->setText(ttxt);
 }
 
 void Battle::startFormat() {
-  removeChildren();
   ga->addChild(std::static_pointer_cast<Battle>(self()));
-  if (eneBitD_) {
-    eneBit_ = make<Bitmap>(eneBitD_);
-    eneBit_->setScaleX(eneScale_);
-    eneBit_->setScaleY(eneScale_);
-    eneBit_->setX((640 - eneBitD_->width() * eneScale_) / 2);
-    eneBit_->setY(260);
-    addChild(eneBit_);
-  }
-  log_ = Tool_Text::TFCENTERGet(0, 640, 640, 1, 32, 0xFFFFFF);
-  addChild(log_);
-  // The whole screen takes the touch: a press and its release anywhere below the top band. A
-  // finger still held from walking when the battle began does not count.
-  pressed_ = false;
+  pausesp = make<pauseSp>();
+  txtbattlelog = {};
+  txt = ttxt = "";
+  txti = 0;
+  battleTF->setText("");
+  battlebTF->setText("");
+  eneYmove = 0;
+  safeEnd_ = savedStateBad || !eneLoaded;
+  eneBit->setBitmapData(eneBitD);
+  eneBaseScale_ = eneBitDbairitu;
+  eneBit->setScaleX(eneBitDbairitu);
+  eneBit->setScaleY(eneBitDbairitu);
+  eneBit->setX(320 - (eneBitD ? eneBitD->width() : 0) * eneBitDbairitu / 2);
+  eneBit->setY(eneysyokiiti);
+  eneBit->setColorTransform(ColorT);
+  eneBit->setAlpha(1);
+  eneBit->setVisible(true);
+  for (auto& row : enehpbarRows) row->setAlpha(1);
+  layGauges();
+  setGaugeRows(0);
+  tmyhpbar = 1;
+  SBitMotion = 0;
+  heroFrame(3, 0);
+  efBit->setBitmapData(nullptr);
+  eefi = 0;
+  addEventListener(Event::ENTER_FRAME, this, &Battle::textEEF);
+  addEventListener(Event::ENTER_FRAME, this, &Battle::EEF);
+  running_ = true;
   if (Stage* st = ga->stage()) {
-    st->addEventListener(MouseEvent::MOUSE_DOWN, this, &Battle::MMD);
-    st->addEventListener(MouseEvent::MOUSE_UP, this, &Battle::MMU);
+    st->addEventListener(MouseEvent::MOUSE_UP, this, &Battle::gamenMMU);
+    listening_ = true;
   }
-  graphics().clear();
-  graphics().beginFill(0x000000, 0.35);
-  graphics().drawRect(0, 100, 640, 860);
-  graphics().endFill();
+  pauseEnd = false;
 }
 
 void Battle::start_new() {
+  ga->sebgm->bgmstopf();
   ga->sebgm->bgmstartf(5, BossSyu);
+  mode = 1000;
+  eneBit->setY(0);
+  kaihukuNextTurnOn = false;
   whichTurn = 0;
-  log_->setText(L::Str("タッチで戦闘開始", "Touch to fight") + "\nHP " + std::to_string(enehp) + "  ATK " +
-                std::to_string(eneatk));
+  TurnEndCount = 0;
+  renzokukaisu = 1;
+  addChild(efSp);
+  tmyhp = myhp;
+  myhpFunc();
+  enehpFunc();
+  maskshape = make<Shape>();
+  maskshape->graphics().beginFill(0x000000);
+  maskshape->graphics().drawRect(0, 0, 640, Const::AppH());
+  maskshape->graphics().endFill();
+  maskshape->setScaleX(0);
+  addChild(maskshape);
+  setMask(maskshape);
   sodataFunc(1);
+  txt = battletxt::intro();
 }
 
 void Battle::start_continue() {
+  ga->sebgm->bgmstopf();
   ga->sebgm->bgmstartf(5, BossSyu);
+  mode = 1050;
+  eneBit->setY(eneysyokiiti);
   sodataFunc(0);
-  whichTurn = 0;
-  log_->setText(L::Str("タッチで再開", "Touch to resume") + "\nHP " + std::to_string(enehp) + "  ATK " +
-                std::to_string(eneatk));
+  renzokukaisu = 1;
+  addChild(efSp);
+  tmyhp = myhp;
+  myhpFunc();
+  enehpFunc();
+  safeEnd_ = safeEnd_ || savedStateBad;
+  txt = safeEnd_ ? battletxt::savedBattleLost() : battletxt::resume();
 }
 
 void Battle::sodataFunc(int32_t syu) {
   auto& so = *ga->sodata->so;
   if (syu == 1) {
     so.set("whichTurn", whichTurn);
+    so.set("kaihukuNextTurnOn", kaihukuNextTurnOn);
+    so.set("TurnEndCount", TurnEndCount);
+    so.set("g", ga->gdata->g);
     so.set("myhp", myhp);
     so.set("enehp", enehp);
-    so.set("g", ga->gdata->g);
+    so.set("getItemSyu", getItemSyu);
+    so.set("getItemlistnum", getItemlistnum);
     ga->sodata->flush();
-  } else {
-    myhp = so.getInt("myhp").value_or(myhp);
-    enehp = so.getInt("enehp").value_or(enehp);
+    return;
   }
-}
-
-void Battle::MMD(MouseEvent& e) {
-  pressed_ = ga->globalToLocal({e.stageX, e.stageY}).y >= 100;
-}
-
-void Battle::MMU(MouseEvent&) {
-  if (!pressed_) return;
-  pressed_ = false;
-  if (whichTurn == 0) {
-    resolve();
-  } else {
-    finish();
-  }
-}
-
-void Battle::resolve() {
-  auto& g = *ga->gdata;
-  const bool win = playerWins();
-  mysibou = win ? 0 : 1;
-  whichTurn = 1;
-  std::string text;
-  if (win) {
-    double gained = eneExp;
-    int32_t levels = 0;
-    while (g.onenextexp > 0 && gained >= g.onenextexp - g.exp) {
-      gained -= g.onenextexp - g.exp;
-      g.exp = 0;
-      g.lvupFunc();
-      ++levels;
-      if (levels > 100000) break;
+  // Read back with every value checked: a value out of its range ends the battle safely.
+  bool bad = false;
+  auto intIn = [&](const char* key, int32_t lo, int32_t hi, int32_t fallback) {
+    const auto v = so.getInt(key);
+    if (!v || *v < lo || *v > hi) {
+      Trace::line(std::string("Battle: saved ") + key + " out of range");
+      bad = true;
+      return fallback;
     }
-    g.exp += gained;
-    g.g += eneG;
-    g.sumg += eneG;
-    if (BossSyu >= 0 && BossSyu <= 24) {
-      const int32_t back = 2 + toInt(6 * Random::next());
-      g.nokoriBattleTimes = std::max(0, g.nokoriBattleTimes - std::min(back, 7));
+    return *v;
+  };
+  whichTurn = intIn("whichTurn", 0, 1, 0);
+  kaihukuNextTurnOn = so.getBool("kaihukuNextTurnOn").value_or(false);
+  TurnEndCount = intIn("TurnEndCount", 0, 2147483647, 0);
+  myhp = intIn("myhp", 0, myhpm, myhpm);
+  enehp = intIn("enehp", 0, enehpm, enehpm);
+  const int32_t kind = intIn("getItemSyu", -1, 2, -1);
+  const int32_t id = intIn("getItemlistnum", -1, 2147483647, -1);
+  if (!bad && (kind == -1) != (id == -1)) bad = true;
+  if (!bad && kind != -1 && !itemExists(kind, id)) {
+    Trace::line("Battle: saved drop is not an item");
+    bad = true;
+  }
+  getItemSyu = bad ? -1 : kind;
+  getItemlistnum = bad ? -1 : id;
+  if (bad) savedStateBad = true;
+}
+
+void Battle::gamenMMU(MouseEvent&) {
+  if (mode >= 1001 && mode <= 1010) {
+    ga->sebgm->okstart();
+    mode = 1;
+    txt = "";
+  } else if (mode >= 1050 && mode <= 1060) {
+    ga->sebgm->okstart();
+    if (safeEnd_) return safeEnd();
+    mode = enehp <= 0 || myhp <= 0 ? 5 : 1;
+    txt = "";
+  } else if (mode >= 1 && mode <= 20) {
+    if (pauseEnd) {
+      pauseEnd = false;
+    } else if (pausesp && !pausesp->on) {
+      pauseOpen();
     }
-    text = L::Str("勝利!", "YOU WIN!") + "\nEXP " + formatNumber(eneExp) + "  " + std::to_string(eneG) + "G";
-    if (levels > 0) text += "\nLV UP +" + std::to_string(levels);
-  } else {
-    g.nokoriBattleTimes = std::min(g.MAXnokoriBattleTimes, g.nokoriBattleTimes + (g.hardmode == 1 ? 4 : 2));
-    g.deadcount += 1;
-    text = L::Str("敗北...", "YOU LOSE...");
-  }
-  log_->setText(text);
-  sodataFunc(1);
-  g.sodataFunc_Status(1);
-}
-
-void Battle::stopTouches() {
-  if (Stage* st = ga->stage()) {
-    st->removeEventListener(MouseEvent::MOUSE_DOWN, this, &Battle::MMD);
-    st->removeEventListener(MouseEvent::MOUSE_UP, this, &Battle::MMU);
+  } else if (mode == 120) {
+    BattleEnd(0);
+  } else if (mode == 170) {
+    BattleEnd(1);
   }
 }
 
-void Battle::finish() {
-  stopTouches();
+void Battle::pauseOpen() {
+  ga->sebgm->okstart();
+  pausesp->on = true;
+  removeEventListener(Event::ENTER_FRAME, this, &Battle::EEF);
+  running_ = false;
+  kaihukuCostG = battle::healCost(ga->gdata->g, myhpm);
+  pausesp->start(kaihukuCostG, ga->gdata->g, kaihukuNextTurnOn);
+  pausesp->kaihukuButton->addEventListener(MouseEvent::MOUSE_UP, this, &Battle::kaihukuMMU);
+  pausesp->sentousaikaiButton->addEventListener(MouseEvent::MOUSE_UP, this, &Battle::sentousaikaiMMU);
+  addChild(pausesp);
+}
+
+void Battle::pauseClose() {
+  // The same release goes on to the screen's handler, which must not reopen the layer.
+  pauseEnd = true;
+  pausesp->on = false;
+  addEventListener(Event::ENTER_FRAME, this, &Battle::EEF);
+  running_ = true;
+  pausesp->kaihukuButton->removeEventListener(MouseEvent::MOUSE_UP, this, &Battle::kaihukuMMU);
+  pausesp->sentousaikaiButton->removeEventListener(MouseEvent::MOUSE_UP, this, &Battle::sentousaikaiMMU);
+  removeChild(pausesp.get());
+}
+
+void Battle::kaihukuMMU(MouseEvent&) {
+  if (!pausesp || !pausesp->on || !pausesp->healForSale()) return;
+  ga->sebgm->okstart();
+  kaihukuNextTurnOn = true;
+  ga->gdata->g = toInt(double(ga->gdata->g) - kaihukuCostG);
+  pauseClose();
+}
+
+void Battle::sentousaikaiMMU(MouseEvent&) {
+  if (!pausesp || !pausesp->on) return;
+  ga->sebgm->okstart();
+  pauseClose();
+}
+
+void Battle::stopHandlers() {
+  if (listening_) {
+    if (Stage* st = ga->stage()) st->removeEventListener(MouseEvent::MOUSE_UP, this, &Battle::gamenMMU);
+    listening_ = false;
+  }
+  removeEventListener(Event::ENTER_FRAME, this, &Battle::EEF);
+  removeEventListener(Event::ENTER_FRAME, this, &Battle::textEEF);
+  running_ = false;
+}
+
+void Battle::BattleEnd(int32_t tmysibou) {
+  if (pausesp) {
+    if (pausesp->parent()) removeChild(pausesp.get());
+    pausesp.reset();
+  }
+  mysibou = tmysibou;
+  if (mysibou == 0 && getItemSyu != -1) {
+    auto& d = *ga->gdata;
+    std::vector<int32_t>* v = getItemSyu == 0 ? &d.ItemBUKIKazu : getItemSyu == 1 ? &d.ItemBOUGUKazu : &d.ItemAKUSEKazu;
+    if (getItemlistnum >= 0 && getItemlistnum < int32_t(v->size())) (*v)[getItemlistnum] += 1;
+  }
+  stopHandlers();
+  mode = 0;
   if (ga->stagemap) ga->stagemap->RestartToBattleFunc(mysibou, BossSyu);
 }
 
+// A saved battle that cannot be resumed ends without a fight and without costing anything:
+// the point spent on it comes back and no defeat is counted.
+void Battle::safeEnd() {
+  auto& d = *ga->gdata;
+  d.nokoriBattleTimes = std::max(0, d.nokoriBattleTimes - 1);
+  getItemSyu = getItemlistnum = -1;
+  BossSyu = -1;
+  if (ga->gamesavedata) ga->gamesavedata->losebattle -= 1;  // the field counts the return as a loss
+  BattleEnd(1);
+}
+
 void Battle::BattleEnd2() {
-  stopTouches();
-  if (eneBit_) removeChild(eneBit_.get());
-  eneBit_.reset();
-  eneBitD_.reset();
+  if (itemBit) {
+    if (itemBit->parent()) itemBit->parent()->removeChild(itemBit.get());
+    itemBit->setBitmapData(nullptr);
+    itemBit.reset();
+    if (BattleResultItemEn && BattleResultItemEn->parent()) BattleResultItemEn->parent()->removeChild(BattleResultItemEn.get());
+    BattleResultItemEn.reset();
+  }
+  if (battleresultMc) {
+    battleresultMc->removeChildren();
+    if (battleresultMc->parent()) removeChild(battleresultMc.get());
+    battleresultMc.reset();
+  }
+  efSp->LvUpTextEnd();
+  eneDataUnLoad();
+  setMask(nullptr);
+  if (maskshape && maskshape->parent()) removeChild(maskshape.get());
+  maskshape.reset();
+  stopHandlers();
   if (auto* p = parent()) p->removeChild(this);
   ga->backBitDelFunc();
+}
+
+void Battle::heroFrame(int32_t row, int32_t col) {
+  if (row < 0 || row >= int32_t(SBitDV.size())) return;
+  const auto& r = SBitDV[row];
+  if (r.empty()) return;
+  const auto& bd = r[std::clamp(col, 0, int32_t(r.size()) - 1)];
+  if (SBit->bitmapData() != bd) SBit->setBitmapData(bd);
 }
 
 }  // namespace zen

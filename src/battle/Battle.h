@@ -1,68 +1,113 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <string>
 
-#include "catalog/EneData.h"
-#include "catalog/EneLoadReceiver.h"
-#include "platform/display/Sprite.h"
+#include "battle/BattleGauges.h"
+#include "battle/BattleVar.h"
+#include "platform/display/ColorTransform.h"
 
 namespace zen {
 
-class Bitmap;
 class Event;
-class Game;
 class MouseEvent;
+class MovieClip;
+class Shape;
 class TextField;
+class pauseSp;
 
-// The battle screen. Until its turns are built it resolves a battle in one exchange of
-// blows: the player's battle stats against the enemy row the catalogue chose, shown over the
-// field's snapshot; a touch begins it and a touch on the result returns to the field.
-class Battle : public Sprite, public EneLoadReceiver {
+// The battle screen: an automatic fight one action at a time in a per-frame machine of
+// integer modes, the pause layer with its paid heal, the win and loss results, and the saved
+// battle state that lets a closed game resume the fight.
+class Battle : public BattleVar {
  public:
   explicit Battle(Game* ga);
+  ~Battle() override;
 
-  void restart_Lange() {}
-  // Records the encounter and has the catalogue choose the enemy; a new battle (SaveSyu 1)
-  // writes the boss number and the row to the save, a resumed one (0) reads them back.
-  void eneDataLoad(int32_t BounasSyu, int32_t map, int32_t lv, int32_t SaveSyu, int32_t BossSyu = -1);
-  void eneLoad(std::shared_ptr<BitmapData> BitD, double bairitu, int32_t HP, int32_t ATK, double pEXP,
-               int32_t G, std::vector<int32_t> Skill, std::optional<EneDrop> Item1,
-               std::optional<EneDrop> Item2, std::optional<EneDrop> Item3,
-               std::optional<EneDrop> Item1Hard, std::optional<EneDrop> Item2Hard,
-               std::optional<EneDrop> Item3Hard) override;
+  void restart_Lange();
   void startFormat();
   void start_new();
   void start_continue();
-  void BattleEnd2();
+  // 0 loads the battle state, 1 stores it and flushes.
   void sodataFunc(int32_t syu);
+  void BattleEnd2();
 
-  // Whether the player wins against the loaded enemy with the current stats.
-  bool playerWins() const;
+  // Displays (one step each).
+  void myhpFunc();
+  void enehpFunc();
+  void addTextBattleLogNouUpdata(const std::string& str);
+  // Lays the gauges out for the enemy's maximum HP.
+  void layGauges();
 
-  Game* ga;
-  std::unique_ptr<EneData> enedata;
-
-  // The encounter.
-  int32_t BounasSyu = -1, map = 1, lv = 0, BossSyu = -1, eneSyu = -1;
-  // The player's battle stats and the enemy's.
-  int32_t myhp = 0, myatk = 0, mydef = 0, myspeed = 0, myluk = 0;
-  int32_t enehp = 0, eneatk = 0, eneG = 0;
-  double eneExp = 0;
-  // 0 waiting for the touch that begins, 1 showing the result.
+  std::shared_ptr<MovieClip> mc;
+  std::shared_ptr<MovieClip> battleresultMc, BattleResultItemEn;
+  std::shared_ptr<Bitmap> itemBit;
+  std::shared_ptr<pauseSp> pausesp;
+  std::array<std::shared_ptr<MovieClip>, 4> enehpbarRows;
+  battle::GaugeSet gauges;
+  std::shared_ptr<TextField> battleTF, battlebTF;
+  bool pauseEnd = false;
+  bool kaihukuNextTurnOn = false;
   int32_t whichTurn = 0;
+  int32_t TurnEndCount = 0;
+  int32_t kaihukuCostG = 0;
+  int32_t SBitMotion = 0;
+  int32_t SkNum = 0, SkMotion = 0, SkMotionM = 0;
+  int32_t eefi = 0;
+  int32_t tdame = 0;
+  bool crih = false;
+  int32_t dametiming = 0;
+  int32_t eneYmove = 0;
+  int32_t eneysyokiiti = 300;
+  int32_t mode = 0;
+  int32_t tmyhp = 0;
+  double tmyhpbar = 1;
+  std::shared_ptr<Shape> maskshape;
+  // The win result's counting.
+  double getExpNokori = 0, getExp = 0, herogNumber = 0;
+  int32_t mySumG = 0, getG = 0, lvupsitanum = 0;
+  std::string resultttxt, itemgettxt;
+  std::array<std::string, 6> txtbattlelog;
+  std::string txt, ttxt;
+  int32_t txti = 0;
+  ColorTransform ColorT;
+  // Outcome handed to the field: 0 won, 1 lost.
   int32_t mysibou = 0;
 
- private:
-  void MMD(MouseEvent& e);
-  void MMU(MouseEvent& e);
-  void resolve();
-  void finish();
-  void stopTouches();
+  // Whether the main frame handler runs (false while the pause layer shows).
+  bool running() const { return running_; }
 
-  std::shared_ptr<BitmapData> eneBitD_;
-  double eneScale_ = 1;
-  std::shared_ptr<Bitmap> eneBit_;
-  std::shared_ptr<TextField> log_;
-  bool pressed_ = false;
+ private:
+  void BattleEnd(int32_t mysibou);
+  void gamenMMU(MouseEvent& e);
+  void kaihukuMMU(MouseEvent& e);
+  void sentousaikaiMMU(MouseEvent& e);
+  void EEF(Event& e);
+  void textEEF(Event& e);
+  void EEFBattleFunc();
+  void introFunc();
+  void EEFWinResultFunc();
+  void EEFLoseResultFunc();
+  void winSetUp();
+  void winExit();
+  void winCountUp();
+  void winFinish();
+  void victoryPose();
+  void pauseOpen();
+  void pauseClose();
+  void setAction(bool playerSide);
+  void showEffectFrame();
+  void clearEffect();
+  void setGaugeRows(double width);
+  void heroFrame(int32_t row, int32_t col);
+  void stopHandlers();
+  void safeEnd();
+
+  bool running_ = false;
+  bool listening_ = false;
+  bool safeEnd_ = false;
+  double eneBaseScale_ = 1;
 };
 
 }  // namespace zen

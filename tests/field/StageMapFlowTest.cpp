@@ -398,10 +398,16 @@ TEST_F(StageMapFlowTest, BattleBegunByATouchAndLeftByATouch) {
   map().BattleStertFunc();
   auto& b = *game()->battle;
   stage->pointerUp(320, 480);  // lifting it does not begin the fight
-  EXPECT_EQ(b.whichTurn, 0);
+  tap(320, 600);               // nor does a tap while the enemy drops in
+  tick(30);
+  EXPECT_EQ(b.mode, 1001);
   tap(320, 600);
-  EXPECT_EQ(b.whichTurn, 1);
-  const bool won = b.playerWins();
+  EXPECT_EQ(b.mode, 1);
+  // The fight runs by itself to its result.
+  int frames = 0;
+  while (b.mode != 120 && b.mode != 170 && frames < 6000) tick(), ++frames;
+  ASSERT_TRUE(b.mode == 120 || b.mode == 170) << b.mode;
+  const bool won = b.mode == 120;
   tap(320, 600);
   EXPECT_EQ(game()->gamesavedata->winbattle, won ? 1 : 0);
   EXPECT_EQ(game()->gamesavedata->losebattle, won ? 0 : 1);

@@ -1,0 +1,285 @@
+// The win and loss results inside the battle's frame handler.
+#include <algorithm>
+#include <string>
+
+#include "assets/AssetRegistry.h"
+#include "battle/Battle.h"
+#include "battle/BattleResultRules.h"
+#include "battle/BattleTexts.h"
+#include "battle/EfSp.h"
+#include "core/GData.h"
+#include "core/Game.h"
+#include "core/Item.h"
+#include "core/L.h"
+#include "core/SeBgm.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Random.h"
+#include "platform/display/Make.h"
+#include "platform/display/MovieClip.h"
+#include "platform/text/TextField.h"
+#include "toolkit/Tool_Text.h"
+
+namespace zen {
+namespace {
+
+std::shared_ptr<TextField> field(const std::shared_ptr<MovieClip>& clip, const char* name) {
+  return clip ? clip->getChildByNameAs<TextField>(name) : nullptr;
+}
+
+void setText(const std::shared_ptr<MovieClip>& clip, const char* name, const std::string& t) {
+  if (auto tf = field(clip, name); tf && tf->text() != t) tf->setText(t);
+}
+
+}  // namespace
+
+void Battle::EEFWinResultFunc() {
+  switch (mode) {
+    case 110: winSetUp(); break;
+    case 112: winExit(); break;
+    case 113:
+    case 120: winCountUp(); break;
+    default: break;
+  }
+}
+
+void Battle::winSetUp() {
+  ga->sebgm->bgmstartf(7);
+  auto& d = *ga->gdata;
+  battleresultMc = AssetRegistry::instance().clip("BattleResultMc");
+  if (!battleresultMc) battleresultMc = make<MovieClip>();
+  battleresultMc->setX(40);
+  battleresultMc->setY(290);
+  battleresultMc->setAlpha(0);
+  const int32_t lf = L::FontNum();
+  auto goldLabel = Tool_Text::TFLEFTGet(24, 12, lf, 22, 0xBFD0FF, battletxt::goldLabel());
+  battleresultMc->addChild(goldLabel);
+  // The money label (Japanese only) stands in front of the money.
+  auto moneyLabel = Tool_Text::TFLEFTGet(24, 52, lf, 20, 0xBFD0FF, battletxt::moneyLabel());
+  battleresultMc->addChild(moneyLabel);
+  if (auto gt = field(battleresultMc, "gtxt"); gt && !moneyLabel->text().empty())
+    gt->setX(moneyLabel->x() + moneyLabel->width() + 10);
+  battleresultMc->addChild(Tool_Text::TFLEFTGet(24, 88, lf, 22, 0xBFD0FF, battletxt::expLabel()));
+  auto item = battleresultMc->getChildByNameAs<MovieClip>("item");
+  if (item) {
+    item->addChild(Tool_Text::TFLEFTGet(104, 8, lf, 18, 0xBFD0FF, battletxt::itemLabel()));
+    item->setVisible(false);
+  }
+  addChild(battleresultMc);
+  herogNumber = d.g;
+  getG = g;
+  getExp = exp;
+  mySumG = battle::moneyAfterWin(d.g, g);
+  getExpNokori = d.exp + exp;
+  lvupsitanum = 0;
+  SBitMotion = 0;
+  itemgettxt = "";
+  setText(battleresultMc, "gtxt", std::to_string(d.g) + "G");
+  setText(battleresultMc, "gptxt", "+" + std::to_string(g) + "G");
+  setText(battleresultMc, "exptxt", formatNumber(d.exp) + "/" + formatNumber(d.onenextexp));
+  setText(battleresultMc, "expptxt", "+" + formatNumber(exp));
+  if (auto bar = battleresultMc->getChildByNameAs<MovieClip>("expbar"))
+    if (auto b = bar->getChildByName("b")) b->setScaleX(d.onenextexp > 0 ? std::clamp(d.exp / d.onenextexp, 0.0, 1.0) : 0);
+  resultttxt = battletxt::winFirstLine() + battletxt::winGains(std::to_string(g), formatNumber(exp));
+  if (getItemSyu != -1 && item) {
+    const Item it = ga->ItemDataGet(getItemSyu, getItemlistnum);
+    item->gotoAndStop(getItemSyu == 2 ? 2 : 1);
+    item->setVisible(true);
+    item->setAlpha(0);
+    setText(item, "itemnametxt", it.name);
+    itemBit = make<Bitmap>(it.BitD);
+    itemBit->setX(item->x() + 28);
+    itemBit->setY(item->y() + 29);
+    itemBit->setAlpha(0);
+    battleresultMc->addChild(itemBit);
+    BattleResultItemEn = AssetRegistry::instance().clip("BattleResultItemEnMc");
+    if (BattleResultItemEn) {
+      BattleResultItemEn->setX(320);
+      BattleResultItemEn->setY(543);
+      BattleResultItemEn->setWidth(440);
+      BattleResultItemEn->setHeight(106);
+      BattleResultItemEn->setAlpha(0);
+      addChild(BattleResultItemEn);
+    }
+    itemgettxt = "\n" + battletxt::dropLine(it.name);
+  }
+  mode = 112;
+  eefi = 0;
+}
+
+void Battle::victoryPose() {
+  heroFrame(8, (SBitMotion % 12) / 4);
+  ++SBitMotion;
+}
+
+void Battle::winExit() {
+  const int32_t f = eefi;
+  if (f <= 12) {
+    const double k = 1 - f / 12.0;
+    ColorTransform ct;
+    ct.redMultiplier = ct.greenMultiplier = ct.blueMultiplier = k;
+    eneBit->setColorTransform(ct);
+    for (auto& row : enehpbarRows) row->setAlpha(k);
+  } else if (f <= 24) {
+    eneBit->setY(eneBit->y() + (f - 18) * 6 + 5);
+    const double s = std::max(0.0, eneBaseScale_ - 0.1 * (f - 12));
+    eneBit->setScaleX(s);
+    eneBit->setScaleY(s);
+    eneBit->setX(320 - (eneBitD ? eneBitD->width() : 0) * s / 2);
+    if (f >= 20) eneBit->setAlpha(std::max(0.0, 1 - 0.2 * (f - 19)));
+    if (f == 24) eneBit->setVisible(false);
+  }
+  if (f >= 14) victoryPose();
+  if (f == 24) txt = resultttxt;
+  if (f >= 22) {
+    const double a = std::min(1.0, (f - 21) * 0.1);
+    battleresultMc->setAlpha(a);
+    if (a >= 1) {
+      mode = 113;
+      eefi = 0;
+      return;
+    }
+  }
+  ++eefi;
+}
+
+void Battle::winCountUp() {
+  auto& d = *ga->gdata;
+  const int32_t f = eefi;
+  // The dropped item's reveal.
+  if (itemBit && f >= 35 && f <= 60) {
+    auto item = battleresultMc->getChildByNameAs<MovieClip>("item");
+    auto& en = BattleResultItemEn;
+    if (en) {
+      if (en->alpha() < 1) {
+        en->setAlpha(std::min(1.0, en->alpha() + 0.2 + Random::next() * 0.1));
+        en->setWidth(f % 2 == 0 ? 240 + toInt(Random::next() * 200) : 180 + toInt(Random::next() * 120));
+      } else {
+        en->setWidth(440);
+      }
+      if (f >= 40) {
+        const double t = (f - 40) / 15.0;
+        en->setHeight(std::max(0.0, 106 * (1 - t * t * t)));
+        if (f >= 55) {
+          en->setAlpha(0);
+        } else if (f >= 50) {
+          en->setAlpha(0.8);
+        }
+      }
+    }
+    if (f >= 40) {
+      const double a = std::min(1.0, (f - 40) / 20.0);
+      itemBit->setAlpha(a);
+      if (item) item->setAlpha(a);
+    }
+  }
+  const double R = d.onenextexp;
+  const battle::Pace pace = battle::paceOf(d.exp, getExp, R, lvupsitanum, d.lv);
+  bool leveled = false;
+  if (getExp > 0) {
+    for (int64_t pass = 0; pass < pace.n; ++pass) {
+      const double need = d.onenextexp;
+      if (need > 0 && getExpNokori >= need) {
+        getExpNokori -= need;
+        getExp -= need;
+        const int32_t before = d.lv;
+        d.lvupFunc();
+        if (d.lv != before) {
+          if (pass < 5) efSp->LvUpTextSet(304, 650);
+          ++lvupsitanum;
+          leveled = true;
+        }
+      } else {
+        getExp = 0;
+      }
+      // What is left over is the experience held, also when it is less than was held before.
+      if (getExp <= 0) {
+        d.exp = getExpNokori;
+        getExp = 0;
+        break;
+      }
+    }
+    if (leveled) txt = ttxt = resultttxt + "\n" + battletxt::countingLine(std::to_string(lvupsitanum));
+  }
+  if (leveled) ga->sebgm->lvupstart();
+  if (f <= 120 && d.g != mySumG) {
+    const battle::GoldCount c = battle::goldStep(herogNumber, g, mySumG, pace.p);
+    herogNumber = c.herogNumber;
+    d.g = c.money;
+    getG = c.getG;
+  } else if (getExp <= 0 && mode == 113) {
+    winFinish();
+  }
+  setText(battleresultMc, "gtxt", std::to_string(d.g) + "G");
+  if (auto gt = field(battleresultMc, "gtxt"))
+    if (auto gp = field(battleresultMc, "gptxt")) gp->setX(gt->x() + gt->width() + 8);
+  setText(battleresultMc, "gptxt", "+" + std::to_string(getG) + "G");
+  const double need = d.onenextexp;
+  double fill = need > 0 ? d.exp / need : 0;
+  if (leveled) {
+    // The counter spins while levels go by.
+    const double spin = Random::next();
+    setText(battleresultMc, "exptxt", formatNumber(std::floor(spin * need)) + "/" + formatNumber(need));
+    fill = Random::next();
+  } else {
+    setText(battleresultMc, "exptxt", formatNumber(d.exp) + "/" + formatNumber(need));
+  }
+  setText(battleresultMc, "expptxt", "+" + formatNumber(std::max(0.0, getExp)));
+  if (auto bar = battleresultMc->getChildByNameAs<MovieClip>("expbar"))
+    if (auto b = bar->getChildByName("b")) b->setScaleX(std::clamp(fill, 0.0, 1.0));
+  victoryPose();
+  ++eefi;
+}
+
+void Battle::winFinish() {
+  auto& d = *ga->gdata;
+  // The count lands on the sum even when the last fraction fell short by its 121st frame.
+  d.g = mySumG;
+  getG = 0;
+  d.sumg = toInt(double(d.sumg) + g);
+  const int32_t pt = toInt(double(lvupsitanum) * (4 + d.GetPlusStPt));
+  std::string m = battletxt::closingGains(std::to_string(g), formatNumber(exp));
+  if (lvupsitanum > 0) {
+    m += battletxt::levelLine(std::to_string(lvupsitanum), std::to_string(d.lv), std::to_string(pt));
+  } else {
+    m += battletxt::nextLevelLine(formatNumber(d.onenextexp - d.exp));
+  }
+  m += itemgettxt;
+  const int32_t back = battle::bossRefund(BossSyu);
+  d.nokoriBattleTimes = toInt(double(d.nokoriBattleTimes) - back);
+  const int32_t left = toInt(double(d.MAXnokoriBattleTimes) - d.nokoriBattleTimes);
+  m += back > 0 ? battletxt::refundLine(std::to_string(back), std::to_string(left))
+                : battletxt::pointLine(std::to_string(left));
+  m += battletxt::winTouchLine(left > 0, ga->mousedown);
+  txt = m;
+  mode = 120;
+}
+
+void Battle::EEFLoseResultFunc() {
+  auto& d = *ga->gdata;
+  if (mode == 160) {
+    ga->sebgm->bgmstopf(0.5);
+    resultttxt = battletxt::lossFirst();
+    txt = resultttxt;
+    d.nokoriBattleTimes = battle::lossPoints(d.nokoriBattleTimes, d.MAXnokoriBattleTimes, d.hardmode == 1);
+    d.deadcount = toInt(double(d.deadcount) + 1);
+    heroFrame(9, 0);
+    mode = 161;
+    eefi = 0;
+    return;
+  }
+  if (mode != 161) return;
+  heroFrame(9, 0);
+  const int32_t f = eefi;
+  if (f == 15 || f == 30 || f == 45 || f == 60) {
+    resultttxt += ".";
+    txt = ttxt = resultttxt;
+  }
+  if (f == 61) {
+    const int32_t left = toInt(double(d.MAXnokoriBattleTimes) - d.nokoriBattleTimes);
+    txt = battletxt::lossPoints(std::to_string(left)) + battletxt::lossTouchLine(left > 0);
+    mode = 170;
+  }
+  ++eefi;
+}
+
+}  // namespace zen

@@ -1,0 +1,137 @@
+// A battle's whole road on the app: from the field through turns, a critical hit and the
+// pause layer to the win's count-up with its level-ups and back; and a lost battle.
+#include <gtest/gtest.h>
+
+#include "battle/BattlePauseSp.h"
+#include "battle/BattleScreen.h"
+#include "battle/EfSp.h"
+#include "battle/LvUpTextBit.h"
+#include "battle/NumTextBitD_DAMAGE.h"
+#include "platform/display/MovieClip.h"
+#include "platform/text/TextField.h"
+#include "toolkit/BlButton.h"
+
+using namespace zen;
+
+namespace {
+
+class BattleResultTest : public test::BattleScreen {};
+
+TEST_F(BattleResultTest, AWonBattleCountsGoldAndLevelsAndReturnsToTheField) {
+  onTheField();
+  auto& d = gd();
+  d.g = 1000;
+  battleBegun();
+  picture("1_intro");
+  auto& b = battle();
+  // An enemy that takes a few hits and pays a backlog of levels.
+  b.enehp = b.enehpm = b.myatk * 3 + 10;
+  b.layGauges();
+  // Exactly enough for forty levels: the experience held ends at 0.
+  d.exp = d.onenextexp / 2;
+  b.exp = -d.exp;
+  for (int32_t i = 0; i < 40; ++i) b.exp += game()->OneExpTableFunc(d.lv + i);
+  b.g = 600;
+  b.criKakuritu = 0;
+  b.renzoKukakuritu = 0;
+  const int32_t usedBefore = d.nokoriBattleTimes;
+  const int32_t lvBefore = d.lv;
+  Random::setSource([] { return 0.5; });
+  tap();
+  bool sawEnemy = false, sawCritical = false;
+  for (int t = 0; t < 400 && b.mode < 100; ++t) {
+    if (b.mode == 3 && b.whichTurn == 1) sawEnemy = true;
+    if (b.mode == 4 && b.whichTurn == 1 && b.eefi == 5) picture("2_enemy_turn");
+    // One critical hit, looked at on its flash.
+    if (sawEnemy && !sawCritical && b.mode == 3 && b.whichTurn == 0) {
+      b.criKakuritu = 1;
+      tick();
+      b.criKakuritu = 0;
+      sawCritical = b.crih;
+      ASSERT_TRUE(sawCritical);
+      tick(b.dametiming + 1);
+      picture("3_critical");
+      tap();
+      EXPECT_TRUE(b.pausesp->on);
+      picture("4_pause");
+      tapCentreOf(*b.pausesp->sentousaikaiButton);
+      continue;
+    }
+    tick();
+  }
+  EXPECT_TRUE(sawEnemy);
+  EXPECT_TRUE(sawCritical);
+  ASSERT_EQ(b.mode, 110);
+  EXPECT_EQ(store().getInt("enehp"), 0);  // saved as it fell
+  const int32_t exitFrames = framesUntil(113);
+  EXPECT_GE(exitFrames, 30);
+  EXPECT_LE(exitFrames, 34);
+  tap();  // ignored during the count-up
+  EXPECT_NE(b.mode, 0);
+  tick(12);
+  EXPECT_GT(b.lvupsitanum, 0);
+  EXPECT_LT(b.lvupsitanum, 40);  // handed out over several frames
+  tick(10);
+  picture("5_count_up");
+  const int countFrames = framesUntil(120, 200);
+  ASSERT_GE(countFrames, 0);
+  tick(60);
+  picture("6_win_message");
+  EXPECT_EQ(d.g, 1600);
+  EXPECT_EQ(d.lv, lvBefore + 40);
+  EXPECT_EQ(d.exp, 0);
+  EXPECT_EQ(d.nokoriBattleTimes, usedBefore);
+  EXPECT_NE(b.txt.find("40"), std::string::npos) << b.txt;
+  tap();
+  EXPECT_EQ(game()->gamesavedata->winbattle, 1);
+  for (int i = 0; i < 60 && map().loading(); ++i) tick();
+  EXPECT_FALSE(b.parent());
+  EXPECT_FALSE(map().BattleStartOn);
+  for (const auto& p : game()->efSp->lvupBit) EXPECT_FALSE(p->ok);
+  picture("7_back_on_the_field");
+}
+
+TEST_F(BattleResultTest, ALostBattleChargesTwoMorePointsAndCountsADefeat) {
+  struct Case { int32_t hard; int32_t extra; };
+  for (const Case c : {Case{0, 2}, Case{1, 4}}) {
+    SCOPED_TRACE(c.hard);
+    onTheField(c.hard);
+    auto& d = gd();
+    battleBegun();
+    auto& b = battle();
+    b.eneatk = b.myhpm * 4;
+    b.enehp = b.enehpm = 2000000000;
+    Random::setSource([] { return 0.99; });
+    const int32_t used = d.nokoriBattleTimes;
+    const int32_t deaths = d.deadcount;
+    const int32_t losses = game()->gamesavedata->losebattle;
+    tap();
+    ASSERT_GE(framesUntil(160, 400), 0);
+    EXPECT_EQ(store().getInt("myhp"), 0);
+    ASSERT_GE(framesUntil(170, 100), 0);
+    EXPECT_EQ(d.nokoriBattleTimes, used + c.extra);
+    EXPECT_EQ(d.deadcount, deaths + 1);
+    tick(40);
+    if (c.hard == 0) picture("8_lost");
+    tap();
+    EXPECT_EQ(game()->gamesavedata->losebattle, losses + 1);
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(BattleResultTest, ALossWithTheLastPointLeavesNoneAndAnnouncesTheResults) {
+  onTheField();
+  auto& d = gd();
+  d.nokoriBattleTimes = d.MAXnokoriBattleTimes - 2;
+  battleBegun();  // spends one: one left
+  auto& b = battle();
+  b.eneatk = b.myhpm * 4;
+  Random::setSource([] { return 0.99; });
+  tap();
+  ASSERT_GE(framesUntil(170, 600), 0);
+  EXPECT_EQ(d.nokoriBattleTimes, d.MAXnokoriBattleTimes);
+  EXPECT_NE(b.txt.find("ゲームリザルト"), std::string::npos) << b.txt;
+}
+
+}  // namespace

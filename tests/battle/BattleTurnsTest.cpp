@@ -1,0 +1,180 @@
+// The battle screen's turn machine on the whole app: its frame durations, when it saves,
+// the pause layer with its paid heal, and the taps that begin and end a battle.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "battle/BattlePauseSp.h"
+#include "battle/BattleScreen.h"
+#include "battle/EfSp.h"
+#include "platform/display/MovieClip.h"
+#include "toolkit/BlButton.h"
+
+using namespace zen;
+
+namespace {
+
+class BattleTurnsTest : public test::BattleScreen {
+ protected:
+  struct Span {
+    bool heal = false;
+    int32_t side = 0, sheet = 0, frames = 0;
+  };
+  // Ticks through `count` actions and records each from its set-up to the next set-up.
+  std::vector<Span> spans(int count) {
+    std::vector<Span> out;
+    std::vector<int> starts;
+    for (int n = 0; n < 2000 && int(starts.size()) <= count; ++n) {
+      const int32_t m = battle().mode, side = battle().whichTurn;
+      tick();
+      if (m == 3 || m == 6) {
+        starts.push_back(n);
+        out.push_back({m == 6, side, battle().SkNum, 0});
+      }
+    }
+    for (size_t i = 0; i + 1 < starts.size(); ++i) out[i].frames = starts[i + 1] - starts[i];
+    out.resize(std::min(out.size(), size_t(count)));
+    return out;
+  }
+  // Neither side can fall; the draws are all `draw`.
+  void endless(double draw) {
+    Random::setSource([draw] { return draw; });
+    auto& b = battle();
+    b.enehp = b.enehpm = 2000000000;
+    b.myhp = b.myhpm = 2000000000;
+    b.tmyhp = b.myhp;
+    b.renzoKukakuritu = 0;
+  }
+};
+
+TEST_F(BattleTurnsTest, IntroSettlesOnItsTwentySixthFrameAndOnlyThenTakesTheTap) {
+  onTheField();
+  map().BattleStertFunc();
+  EXPECT_EQ(battle().mode, 1000);
+  EXPECT_EQ(battle().parent(), game());
+  int frames = 0;
+  while (battle().mode == 1000 && frames < 100) {
+    if (frames == 10) tap();  // ignored while the enemy drops in
+    tick();
+    ++frames;
+  }
+  EXPECT_EQ(frames - 1, 26);  // frames counted from 0
+  EXPECT_EQ(battle().eneBit->y(), 300);
+  EXPECT_EQ(battle().enehpbarRows[0]->scaleX(), 1);
+  EXPECT_FALSE(battle().mask());
+  tap();
+  EXPECT_EQ(battle().mode, 1);
+}
+
+TEST_F(BattleTurnsTest, ActionDurationsInFrames) {
+  struct Case { double critical, draw; int32_t sheet, frames; };
+  const Case cases[] = {{0, 0.99, 3, 11},  {0, 0.25, 1, 11},  {1, 0.01, 5, 16}, {1, 0.06, 6, 15},
+                        {1, 0.11, 7, 31}, {1, 0.16, 8, 29}, {1, 0.99, 10, 27}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sheet);
+    onTheField();
+    battleBegun();
+    endless(c.draw);
+    battle().criKakuritu = c.critical;
+    tap();
+    const auto s = spans(2);
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[0].side, 0);
+    EXPECT_EQ(s[0].sheet, c.sheet);
+    EXPECT_EQ(s[0].frames, c.frames);
+    EXPECT_EQ(battle().MyefBitDV[c.sheet].size(), size_t(c.frames - 2));
+    // The enemy's seven-frame attack always takes ten.
+    EXPECT_EQ(s[1].side, 1);
+    EXPECT_EQ(s[1].frames, 10);
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(BattleTurnsTest, ABookedHealTakesTwentyThreeFramesAndIsThePlayersAction) {
+  onTheField();
+  battleBegun();
+  endless(0.99);
+  tap();
+  tick();  // mode 1 gives way to the first set-up
+  battle().kaihukuNextTurnOn = true;  // booked during the player's own action
+  battle().myhp = 1000000000;
+  const auto s = spans(3);
+  ASSERT_EQ(s.size(), 3u);
+  EXPECT_EQ(s[0].side, 0);
+  EXPECT_EQ(s[1].side, 1);
+  EXPECT_TRUE(s[2].heal);
+  EXPECT_EQ(s[2].frames, 23);
+  EXPECT_EQ(s[2].side, 0);
+  EXPECT_EQ(battle().myhp, battle().myhpm);
+  EXPECT_FALSE(battle().kaihukuNextTurnOn);
+}
+
+TEST_F(BattleTurnsTest, TheStateIsSavedAtTheStartAtEachTurnPassAndAtTheFall) {
+  onTheField();
+  battleBegun();
+  EXPECT_EQ(store().getInt("TurnEndCount"), 0);
+  EXPECT_EQ(store().getInt("whichTurn"), 0);
+  EXPECT_EQ(store().getInt("Battle_BounasSyu"), battle().BounasSyu);
+  // The player combos twice (no save), then the enemy's turn is saved.
+  auto& b = battle();
+  b.enehp = b.enehpm = 2000000000;
+  b.renzoKukakuritu = 0.5;
+  int rolls = 0;
+  Random::setSource([&] { return 0.99; });
+  tap();
+  std::vector<int32_t> saved;
+  int32_t last = store().getInt("TurnEndCount").value_or(-1);
+  for (int t = 0; t < 200; ++t) {
+    if (b.mode == 5 && b.eefi >= 9 && b.whichTurn == 0) {
+      ++rolls;
+      Random::setSource([rolls] { return rolls <= 2 ? 0.1 : 0.99; });
+    }
+    tick();
+    const int32_t now = store().getInt("TurnEndCount").value_or(-1);
+    if (now != last) saved.push_back(now), last = now;
+  }
+  ASSERT_GE(saved.size(), 2u);
+  EXPECT_EQ(saved[0], 3);  // three player actions, one save when the enemy takes over
+  EXPECT_EQ(saved[1], 4);  // the enemy's action, saved as the turn comes back
+  EXPECT_EQ(b.renzokukaisu, 1);
+  EXPECT_GE(game()->gamesavedata->HighCombo, 3);
+}
+
+TEST_F(BattleTurnsTest, PauseSellsAHealAndItsClosingTapDoesNotReopenIt) {
+  struct Case { int32_t gold, hpm; int32_t cost; bool forSale; };
+  const Case cases[] = {{10000, 1000, 8500, true}, {6000, 1000, 6500, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gold);
+    onTheField();
+    battleBegun();
+    endless(0.99);
+    battle().myhpm = c.hpm;
+    battle().myhp = c.hpm;
+    gd().g = c.gold;
+    tap();
+    tick(4);
+    const int32_t modeBefore = battle().mode, frameBefore = battle().eefi;
+    tap();
+    auto p = battle().pausesp;
+    ASSERT_TRUE(p && p->on && p->parent() == &battle());
+    EXPECT_EQ(battle().kaihukuCostG, c.cost);
+    EXPECT_EQ(p->healForSale(), c.forSale);
+    tick(10);  // the machine stands still; the message keeps typing
+    EXPECT_EQ(battle().mode, modeBefore);
+    EXPECT_EQ(battle().eefi, frameBefore);
+    EXPECT_FALSE(battle().running());
+    tapCentreOf(c.forSale ? *p->kaihukuButton : *p->sentousaikaiButton);
+    EXPECT_FALSE(p->on);
+    EXPECT_FALSE(p->parent());
+    EXPECT_TRUE(battle().running());
+    EXPECT_EQ(battle().kaihukuNextTurnOn, c.forSale);
+    EXPECT_EQ(gd().g, c.forSale ? c.gold - c.cost : c.gold);
+    tap();  // the next tap opens it again
+    EXPECT_TRUE(p->on);
+    TearDown();
+    SetUp();
+  }
+}
+
+}  // namespace
