@@ -133,6 +133,7 @@ const std::vector<SaveKey>& saveKeyTable() {
       {"getItemlistnum", T::Int, 0, "Battle"},
       {"Battle_eneSyu", T::Int, 0, "Battle"},
       {"Battle_BossSyu", T::Int, 0, "Battle"},
+      {"Battle_BounasSyu", T::Int, 0, "Battle"},
 
       {"bgm", T::Bool, 0, "SeBgm"},
       {"se", T::Bool, 0, "SeBgm"},
