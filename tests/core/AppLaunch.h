@@ -83,7 +83,7 @@ class AppLaunch : public ::testing::Test {
 
   void launch() {
     Services::setDevice(std::make_shared<DeviceInfo>(facts));
-    Services::setStoreOpener(device.opener());
+    Services::setStoreOpener(storeOpener ? storeOpener : device.opener());
     sound = std::make_shared<SilentSoundService>();
     Services::setSound(sound);
     Services::setSoundResolver([](const std::string&) {
@@ -151,6 +151,8 @@ class AppLaunch : public ::testing::Test {
   DeviceInfo& dev() { return Services::device(); }
 
   TraceCapture trace;
+  // Where the save stores open; empty: the in-memory device (a test may put real files here).
+  SoData::StoreOpener storeOpener;
   DeviceFacts facts;
   bool fakeWebViews = true;
   std::string browserLanguage = "en-US";
