@@ -50,13 +50,17 @@ class BattleResumeTest : public test::BattleScreen {
   // A new run and a battle against the first enemy of the map: a hero who cannot fall and
   // needs a few blows; returns after the battle's first save.
   void begin() {
-    Random::seed(12);  // a battle with a drop
+    Random::seed(12);
     onTheField();
     auto& d = gd();
     d.hp = 1000000;
     d.atk = 12;
     d.luk = 100000;  // the best drop and gold factors
     map().BattleStertFunc();
+    // This enemy drops an accessory, whatever its roll was.
+    battle().getItemSyu = 2;
+    battle().getItemlistnum = 1;
+    battle().sodataFunc(1);
   }
   int32_t savedTurns() { return game()->sodata->so->getInt("TurnEndCount").value_or(-1); }
   // Runs the battle to its end and back to the field; `killAt` > 0 dies right after that
@@ -104,7 +108,9 @@ class BattleResumeTest : public test::BattleScreen {
     if (!log.empty() && log.front() == "view") views.front()->emitLocationChange("about:blank?" + browserLanguage);
     tick(29);
     Random::seed(99);
-    game()->title->gamestart_continue();
+    auto title = game()->title;
+    title->end();
+    title->gamestart_continue();
     for (int t = 0; t < 100 && map().loading(); ++t) tick();
   }
 
@@ -114,13 +120,14 @@ class BattleResumeTest : public test::BattleScreen {
 
 TEST_F(BattleResumeTest, KilledAfterEachSaveTheBattleEndsTheSame) {
   begin();
+  const int32_t had = gd().ItemAKUSEKazu[1];
   fight(0);
   const Outcome reference = outcome();
+  EXPECT_EQ(gd().ItemAKUSEKazu[1], had + 1);
   const int saves = totalSaves;
   ASSERT_GE(saves, 4) << "a start, turn passes and the fall";
   EXPECT_FALSE(reference.battleOn);
   EXPECT_EQ(reference.wins, 1);
-  EXPECT_NE(battle().getItemSyu, -1);
   for (int k = 1; k <= saves; ++k) {
     SCOPED_TRACE("killed after save " + std::to_string(k));
     TearDown();
@@ -141,7 +148,9 @@ TEST_F(BattleResumeTest, KilledAfterEachSaveTheBattleEndsTheSame) {
     if (!log.empty() && log.front() == "view") views.front()->emitLocationChange("about:blank?" + browserLanguage);
     tick(29);
     Random::seed(99);
-    game()->title->gamestart_continue();
+    auto title = game()->title;
+    title->end();
+    title->gamestart_continue();
     for (int t = 0; t < 100 && map().loading(); ++t) tick();
     ASSERT_TRUE(map().BattleStartOn);
     ASSERT_EQ(battle().mode, 1050);

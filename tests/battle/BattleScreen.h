@@ -29,7 +29,9 @@ class BattleScreen : public AppLaunch {
 
   void onTheField(int32_t hard = 0) {
     launchToTitle();
-    game()->title->gamestart_new(0, hard);
+    auto title = game()->title;
+    title->end();
+    title->gamestart_new(0, hard);
     game()->tyu->dataV = {1, 0, 0, 0};
     game()->tyu->sodataFunc(1);
     for (int i = 0; i < 80 && map().loading(); ++i) tick();

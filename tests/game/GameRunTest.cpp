@@ -46,24 +46,26 @@ TEST(GameRun, ANewRunWithAChosenHeroIsPlayedLeftAndContinued) {
   const fs::path dir = fs::temp_directory_path() / ("zen_game_run_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
+  // The finger lifted after the walk begins the fight (the enemy has settled by then); the
+  // battle then runs by itself, and a tap on its finished result leads back to the field.
   std::ofstream(dir / "taps.txt") << "45 down 435 510\n46 up 435 510\n"  // GAME START
                                   << "50 down 260 480\n51 up 260 480\n"  // hero 9
                                   << "125 down 320 495\n126 up 320 495\n"  // the first tutorial page
-                                  << "140 down 320 650\n500 up 320 650\n"  // walk until a battle
-                                  << "510 down 320 500\n511 up 320 500\n"  // fight
-                                  << "600 down 320 500\n601 up 320 500\n"  // the win
-                                  << "810 down 320 510\n811 up 320 510\n"  // the level-up page
-                                  << "830 down 530 140\n831 up 530 140\n"  // MENU
-                                  << "860 down 320 725\n861 up 320 725\n"  // TITLE
-                                  << "885 down 320 360\n886 up 320 360\n"  // yes
-                                  << "940 down 435 510\n941 up 435 510\n"  // GAME START
-                                  << "960 down 435 650\n961 up 435 650\n";  // CONTINUE
+                                  << "140 down 320 650\n500 up 320 650\n"  // walk until a battle; fight
+                                  << "960 down 320 500\n961 up 320 500\n"  // the win
+                                  << "1170 down 320 510\n1171 up 320 510\n"  // the level-up page
+                                  << "1190 down 530 140\n1191 up 530 140\n"  // MENU
+                                  << "1220 down 320 725\n1221 up 320 725\n"  // TITLE
+                                  << "1245 down 320 360\n1246 up 320 360\n"  // yes
+                                  << "1300 down 435 510\n1301 up 435 510\n"  // GAME START
+                                  << "1320 down 435 650\n1321 up 435 650\n";  // CONTINUE
   const std::string title = (dir / "title.png").string(), select = (dir / "select.png").string(),
-                    back = (dir / "back.png").string(), field = (dir / "field.png").string();
-  int rc = zen::App::run({"--headless", "--frames", "1060", "--seed", "7", "--lang", "en", "--data-dir",
+                    back = (dir / "back.png").string(), field = (dir / "field.png").string(),
+                    won = (dir / "won.png").string();
+  int rc = zen::App::run({"--headless", "--frames", "1420", "--seed", "7", "--lang", "en", "--data-dir",
                           (dir / "save").string(), "--input", (dir / "taps.txt").string(), "--screenshot-at",
-                          "39:" + title, "--screenshot-at", "48:" + select, "--screenshot-at", "955:" + back,
-                          "--screenshot-at", "1059:" + field},
+                          "39:" + title, "--screenshot-at", "48:" + select, "--screenshot-at", "1315:" + back,
+                          "--screenshot-at", "1419:" + field, "--screenshot-at", "950:" + won},
                          zen::makeGameRoot);
   EXPECT_EQ(rc, 0);
   // The title's meadow at the bottom edge, dimmed under the character select; back on the
@@ -79,6 +81,7 @@ TEST(GameRun, ANewRunWithAChosenHeroIsPlayedLeftAndContinued) {
   EXPECT_EQ(save->getInt("heronum"), 9);
   EXPECT_EQ(save->getBool("gameon"), true);
   EXPECT_GT(save->getInt("lv").value_or(0), 1) << "the battle's levels are still there";
+  EXPECT_EQ(save->getInt("winbattle"), 1) << "one battle, fought to its win";
   EXPECT_EQ(save->getInt("nokoriBattleTimes"), 1);
   EXPECT_EQ(save->getInt("newgamecount"), 1) << "continued, not started again";
   EXPECT_EQ(save->getInt("playTimes"), 1);

@@ -79,7 +79,7 @@ std::shared_ptr<MovieClip> battlemc() {
   Graphics& g = back->graphics();
   Matrix sky;
   sky.createGradientBox(640, 980, 3.14159265358979 / 2, 0, 100);
-  g.beginGradientFill(GradientType::Linear, {0x1A1238, 0x2A2458, 0x0E0A1E}, {0.93, 0.9, 0.96}, {0, 150, 255}, sky);
+  g.beginGradientFill(GradientType::Linear, {0x1A1238, 0x2A2458, 0x0E0A1E}, {0.97, 0.95, 0.98}, {0, 150, 255}, sky);
   g.drawRect(0, 100, 640, 980);
   g.endFill();
   Matrix floor;
