@@ -15,6 +15,7 @@ NumTextBitD_COMBO::NumTextBitD_COMBO(std::shared_ptr<const NumTextBitDV> digits,
   label->setY(20);
   setVisible(false);
   setMouseEnabled(false);
+  setCacheAsBitmap(true);
   setMouseChildren(false);
 }
 

@@ -1,5 +1,7 @@
 #include "battle/NumTextBitD_DAMAGE.h"
 
+#include <cmath>
+
 #include "battle/EfSpRules.h"
 #include "platform/display/Make.h"
 #include "toolkit/NumTextBitDV.h"
@@ -13,6 +15,9 @@ NumTextBitD_DAMAGE::NumTextBitD_DAMAGE(std::shared_ptr<const NumTextBitDV> digit
   addChildAt(label, 0);
   setVisible(false);
   setMouseEnabled(false);
+  // Drawn once per number into a cached picture: on whole pixels and at a fixed lean, a
+  // rising number then costs one composite a frame instead of a rotated draw per digit.
+  setCacheAsBitmap(true);
   setMouseChildren(false);
 }
 
@@ -20,7 +25,8 @@ void NumTextBitD_DAMAGE::NumSet(int32_t num, int32_t sx, int32_t sy, double rotD
   const int32_t w = digits_->NumSet(num, *this);
   count = efsp::kDamageStartCount;
   setRotation(0);
-  setX(sx + w / 2.0);
+  setX(std::round(sx + w / 2.0));
+  rise = sy;
   setY(sy);
   setRotation(efsp::damageRotation(rotDraw));
   const auto& bd = label->bitmapData();
@@ -32,7 +38,8 @@ void NumTextBitD_DAMAGE::NumSet(int32_t num, int32_t sx, int32_t sy, double rotD
 
 void NumTextBitD_DAMAGE::EEF() {
   --count;
-  setY(y() - efsp::damageRise(count));
+  rise -= efsp::damageRise(count);
+  setY(std::round(rise));
   if (efsp::damageEnds(count)) {
     setVisible(false);
     ok = false;

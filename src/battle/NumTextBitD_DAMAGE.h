@@ -18,6 +18,8 @@ class NumTextBitD_DAMAGE : public NumTextSp {
   void EEF();
 
   int32_t count = 0;
+  // The exact height of the rise; the sprite shows it on whole pixels.
+  double rise = 0;
   std::shared_ptr<Bitmap> label;
 
  private:

@@ -101,9 +101,14 @@ class BattleResumeTest : public test::BattleScreen {
     o.battleOn = map().BattleStartOn;
     return o;
   }
-  // The app started again on the same files, continuing the run.
-  void restart() {
-    relaunch();
+  // The app started again on the same files, continuing the run; `fresh` when this process
+  // has not run the game since its files were written.
+  void restart(bool fresh = false) {
+    if (fresh) {
+      launch();
+    } else {
+      relaunch();
+    }
     tick(4);
     if (!log.empty() && log.front() == "view") views.front()->emitLocationChange("about:blank?" + browserLanguage);
     tick(29);
@@ -143,15 +148,7 @@ TEST_F(BattleResumeTest, KilledAfterEachSaveTheBattleEndsTheSame) {
     ::waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
     // Only what reached the files survives; this process never ran the game.
-    launch();
-    tick(4);
-    if (!log.empty() && log.front() == "view") views.front()->emitLocationChange("about:blank?" + browserLanguage);
-    tick(29);
-    Random::seed(99);
-    auto title = game()->title;
-    title->end();
-    title->gamestart_continue();
-    for (int t = 0; t < 100 && map().loading(); ++t) tick();
+    restart(true);
     ASSERT_TRUE(map().BattleStartOn);
     ASSERT_EQ(battle().mode, 1050);
     tap();
