@@ -147,6 +147,7 @@ void Battle::start_continue() {
   ga->sebgm->bgmstartf(5, BossSyu);
   mode = 1050;
   eneBit->setY(eneysyokiiti);
+  setGaugeRows(400);
   sodataFunc(0);
   renzokukaisu = 1;
   addChild(efSp);

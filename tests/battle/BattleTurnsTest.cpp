@@ -178,3 +178,48 @@ TEST_F(BattleTurnsTest, PauseSellsAHealAndItsClosingTapDoesNotReopenIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Closed mid-fight, the battle comes back with its enemy, drop, HPs and the zone bonus it
+// began with, even though that bonus's last charge went with this very battle.
+TEST_F(BattleTurnsTest, AResumedBattleKeepsItsEnemyDropAndZoneBonus) {
+  onTheField();
+  gd().StageLvBonasData1[map().StageSLV] = 31;  // kind 3 (gold x 2), one use left
+  battleBegun();
+  auto& b = battle();
+  EXPECT_EQ(b.BounasSyu, 3);
+  const int32_t row = b.eneSyu, hpm = b.enehpm, gold = b.g;
+  b.getItemSyu = 1;
+  b.getItemlistnum = 2;
+  b.enehp = hpm / 2;
+  b.myhp = b.myhpm - 1;
+  b.sodataFunc(1);
+  relaunch();
+  tick(4);
+  if (!log.empty() && log.front() == "view") views.front()->emitLocationChange("about:blank?" + browserLanguage);
+  tick(29);
+  auto title = game()->title;
+  title->end();
+  title->gamestart_continue();
+  for (int t = 0; t < 100 && map().loading(); ++t) tick();
+  auto& r = battle();
+  ASSERT_EQ(r.mode, 1050);
+  EXPECT_EQ(gd().StageLvBonasData1[map().StageSLV], 0);  // the zone's bonus is used up
+  EXPECT_EQ(r.BounasSyu, 3);
+  EXPECT_EQ(r.eneSyu, row);
+  EXPECT_EQ(r.enehpm, hpm);
+  EXPECT_EQ(r.g, gold);
+  EXPECT_EQ(r.enehp, hpm / 2);
+  EXPECT_EQ(r.myhp, r.myhpm - 1);
+  EXPECT_EQ(r.getItemSyu, 1);
+  EXPECT_EQ(r.getItemlistnum, 2);
+  EXPECT_EQ(r.whichTurn, 0);
+  EXPECT_EQ(r.renzokukaisu, 1);
+  EXPECT_EQ(r.enehpbarRows[0]->scaleX(), 1);  // gauges at full width at once
+  tick();
+  tap();
+  EXPECT_EQ(r.mode, 1);
+}
+
+}  // namespace
