@@ -294,7 +294,7 @@ TEST_F(OptionTest, ACorrectionTypedInTheFormReachesARealServer) {
   Services::setHttp(http);
 }
 
-TEST_F(OptionTest, HowToPlayPageAndCredits) {
+TEST_F(OptionTest, HowToPlayCreditsAndRating) {
   launchToTitle();
   Option& o = openFromTitle();
   press(*o.BlV[Option::HowToPlay]);
@@ -313,6 +313,13 @@ TEST_F(OptionTest, HowToPlayPageAndCredits) {
   EXPECT_EQ(label(*c->button()), "閉じる");
   press(*c->button());
   EXPECT_TRUE(c->closed());
+  EXPECT_EQ(game()->option.get(), &o);
+
+  // RATING hands over to the hub's review prompt, offered at every opening.
+  press(*o.BlV[Option::Rating]);
+  auto review = dialog<SelectDialog>();
+  ASSERT_TRUE(review);
+  EXPECT_EQ(review->buttons().size(), 2u);
   EXPECT_EQ(game()->option.get(), &o);
 }
 
