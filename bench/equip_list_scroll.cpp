@@ -136,4 +136,20 @@ static void BM_LongestListGlideFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LongestListGlideFrame)->Unit(benchmark::kMillisecond);
 
+// For comparison: the same stage with the list closed (the equipment page over the field
+// snapshot and the menu window), what a frame costs without the list.
+static void BM_StageWithoutTheList(benchmark::State& state) {
+  Open o;
+  std::string err;
+  o.list->listToziru();
+  CairoSurfacePtr target(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 640, 1080));
+  for (auto _ : state) {
+    o.s->runTick(err);
+    o.s->renderer().renderStage(o.s->stage(), target.get());
+    benchmark::ClobberMemory();
+  }
+  state.SetLabel("640x1080");
+}
+BENCHMARK(BM_StageWithoutTheList)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_MAIN();
