@@ -7,6 +7,7 @@
 #include "battle/EfSp.h"
 #include "battle/LvUpTextBit.h"
 #include "battle/NumTextBitD_DAMAGE.h"
+#include "platform/base/Numbers.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
 #include "toolkit/BlButton.h"
@@ -132,6 +133,61 @@ TEST_F(BattleResultTest, ALossWithTheLastPointLeavesNoneAndAnnouncesTheResults) 
   ASSERT_GE(framesUntil(170, 600), 0);
   EXPECT_EQ(d.nokoriBattleTimes, d.MAXnokoriBattleTimes);
   EXPECT_NE(b.txt.find("ゲームリザルト"), std::string::npos) << b.txt;
+}
+
+}  // namespace
+
+namespace {
+
+// Past level 21,474,836 and with money at the top of its range the count-up still ends.
+TEST_F(BattleResultTest, AHardRunsCountUpEndsPastTheThirtyTwoBitLimits) {
+  onTheField(1);
+  auto& d = gd();
+  d.lv = 30000000;
+  d.lvUpdata();
+  d.exp = 0;
+  d.g = 2147483000;
+  battleBegun();
+  auto& b = battle();
+  b.enehp = 1;
+  b.exp = d.onenextexp * 3000.5;
+  b.g = 2000000000;
+  Random::setSource([] { return 0.99; });
+  tap();
+  ASSERT_GE(framesUntil(113, 400), 0);
+  const int frames = framesUntil(120, 400);
+  ASSERT_GE(frames, 0);
+  EXPECT_LE(frames, 200);  // a few frames past the gold count, with thousands of levels
+  EXPECT_GT(b.lvupsitanum, 2000);
+  EXPECT_EQ(d.lv, 30000000 + b.lvupsitanum);
+  EXPECT_EQ(d.g, 2147483647);
+  EXPECT_GE(d.exp, 0);
+  EXPECT_LT(d.exp, d.onenextexp);
+}
+
+}  // namespace
+
+namespace {
+
+// Above the level cap the experience is used up without a level, a popup or a sound.
+TEST_F(BattleResultTest, AtTheLevelCapExperienceIsUsedUpWithoutLevels) {
+  onTheField();
+  auto& d = gd();
+  d.lv = GData::MaxLvNormal + 1;
+  d.lvUpdata();
+  d.exp = 0;
+  battleBegun();
+  auto& b = battle();
+  b.enehp = 1;
+  b.exp = d.onenextexp * 10 + 7;
+  Random::setSource([] { return 0.99; });
+  tap();
+  ASSERT_GE(framesUntil(120, 600), 0);
+  EXPECT_EQ(b.lvupsitanum, 0);
+  EXPECT_EQ(d.lv, GData::MaxLvNormal + 1);
+  EXPECT_EQ(d.exp, 7);
+  for (const auto& p : game()->efSp->lvupBit) EXPECT_FALSE(p->ok);
+  EXPECT_NE(b.txt.find("残り" + formatNumber(d.onenextexp - 7) + "経験値"), std::string::npos) << b.txt;
 }
 
 }  // namespace
