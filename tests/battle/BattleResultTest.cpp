@@ -7,6 +7,7 @@
 #include "battle/EfSp.h"
 #include "battle/LvUpTextBit.h"
 #include "battle/NumTextBitD_DAMAGE.h"
+#include "core/Const.h"
 #include "platform/base/Numbers.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
@@ -188,6 +189,24 @@ TEST_F(BattleResultTest, AtTheLevelCapExperienceIsUsedUpWithoutLevels) {
   EXPECT_EQ(d.exp, 7);
   for (const auto& p : game()->efSp->lvupBit) EXPECT_FALSE(p->ok);
   EXPECT_NE(b.txt.find("残り" + formatNumber(d.onenextexp - 7) + "経験値"), std::string::npos) << b.txt;
+}
+
+}  // namespace
+
+namespace {
+
+// On the 1080-high screen the message window and its text sit 30 pixels lower.
+TEST_F(BattleResultTest, TheTallScreenMovesTheMessageWindowDown) {
+  setScreen(640, 1080);
+  onTheField();
+  ASSERT_EQ(Const::AppH(), 1080);
+  battleBegun();
+  EXPECT_EQ(battle().battleTF->y(), 776 + 30);
+  EXPECT_EQ(battle().battlebTF->y(), 777 + 30);
+  Random::setSource([] { return 0.3; });
+  tap();
+  tick(40);
+  picture("9_tall_screen");
 }
 
 }  // namespace
