@@ -7,6 +7,7 @@
 #include "assets/items/ItemAssets.h"
 #include "assets/screens/ScreenArt.h"
 #include "assets/menu/MenuAssets.h"
+#include "assets/results/ResultsAssets.h"
 #include "assets/sounds/SoundAssets.h"
 #include "assets/title/TitleArt.h"
 
@@ -25,6 +26,7 @@ void registerAllAssets() {
     TitleArt::registerAll(r);
     EquipAssets::registerAll(r);
     BattleAssets::registerAll(r);
+    ResultsAssets::registerAll(r);
     return true;
   }();
   (void)done;

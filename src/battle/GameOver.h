@@ -1,34 +1,64 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
-#include "platform/display/Sprite.h"
+#include "battle/GameOverVar.h"
 
 namespace zen {
 
+class Bitmap;
+class BlButton;
 class Event;
-class Game;
 class MouseEvent;
+class MovieClip;
+class Sprite;
 class TextField;
 
-// The results screen that ends a run: the hero's character level before and after the run,
-// the bosses beaten; a touch leaves it for the title.
-class GameOver : public Sprite {
+// The results screen that ends a run: it fades in over the field, counts the level up,
+// shows what the run adds to the hero's character experience and the run's statistics,
+// opens its buttons, records a new best and offers the level to the leaderboard. The title
+// button ends the run: equipment and items carry over, the record is written in one flush.
+class GameOver : public GameOverVar {
  public:
   explicit GameOver(Game* ga);
+  ~GameOver() override;
 
   void startf();
-  // Books the finished run in the record and goes back to the title.
+  // The end of the run (the title button, or Yes of the money warning).
   void endf();
+  // The records of a finished opening: the leaderboard offer, best-run records.
+  void HighLvUpdata();
+  // The value that goes with this run's level to the leaderboard.
+  int32_t scoreCheckValue() const;
+  // The leaderboard offer's conditions: same app version as the run's start, a plausible
+  // level, and not offered before in this run.
+  bool offerDue() const;
 
-  Game* ga;
+  std::shared_ptr<Sprite> sp2;
+  std::shared_ptr<BlButton> soubiBl, rankinguBl, titleBl, hyoukaBl, tweetBl, lineButton;
+  std::shared_ptr<MovieClip> gameovertext1;
+  std::shared_ptr<TextField> gtxt;
+  std::shared_ptr<Sprite> kyaraSP;
+  std::shared_ptr<Bitmap> SBit;
+  std::shared_ptr<TextField> bestLabel;
+  int32_t SBitMotion = 0;
+  int32_t eefmode = 0;
+  int32_t eefi = 0;
+  double lv = 0;
 
  private:
-  void fadeIn(Event& e);
-  void MMD(MouseEvent& e);
+  void buildLowerPanel();
+  void buildHeadline();
+  void buildCharacterPanel();
+  void buildStatistics();
+  void fadeEEF(Event& e);
+  void gameoverEEF(Event& e);
   void MMU(MouseEvent& e);
-  std::shared_ptr<TextField> text_;
+  void showLevel(int64_t v);
+  int32_t fadeFrames_ = 0;
   bool ending_ = false;
-  bool pressed_ = false;
+  bool newBest_ = false;
+  bool bonusNote_ = false;
 };
 
 }  // namespace zen

@@ -76,6 +76,7 @@ void GData::sodataFunc_Status(int32_t syu) {
     hardmode = F::loadIntIn(so, "hardmode", 0, 1);
     lv = F::loadIntIn(so, "lv", 0, 2147483647);
     lvC2 = F::loadNumber(so, "lvC2");
+    rankingOffered = F::loadBool(so, "rankingOffered");
     for (const auto& s : stats) *s.field = F::loadInt(so, s.key);
     exp = F::loadNumber(so, "exp");
     lvUpdata();
@@ -88,12 +89,13 @@ void GData::sodataFunc_Status(int32_t syu) {
       SoData::soDataLoad_VecterInt2(so.getIntVector(s.key), *s.field, GameSaveData::StarterEquip);
     SoData::soDataLoad_VecterInt(so.getIntVector("bossHanteiV"), bossHanteiV, 0);
     heronum = F::loadIntIn(so, "heronum", 0, kHeroes - 1);
-  } else if (syu == 1) {
+  } else if (syu == 1 || syu == 2) {
     F::storeText(so, "startGameVersion", startGameVersion);
     so.set("gameon", gameon);
     so.set("hardmode", hardmode);
     so.set("lv", lv);
     so.set("lvC2", lvC2);
+    so.set("rankingOffered", rankingOffered);
     for (const auto& s : stats) so.set(s.key, *s.field);
     so.set("exp", exp);
     for (const auto& c : counters) so.set(c.key, *c.field);
@@ -104,7 +106,7 @@ void GData::sodataFunc_Status(int32_t syu) {
     for (const auto& s : sets) sodata_->storeVector(s.key, *s.field, this);
     sodata_->storeVector("bossHanteiV", bossHanteiV, this);
     so.set("heronum", heronum);
-    sodata_->flush();
+    if (syu == 1) sodata_->flush();
   }
 }
 
@@ -130,6 +132,7 @@ void GData::NewGame(int32_t thardmode) {
   gameon = true;
   lv = 1;
   lvC2 = lvC2Of(lv);
+  rankingOffered = false;
   hp = 100;
   atk = 10;
   def = 10;

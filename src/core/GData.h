@@ -36,6 +36,8 @@ class GData : public ZoneBonusMemory {
   int32_t heronum = 0;
   int32_t lv = 0;
   double lvC2 = 0;
+  // The results screen has offered this run's level to the leaderboard (once a run).
+  bool rankingOffered = false;
   int32_t hp = 0, atk = 0, def = 0, speed = 0, luk = 0;
   int32_t stPt = 0;
   int32_t tukattastpt = 0;
@@ -79,7 +81,8 @@ class GData : public ZoneBonusMemory {
   // The hero's 32 x 32 frames: rows 0..8 three frames each, row 9 one.
   std::vector<std::vector<std::shared_ptr<BitmapData>>> SBitDV;
 
-  // 0 loads, 1 stores and writes the store.
+  // 0 loads, 1 stores and writes the store, 2 stores without writing (the caller writes the
+  // store once, together with other records).
   void sodataFunc_Status(int32_t syu);
   void sodataFunc_MapCH(int32_t syu);
 

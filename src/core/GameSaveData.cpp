@@ -166,7 +166,7 @@ void GameSaveData::sodataFunc(int32_t syu) {
     for (const auto& v : vecsBefore) SoData::soDataLoad_VecterInt(so.getIntVector(v.key), *v.field, v.d);
     for (const auto& s : sets) SoData::soDataLoad_VecterInt2(so.getIntVector(s.key), *s.field, StarterEquip);
     for (const auto& v : vecsAfter) SoData::soDataLoad_VecterInt(so.getIntVector(v.key), *v.field, v.d);
-  } else if (syu == 1) {
+  } else if (syu == 1 || syu == 2) {
     so.set("hardtime", hardtime);
     so.set("hardlefttimes", hardlefttimes);
     so.set("playTimes", playTimes);
@@ -185,7 +185,7 @@ void GameSaveData::sodataFunc(int32_t syu) {
     for (const auto& v : vecsBefore) sodata_->storeVector(v.key, *v.field, this);
     for (const auto& s : sets) sodata_->storeVector(s.key, *s.field, this);
     for (const auto& v : vecsAfter) sodata_->storeVector(v.key, *v.field, this);
-    sodata_->flush();
+    if (syu == 1) sodata_->flush();
   }
 }
 

@@ -68,7 +68,8 @@ class GameSaveData {
   int32_t tweetcount = 0;
   int32_t linecount = 0;
 
-  // 0 loads every field, 1 stores them and writes the store.
+  // 0 loads every field, 1 stores them and writes the store, 2 stores them without writing
+  // (the caller writes the store once, together with other records).
   void sodataFunc(int32_t syu);
   void sodataPlayerIdSetFunc();
   void sodataNameHozon();

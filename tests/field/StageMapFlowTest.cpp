@@ -10,6 +10,7 @@
 
 #include "battle/Battle.h"
 #include "battle/GameOver.h"
+#include "battle/GameOverRules.h"
 #include "core/GameSaveData.h"
 #include "field/FieldScreen.h"
 #include "field/Tyutoriaru.h"
@@ -258,8 +259,10 @@ TEST_F(StageMapFlowTest, LastBattlePointEndsTheRunAndReturnsToTheTitle) {
   EXPECT_EQ(game()->gameover->parent(), game());
   EXPECT_FALSE(dialog<Select2YNDialog>());
   const int32_t runs = game()->gamesavedata->gameovercount;
-  tick(8);  // fades in
-  tap(320, 500);
+  // The opening plays through; the leaderboard offer is answered no.
+  tick(12 + GameOverRules::countFrames(g.lv) + 52 + 20);
+  if (auto offer = dialog<Select2YNDialog>()) press(*offer->noButton());
+  press(*game()->gameover->titleBl);
   EXPECT_FALSE(game()->gameover);
   EXPECT_EQ(game()->gamesavedata->gameovercount, runs + 1);
   EXPECT_EQ(game()->gamesavedata->gameovercountV[0], runs + 1);

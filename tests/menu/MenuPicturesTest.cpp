@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <cairo.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "core/Const.h"
+#include "title/Title.h"
 #include "menu/MenuFixture.h"
 #include "menu/StMapMenu_sutetasu.h"
 #include "platform/display/BitmapData.h"
@@ -33,10 +35,12 @@ TEST_P(MenuPicturesTest, Pictures) {
   setScreen(640, h);
   if (const char* lang = std::getenv("ZEN_LANG")) facts.languageCode = lang;
   walking();
+  // The title as the player leaves it on GAME START.
+  if (game()->title) game()->title->end();
   gd().stPt = 1234;
   gd().lv = 312;
   gd().lvUpdata();
-  gd().exp = gd().onenextexp * 0.4;
+  gd().exp = std::floor(gd().onenextexp * 0.4);
   openMenu();
   shoot(std::string(dir) + "/menu_" + std::to_string(h) + ".png");
   press(*menu().top->topBV[StMapMenu_top::Status]);

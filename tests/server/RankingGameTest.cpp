@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "battle/GameOver.h"
 #include "core/ScoreCheck.h"
 #include "core/Sys.h"
 #include "field/FieldScreen.h"
@@ -20,7 +21,9 @@
 #include "services/RankingConsistency.h"
 #include "services/RankingWin.h"
 #include "support/TestServer.h"
+#include "toolkit/BlButton.h"
 #include "toolkit/Select1Dialog.h"
+#include "toolkit/Select2YNDialog.h"
 #include "toolkit/SelectDialog.h"
 #include "toolkit/SelectInputDialog.h"
 
@@ -120,9 +123,11 @@ TEST_F(RankingGame, ARunRegisteredAndReadBackOnBothTabs) {
   ticksUntilLoaded();
   ASSERT_TRUE(game()->gameover);
   EXPECT_EQ(g.BattleTimes, 30);
-  // What the results screen hands over once the player accepts the offer.
+  // The results screen's opening ends on the leaderboard offer; Yes hands the level and its
+  // check value over.
   ASSERT_TRUE(ScoreCheck::plausible(g.lv, g.lvC2, g.hardmode));
-  game()->ranking->AddScore(g.lv, ScoreCheck::checkValue(g.lv, rec.playerid, g.hardmode));
+  ASSERT_TRUE(tickUntil([&] { return bool(top<Select2YNDialog>()); }));
+  tapOn(*top<Select2YNDialog>()->yesButton());
   register_("勇者&Zen");
   EXPECT_EQ(rec.playername, std::optional<std::string>("勇者Zen"));
   const auto stored = server.rows("SELECT flagged, name, score FROM rank_registrations WHERE name = ?", {"勇者Zen"});
@@ -136,9 +141,7 @@ TEST_F(RankingGame, ARunRegisteredAndReadBackOnBothTabs) {
             (std::vector<std::vector<std::string>>{{"1", "check value"}}));
 
   // Back to the title, then the normal board through the board choice.
-  tick(8);
-  driver->pointerDown(320, 500);
-  driver->pointerUp(320, 500);
+  tapOn(*game()->gameover->titleBl);
   ASSERT_FALSE(game()->gameover);
   game()->ranking->Open(nullptr);
   auto choice = top<SelectDialog>();

@@ -109,13 +109,13 @@ std::shared_ptr<MovieClip> mainPageClip() {
 std::shared_ptr<MovieClip> statusPageClip() {
   auto& reg = AssetRegistry::instance();
   std::vector<std::shared_ptr<DisplayObject>> kids;
-  kids.push_back(bitmapOf(reg.sharedPicture("menustatusplatepng"), 52, 300));
-  kids.push_back(bitmapOf(reg.sharedPicture("menuheroplatepng"), 52, 186));
+  kids.push_back(bitmapOf(reg.sharedPicture("menuheroplatepng"), 52, 188));
+  kids.push_back(bitmapOf(reg.sharedPicture("menustatusplatepng"), 52, 298));
   const uint32_t white = 0xFFFFFF, green = 0x9CFF8A, gold = 0xFFE08A;
-  kids.push_back(namedField("lvstrtf", 180, 190, 22, gold));
-  kids.push_back(namedField("lvtxt", 226, 184, 30, white));
-  kids.push_back(namedField("gtxt", 300, 224, 22, white));
-  kids.push_back(namedField("exptxt", 180, 262, 16, white));
+  kids.push_back(namedField("lvstrtf", 180, 196, 22, gold));
+  kids.push_back(namedField("lvtxt", 222, 188, 30, white));
+  kids.push_back(namedField("gtxt", 262, 230, 22, white));
+  kids.push_back(namedField("exptxt", 180, 258, 16, white));
   // The bar: a framed trough with the fill "b" scaled from its left edge.
   auto bar = make<MovieClip>();
   auto trough = make<Sprite>();
@@ -135,15 +135,15 @@ std::shared_ptr<MovieClip> statusPageClip() {
   bar->stop();
   bar->setName("expbar");
   bar->setX(180);
-  bar->setY(284);
+  bar->setY(280);
   kids.push_back(bar);
   for (int i = 0; i < 5; ++i) {
-    const double y = 318 + i * 50;
-    kids.push_back(namedField("t" + std::to_string(i + 1), 180, y, 26, white));
-    kids.push_back(namedField("t" + std::to_string((i + 1) * 11), 330, y + 4, 22, green));
+    const double y = 306 + i * 56;
+    kids.push_back(namedField("t" + std::to_string(i + 1), 150, y, 24, white));
+    kids.push_back(namedField("t" + std::to_string((i + 1) * 11), 320, y + 4, 20, green));
   }
-  kids.push_back(namedField("t6", 300, 590, 26, white));
-  kids.push_back(namedField("t66", 380, 594, 22, 0xFF8A8A));
+  kids.push_back(namedField("t6", 300, 588, 26, white));
+  kids.push_back(namedField("t66", 380, 592, 22, 0xFF8A8A));
   auto mc = oneFrame(std::move(kids));
   mc->setMouseEnabled(false);
   mc->setMouseChildren(false);
@@ -174,8 +174,8 @@ void MenuAssets::registerAll(AssetRegistry& registry) {
   registry.addPicture("backkuromozaikupng", [](std::string_view) { return MenuAssets::mosaic(); });
   registry.addPicture("menubannerpng", [](std::string_view) { return banner(536, 40); });
   registry.addPicture("menuplatepng", [](std::string_view) { return plate(520, 136); });
-  registry.addPicture("menustatusplatepng", [](std::string_view) { return plate(536, 330); });
-  registry.addPicture("menuheroplatepng", [](std::string_view) { return plate(536, 110); });
+  registry.addPicture("menustatusplatepng", [](std::string_view) { return plate(536, 290); });
+  registry.addPicture("menuheroplatepng", [](std::string_view) { return plate(536, 106); });
   registry.addClip("backkuromozaikumc", [](std::string_view) { return mosaicClip(); });
   registry.addClip("menusaisyomc", [](std::string_view) { return mainPageClip(); });
   registry.addClip("menusutetasumc", [](std::string_view) { return statusPageClip(); });
