@@ -8,6 +8,9 @@
 #include "core/L.h"
 #include "core/SoData.h"
 #include "platform/display/MovieClip.h"
+#include "menu/StMapMenu.h"
+#include "menu/StMapMenu_soubi.h"
+#include "menu/StMapMenu_top.h"
 #include "platform/text/TextField.h"
 #include "title/Title.h"
 #include "platform/Services.h"
@@ -309,6 +312,30 @@ TEST_F(GameOverTest, TwitterCountsAtOnceAndLineWhenItsAppOpened) {
   press(*go().lineButton);
   ASSERT_FALSE(opener->opened.empty());
   EXPECT_EQ(game()->gamesavedata->linecount, 0);  // counted only once the LINE app has opened
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameOverTest, EquipmentOpensOverTheResultsScreenAndBackReturnsToIt) {
+  walking();
+  setLevel(50);
+  gd().startGameVersion = "0.0.1";
+  endRun();
+  playOpening();
+  if (auto n = dialog<Select1Dialog>()) press(*n->button());
+  press(*go().soubiBl);
+  auto& menu = *game()->stmapmenu;
+  EXPECT_EQ(menu.parent(), game());
+  EXPECT_EQ(menu.alpha(), 1.0);
+  EXPECT_EQ(menu.openPage(), menu.soubi.get());
+  EXPECT_FALSE(menu.top->parent());
+  press(*menu.soubi->backButton);
+  EXPECT_FALSE(menu.parent());
+  ASSERT_TRUE(game()->gameover);
+  EXPECT_EQ(go().parent(), game());
+  EXPECT_TRUE(map().visible());  // the frozen field behind the results screen again
 }
 
 }  // namespace
