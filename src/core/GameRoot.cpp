@@ -9,11 +9,7 @@ namespace zen {
 
 std::shared_ptr<DisplayObject> makeGameRoot(Stage&) {
   registerAllAssets();
-  Services::setSoundResolver([](const std::string& name) -> std::optional<SoundClip> {
-    auto clip = AssetRegistry::instance().sound(name);
-    if (!clip) return std::nullopt;
-    return *clip;
-  });
+  Services::setSoundResolver([](const std::string& name) { return AssetRegistry::instance().sound(name); });
   return make<Zenfall>();
 }
 

@@ -87,9 +87,12 @@ class AppLaunch : public ::testing::Test {
     sound = std::make_shared<SilentSoundService>();
     Services::setSound(sound);
     Services::setSoundResolver([](const std::string&) {
-      SoundClip c;
-      c.samples.assign(44100 * 2, 100);
-      return std::optional<SoundClip>(c);
+      static const auto clip = [] {
+        auto c = std::make_shared<SoundClip>();
+        c->samples.assign(44100 * 2, 100);
+        return std::shared_ptr<const SoundClip>(c);
+      }();
+      return clip;
     });
     ads = std::make_shared<LoggingAds>(log);
     Services::setAds(ads);

@@ -20,9 +20,13 @@ class SeBgmTest : public ::testing::Test {
     sound = std::make_shared<SilentSoundService>();
     Services::setSound(sound);
     Services::setSoundResolver([](const std::string&) {
-      SoundClip c;
-      c.samples.assign(44100 * 2 * 20, 100);  // 20 seconds: long enough for any fade
-      return std::optional<SoundClip>(c);
+      // 20 seconds: long enough for any fade.
+      static const auto clip = [] {
+        auto c = std::make_shared<SoundClip>();
+        c->samples.assign(44100 * 2 * 20, 100);
+        return std::shared_ptr<const SoundClip>(c);
+      }();
+      return clip;
     });
     store = std::make_shared<MemoryStore>("sodata");
     backup = std::make_shared<MemoryStore>("sodataBackUp");

@@ -16,7 +16,7 @@ void ChannelSoundService::setResolver(SoundResolver resolver) { resolver_ = std:
 
 SoundChannelId ChannelSoundService::play(const std::string& asset, double volume, int32_t loops,
                                          std::function<void()> onComplete) {
-  std::optional<SoundClip> clip = resolver_ ? resolver_(asset) : std::nullopt;
+  std::shared_ptr<const SoundClip> clip = resolver_ ? resolver_(asset) : nullptr;
   if (!clip || clip->samples.empty() || clip->channels <= 0 || clip->sampleRate <= 0) {
     Trace::line("sound: no sound named " + asset);
     return 0;
@@ -24,7 +24,7 @@ SoundChannelId ChannelSoundService::play(const std::string& asset, double volume
   loops = std::max<int32_t>(loops, 1);
   volume = clampVolume(volume);
   SoundChannelId id = nextId_++;
-  if (!startVoice(id, asset, *clip, volume, loops)) {
+  if (!startVoice(id, asset, clip, volume, loops)) {
     Trace::line("sound: cannot play " + asset);
     return 0;
   }

@@ -33,7 +33,7 @@ class ChannelSoundService : public SoundService {
   static double clampVolume(double v);
 
  protected:
-  virtual bool startVoice(SoundChannelId id, const std::string& asset, const SoundClip& clip, double volume,
+  virtual bool startVoice(SoundChannelId id, const std::string& asset, const std::shared_ptr<const SoundClip>& clip, double volume,
                           int32_t loops) = 0;
   virtual void setVoiceVolume(SoundChannelId id, double volume) = 0;
   virtual void stopVoice(SoundChannelId id) = 0;

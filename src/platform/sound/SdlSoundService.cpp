@@ -22,6 +22,8 @@ SdlSoundService* SdlSoundService::instance_ = nullptr;
 
 struct SdlSoundService::Chunk {
   std::vector<uint8_t> bytes;
+  // A clip already in the device's format is played from its own samples, shared.
+  std::shared_ptr<const SoundClip> shared;
   Mix_Chunk* chunk = nullptr;
   ~Chunk() {
     // A chunk made by Mix_QuickLoad_RAW does not own its bytes; they go with this object.
@@ -74,8 +76,23 @@ void SdlSoundService::channelFinished(int channel) {
   finished_.push_back(channel);
 }
 
-std::shared_ptr<SdlSoundService::Chunk> SdlSoundService::chunkFor(const std::string& asset, const SoundClip& clip) {
+std::shared_ptr<SdlSoundService::Chunk> SdlSoundService::chunkFor(const std::string& asset,
+                                                                  const std::shared_ptr<const SoundClip>& shared) {
   if (auto it = cache_.find(asset); it != cache_.end()) return it->second;
+  const SoundClip& clip = *shared;
+  if (format_ == AUDIO_S16SYS && channels_ == clip.channels && freq_ == clip.sampleRate) {
+    auto c = std::make_shared<Chunk>();
+    c->shared = shared;
+    // The mixer only reads the bytes of a chunk it did not allocate.
+    c->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(clip.samples.data())),
+                                 Uint32(clip.samples.size() * sizeof(int16_t)));
+    if (!c->chunk) {
+      Trace::line(std::string("sound: cannot load ") + asset + ": " + Mix_GetError());
+      return nullptr;
+    }
+    if (clip.samples.size() * sizeof(int16_t) <= kCacheLimitBytes) cache_[asset] = c;
+    return c;
+  }
   SDL_AudioCVT cvt;
   if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Uint8(clip.channels), clip.sampleRate, format_, Uint8(channels_),
                         freq_) < 0) {
@@ -111,7 +128,7 @@ int SdlSoundService::freeChannel() {
   return n;
 }
 
-bool SdlSoundService::startVoice(SoundChannelId id, const std::string& asset, const SoundClip& clip, double volume,
+bool SdlSoundService::startVoice(SoundChannelId id, const std::string& asset, const std::shared_ptr<const SoundClip>& clip, double volume,
                                  int32_t loops) {
   auto chunk = chunkFor(asset, clip);
   if (!chunk) return false;

@@ -25,7 +25,7 @@ class SdlSoundService : public ChannelSoundService {
   int mixerChannels() const { return int(voiceOnChannel_.size()); }
 
  protected:
-  bool startVoice(SoundChannelId id, const std::string& asset, const SoundClip& clip, double volume,
+  bool startVoice(SoundChannelId id, const std::string& asset, const std::shared_ptr<const SoundClip>& clip, double volume,
                   int32_t loops) override;
   void setVoiceVolume(SoundChannelId id, double volume) override;
   void stopVoice(SoundChannelId id) override;
@@ -34,7 +34,7 @@ class SdlSoundService : public ChannelSoundService {
   // Samples converted to the device's format and the mixer chunk over them.
   struct Chunk;
   SdlSoundService() = default;
-  std::shared_ptr<Chunk> chunkFor(const std::string& asset, const SoundClip& clip);
+  std::shared_ptr<Chunk> chunkFor(const std::string& asset, const std::shared_ptr<const SoundClip>& clip);
   int freeChannel();
   static void channelFinished(int channel);
 

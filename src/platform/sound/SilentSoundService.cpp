@@ -12,7 +12,7 @@ SilentSoundService::SilentSoundService() {
 
 SilentSoundService::~SilentSoundService() { TickHooks::remove(hookName_); }
 
-bool SilentSoundService::startVoice(SoundChannelId id, const std::string& asset, const SoundClip&, double volume,
+bool SilentSoundService::startVoice(SoundChannelId id, const std::string& asset, const std::shared_ptr<const SoundClip>&, double volume,
                                     int32_t loops) {
   elapsed_[id] = 0;
   started.push_back({id, asset, volume, loops});

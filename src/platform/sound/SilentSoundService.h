@@ -28,7 +28,7 @@ class SilentSoundService : public ChannelSoundService {
   std::vector<Started> started;
 
  protected:
-  bool startVoice(SoundChannelId id, const std::string& asset, const SoundClip& clip, double volume,
+  bool startVoice(SoundChannelId id, const std::string& asset, const std::shared_ptr<const SoundClip>& clip, double volume,
                   int32_t loops) override;
   void setVoiceVolume(SoundChannelId, double) override {}
   void stopVoice(SoundChannelId id) override { elapsed_.erase(id); }

@@ -10,7 +10,8 @@ namespace zen {
 
 // Turns an asset name ("ok_se", "title_bgm") into its decoded sound; nullopt for a name it
 // does not know.
-using SoundResolver = std::function<std::optional<SoundClip>(const std::string& asset)>;
+// Clips are shared, never copied: a music piece is several megabytes. Null: no such sound.
+using SoundResolver = std::function<std::shared_ptr<const SoundClip>(const std::string& asset)>;
 
 // One playing sound; 0 is no channel. A channel id is never reused, so an id kept after its
 // sound ended can never touch a later sound.

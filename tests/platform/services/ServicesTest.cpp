@@ -64,11 +64,11 @@ TEST_F(ServicesTest, TestsInstallDoubles) {
   EXPECT_EQ(&Services::http(), http.get());
 
   int resolved = 0;
-  Services::setSoundResolver([&](const std::string&) -> std::optional<SoundClip> {
+  Services::setSoundResolver([&](const std::string&) {
     ++resolved;
-    SoundClip c;
-    c.samples.assign(100, 0);
-    return c;
+    auto c = std::make_shared<SoundClip>();
+    c->samples.assign(100, 0);
+    return std::shared_ptr<const SoundClip>(c);
   });
   auto sound = std::make_shared<SilentSoundService>();
   Services::setSound(sound);  // the resolver goes to a service installed later too

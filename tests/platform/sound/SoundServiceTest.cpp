@@ -25,12 +25,12 @@ SoundClip clipOf(double seconds, int rate = 44100, int channels = 2) {
 }
 
 SoundResolver resolver() {
-  return [](const std::string& name) -> std::optional<SoundClip> {
-    if (name == "ok_se") return clipOf(0.1);
-    if (name == "lvup_se") return clipOf(0.5);
-    if (name == "mono22k_se") return clipOf(0.1, 22050, 1);
-    if (name == "title_bgm") return clipOf(2.0);
-    return std::nullopt;
+  return [](const std::string& name) -> std::shared_ptr<const SoundClip> {
+    if (name == "ok_se") return std::make_shared<const SoundClip>(clipOf(0.1));
+    if (name == "lvup_se") return std::make_shared<const SoundClip>(clipOf(0.5));
+    if (name == "mono22k_se") return std::make_shared<const SoundClip>(clipOf(0.1, 22050, 1));
+    if (name == "title_bgm") return std::make_shared<const SoundClip>(clipOf(2.0));
+    return nullptr;
   };
 }
 
