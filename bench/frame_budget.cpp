@@ -4,13 +4,14 @@
 // the peak resident memory and a digest of the save at the end (equal digests: the run played
 // out the same).
 //
-//   build/bench_frame_budget [frames] [seed]
+//   build/bench_frame_budget [frames] [seed] [height: run only that one, in this process]
 //
 // The player is a bot with a seeded source of its own: on the field it holds a finger that
 // turns every two seconds (which walks into battles); everywhere else it taps a spot of the
 // screen every seventh frame. The game's clock is the fixed clock, so the run does not depend
 // on how long ticks take.
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -161,6 +162,10 @@ Figures run(int frames, uint64_t seed, int height) {
       f.wallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
       ms.push_back(d);
       if (d > 33.3) ++f.overBudget;
+      if (d > 16 && std::getenv("ZEN_SLOW_TICKS"))
+        std::fprintf(stderr, "slow tick %d: %.1f ms%s%s%s%s\n", t, d, walking(ga) ? " walking" : "",
+                     ga && ga->stagemap && ga->stagemap->loading() ? " loading" : "", fighting ? " battle" : "",
+                     ga && ga->title && ga->title->parent() ? " title" : "");
       if (d > f.worstMs) f.worstMs = d, f.worstWhere = "tick " + std::to_string(t);
       f.totalMs += d;
     }
@@ -184,16 +189,29 @@ long peakKb() {
 int main(int argc, char** argv) {
   const int frames = argc > 1 ? std::atoi(argv[1]) : 30000;
   const uint64_t seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : 1;
+  const int only = argc > 3 ? std::atoi(argv[3]) : 0;  // one height, in this process
   for (int height : {960, 1080}) {
+    if (only && height != only) continue;
+    // Each run in a process of its own, so its memory and caches are its own.
+    std::fflush(stdout);
+    const pid_t child = only ? 0 : fork();
+    if (child != 0) {
+      int status = 0;
+      waitpid(child, &status, 0);
+      continue;
+    }
     const Figures f = run(frames, seed, height);
     std::printf("640x%d: %d ticks, %d over 33 ms, worst %.1f ms (%s), p99 %.2f ms, mean %.3f ms, "
                 "%.0fx real time (%.0fx by the wall clock), save digest %016llx\n",
                 height, f.ticks, f.overBudget, f.worstMs, f.worstWhere.c_str(), f.p99Ms, f.totalMs / f.ticks,
                 f.ticks / 30.0 / (f.totalMs / 1000.0), f.ticks / 30.0 / (f.wallMs / 1000.0),
                 static_cast<unsigned long long>(f.saveDigest));
-    std::printf("  ticks on the title %d, walking %d, in %d battles %d, on the results %d\n", f.onTitle, f.onField,
-                f.battles, f.inBattle, f.onResults);
+    std::printf("  ticks on the title %d, walking %d, in %d battles %d, on the results %d; peak resident "
+                "memory %.1f MB\n",
+                f.onTitle, f.onField, f.battles, f.inBattle, f.onResults, peakKb() / 1024.0);
+    std::fflush(stdout);
+    if (only) return 0;
+    _exit(0);
   }
-  std::printf("peak resident memory %.1f MB\n", peakKb() / 1024.0);
   return 0;
 }

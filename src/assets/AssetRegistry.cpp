@@ -12,6 +12,54 @@ AssetRegistry& AssetRegistry::instance() {
   return registry;
 }
 
+AssetRegistry::AssetRegistry() = default;
+
+AssetRegistry::~AssetRegistry() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+    toPrepare_.clear();
+  }
+  work_.notify_all();
+  if (worker_.joinable()) worker_.join();
+}
+
+void AssetRegistry::setRecentBudget(std::size_t bytes) {
+  std::lock_guard lock(mutex_);
+  recentBudget_ = bytes;
+}
+
+void AssetRegistry::prepareSound(std::string_view name) {
+  std::lock_guard lock(mutex_);
+  const Entry* e = find(name);
+  if (!e || e->kind != AssetKind::Sound || e->sound || e->making || !e->soundInUse.expired() || stopping_) return;
+  if (std::find(toPrepare_.begin(), toPrepare_.end(), name) != toPrepare_.end()) return;
+  toPrepare_.emplace_back(name);
+  if (!worker_.joinable()) worker_ = std::thread([this] { workerLoop(); });
+  work_.notify_one();
+}
+
+void AssetRegistry::workerLoop() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    work_.wait(lock, [this] { return stopping_ || !toPrepare_.empty(); });
+    if (stopping_) return;
+    const std::string name = std::move(toPrepare_.front());
+    toPrepare_.pop_front();
+    preparing_ = true;
+    lock.unlock();
+    sound(name);
+    lock.lock();
+    preparing_ = false;
+    made_.notify_all();
+  }
+}
+
+void AssetRegistry::waitForPrepared() {
+  std::unique_lock lock(mutex_);
+  made_.wait(lock, [this] { return stopping_ || (toPrepare_.empty() && !preparing_); });
+}
+
 const AssetRegistry::Entry* AssetRegistry::find(std::string_view name) const {
   auto it = entries_.find(name);
   return it == entries_.end() ? nullptr : &it->second;
@@ -92,29 +140,49 @@ void AssetRegistry::remember(const std::shared_ptr<const SoundClip>& clip) {
   auto it = std::find(recent_.begin(), recent_.end(), clip);
   if (it != recent_.end()) recent_.erase(it);
   recent_.push_back(clip);
-  if (recent_.size() > kRecentSounds) recent_.erase(recent_.begin());
+  // The oldest go first; the one just heard always stays.
+  std::size_t bytes = 0;
+  for (const auto& c : recent_) bytes += c->samples.size() * sizeof(int16_t);
+  while (recent_.size() > 1 && bytes > recentBudget_) {
+    bytes -= recent_.front()->samples.size() * sizeof(int16_t);
+    recent_.erase(recent_.begin());
+  }
+}
+
+std::shared_ptr<const SoundClip> AssetRegistry::keptSound(Entry& e) {
+  if (e.sound) return e.sound;
+  if (auto inUse = e.soundInUse.lock()) {
+    remember(inUse);
+    return inUse;
+  }
+  return nullptr;
 }
 
 std::shared_ptr<const SoundClip> AssetRegistry::sound(std::string_view name) {
   SoundMaker make;
   {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     Entry* e = find(name);
     if (!e || e->kind != AssetKind::Sound) {
       Trace::line("asset: no sound named " + std::string(name));
       return nullptr;
     }
-    if (e->sound) return e->sound;
-    if (auto inUse = e->soundInUse.lock()) {
-      remember(inUse);
-      return inUse;
-    }
+    // Another thread is making it: its result is ours too.
+    made_.wait(lock, [&] {
+      e = find(name);
+      return !e || !e->making;
+    });
+    if (!e || e->kind != AssetKind::Sound) return nullptr;
+    if (auto kept = keptSound(*e)) return kept;
     make = e->makeSound;
+    e->making = true;
   }
   auto made = std::make_shared<const SoundClip>(make(name));
   std::lock_guard lock(mutex_);
+  made_.notify_all();
   Entry* e = find(name);
   if (!e || e->kind != AssetKind::Sound) return made;
+  e->making = false;
   if (e->keep == Keep::Always) {
     if (!e->sound) e->sound = std::move(made);
     return e->sound;

@@ -1,4 +1,6 @@
 #pragma once
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -6,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/base/Image.h"
@@ -33,10 +36,18 @@ class AssetRegistry {
   static AssetRegistry& instance();
 
   // How long a generated sound stays cached. Effects are small and replayed all the time;
-  // a music piece is several megabytes, so only the pieces in use and the few heard last
-  // are kept (a piece played again soon after costs nothing, memory stays bounded).
+  // a music piece is several megabytes, so the pieces in use and those heard last up to a
+  // memory budget are kept: a run's field, battle, victory and results pieces (about 38 MB
+  // of samples) fit, so each is made once a run at most; a piece beyond it is made again.
   enum class Keep { Always, Recent };
-  static constexpr std::size_t kRecentSounds = 3;
+  static constexpr std::size_t kRecentBudgetBytes = 40u << 20;
+
+  AssetRegistry();
+  ~AssetRegistry();
+  AssetRegistry(const AssetRegistry&) = delete;
+  AssetRegistry& operator=(const AssetRegistry&) = delete;
+  // Samples of recently heard sounds kept beyond those in use (tests make it small).
+  void setRecentBudget(std::size_t bytes);
 
   // A second registration of a name replaces the first and drops its cached result.
   void addPicture(std::string name, PictureMaker make);
@@ -48,8 +59,15 @@ class AssetRegistry {
   std::optional<Image> picture(std::string_view name);
   // The shared cached picture, for callers that only read it.
   std::shared_ptr<const Image> sharedPicture(std::string_view name);
-  // Sounds are large and only read, so they are always shared.
+  // Sounds are large and only read, so they are always shared. A sound being made ahead on
+  // the worker is waited for, not made a second time.
   std::shared_ptr<const SoundClip> sound(std::string_view name);
+  // Makes a sound ahead of its first play on the registry's worker thread, so a music piece
+  // (tens of milliseconds to synthesise) never costs a frame. Nothing when it is already
+  // kept or being made; an unknown name is ignored.
+  void prepareSound(std::string_view name);
+  // Waits until the worker has made everything asked of it (tests, benchmarks).
+  void waitForPrepared();
 
   // An editor clip: a new one on every lookup, since a display object has one parent. Its
   // pictures come from the shared cache, so building one is cheap.
@@ -73,16 +91,26 @@ class AssetRegistry {
     std::shared_ptr<const SoundClip> sound;
     std::weak_ptr<const SoundClip> soundInUse;
     Keep keep = Keep::Always;
+    bool making = false;  // a thread is generating this sound now
   };
   const Entry* find(std::string_view name) const;
   Entry* find(std::string_view name);
   void remember(const std::shared_ptr<const SoundClip>& clip);
+  std::shared_ptr<const SoundClip> keptSound(Entry& e);
+  void workerLoop();
 
   // Generators run outside the lock (they may look up other assets, and a long one must
   // not hold up the others); if two threads make the same asset, the first result is kept.
   mutable std::mutex mutex_;
   std::map<std::string, Entry, std::less<>> entries_;
   std::vector<std::shared_ptr<const SoundClip>> recent_;  // newest last
+  std::size_t recentBudget_ = kRecentBudgetBytes;
+  std::condition_variable made_;  // a sound finished being made
+  // The worker, started on the first request.
+  std::deque<std::string> toPrepare_;
+  bool preparing_ = false, stopping_ = false;
+  std::condition_variable work_;
+  std::thread worker_;
 };
 
 // Fills the registry with every generator of the game, once; later calls do nothing. Each

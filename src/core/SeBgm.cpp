@@ -78,9 +78,37 @@ std::string SeBgm::musicFor(int32_t syu, int32_t syu2) {
   }
 }
 
+std::vector<std::string> SeBgm::musicAfter(int32_t syu) {
+  static const std::vector<std::string> run = {"battle1_bgm", "battle2_bgm", "battle3_bgm", "boss1_bgm",
+                                               "win1_bgm", "gameover_bgm"};
+  switch (syu) {
+    case -1: {
+      std::vector<std::string> all{"title_bgm"};
+      all.insert(all.end(), run.begin(), run.end());
+      return all;
+    }
+    case 3: return run;
+    case 5: return {"win1_bgm", "gameover_bgm"};
+    case 15: return {"title_bgm"};
+    default: return {};
+  }
+}
+
+void SeBgm::prepareAfter(int32_t syu) {
+  for (const auto& m : musicAfter(syu)) Services::prepareSound(m);
+}
+
+void SeBgm::prepare(int32_t syu, int32_t syu2) {
+  // Battle music draws its piece at random: only kinds without a draw are known ahead.
+  if (syu == 5) return;
+  const std::string m = musicFor(syu, syu2);
+  if (!m.empty()) Services::prepareSound(m);
+}
+
 void SeBgm::bgmstartf(int32_t syu, int32_t syu2) {
   bgmstopf(0.2);
   const std::string m = musicFor(syu, syu2);
+  prepareAfter(syu);
   if (m.empty()) return;
   music_ = std::make_shared<SoundWrapper>(m, ga_);
   music_->setVolume(0);

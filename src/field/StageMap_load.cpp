@@ -24,6 +24,8 @@ void StageMap::placeMarkerAndWorld() {
 
 void StageMap::MapLoadStart(int32_t syu) {
   if (ga->sebgm) ga->sebgm->bgmstop();
+  // The block's music starts when the load ends, a second from now: it is made meanwhile.
+  SeBgm::prepare(3, MapNum);
   mapLoadEEFSyurui = syu;
   mapLoadEEFdankai = syu == 3 ? 5 : 0;
   StageMapLoad->setAlpha(syu == 3 ? 1 : 0);

@@ -16,6 +16,7 @@ namespace {
 struct Registry {
   std::shared_ptr<SoundService> sound;
   SoundResolver soundResolver;
+  std::function<void(const std::string&)> soundPreparer;
   std::shared_ptr<HttpClient> http;
   std::shared_ptr<UrlOpener> urlOpener;
   std::shared_ptr<DeviceInfo> device;
@@ -101,6 +102,12 @@ void Services::setSound(std::shared_ptr<SoundService> s) {
 void Services::setSoundResolver(SoundResolver resolver) {
   reg().soundResolver = resolver;
   if (reg().sound) reg().sound->setResolver(std::move(resolver));
+}
+void Services::setSoundPreparer(std::function<void(const std::string&)> prepare) {
+  reg().soundPreparer = std::move(prepare);
+}
+void Services::prepareSound(const std::string& asset) {
+  if (reg().soundPreparer) reg().soundPreparer(asset);
 }
 void Services::setHttp(std::shared_ptr<HttpClient> h) { reg().http = std::move(h); }
 void Services::setUrlOpener(std::shared_ptr<UrlOpener> o) { reg().urlOpener = std::move(o); }

@@ -36,6 +36,10 @@ class Services {
   static void setSound(std::shared_ptr<SoundService> s);
   // Where sounds come from (the asset registry); kept for every sound service made later too.
   static void setSoundResolver(SoundResolver resolver);
+  // Makes a sound ahead of its first play, off the frame thread (the asset registry's
+  // worker); nothing where no preparer is set.
+  static void setSoundPreparer(std::function<void(const std::string& asset)> prepare);
+  static void prepareSound(const std::string& asset);
   static void setHttp(std::shared_ptr<HttpClient> h);
   static void setUrlOpener(std::shared_ptr<UrlOpener> o);
   static void setDevice(std::shared_ptr<DeviceInfo> d);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <mutex>
+
 #include <string>
 #include <thread>
 #include <vector>
@@ -121,6 +125,7 @@ TEST(AssetRegistry, LargeSoundsStayWhileUsedOrRecentlyHeard) {
   };
   const char* names[] = {"a_bgm", "b_bgm", "c_bgm", "d_bgm", "e_bgm"};
   for (const char* n : names) r.addSound(n, maker, AssetRegistry::Keep::Recent);
+  r.setRecentBudget(3 * 8 * sizeof(int16_t));  // room for three of these
 
   auto held = r.sound("a_bgm");
   for (const char* n : {"b_bgm", "c_bgm", "d_bgm"}) r.sound(n);  // a_bgm is no longer among the last three
@@ -157,4 +162,44 @@ TEST(AssetRegistry, ThreadsAskingTogetherShareOneResult) {
     EXPECT_EQ(pics[std::size_t(i)].get(), pics[0].get());
     EXPECT_EQ(sounds[std::size_t(i)].get(), sounds[0].get());
   }
+}
+
+// A piece asked for ahead is made once, on the worker thread, and the play that follows
+// shares it; a play that comes while the worker is making it waits for that result.
+TEST(AssetRegistry, SoundsPreparedAheadOnTheWorker) {
+  AssetRegistry r;
+  std::atomic<int> made{0};
+  std::atomic<bool> onWorker{true}, started{false};
+  const auto caller = std::this_thread::get_id();
+  const auto slow = [&](std::string_view) {
+    started = true;
+    if (std::this_thread::get_id() == caller) onWorker = false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    ++made;
+    SoundClip c;
+    c.samples.assign(16, 7);
+    return c;
+  };
+  r.addSound("a_bgm", slow, AssetRegistry::Keep::Recent);
+  r.addSound("b_bgm", slow, AssetRegistry::Keep::Recent);
+  r.prepareSound("a_bgm");
+  r.prepareSound("a_bgm");  // asked twice: still one
+  r.prepareSound("no_such_bgm");
+  r.waitForPrepared();
+  EXPECT_EQ(made.load(), 1);
+  auto a = r.sound("a_bgm");
+  ASSERT_TRUE(a);
+  EXPECT_EQ(made.load(), 1);
+  r.prepareSound("a_bgm");  // kept: nothing to do
+  r.waitForPrepared();
+  EXPECT_EQ(made.load(), 1);
+
+  started = false;
+  r.prepareSound("b_bgm");
+  while (!started) std::this_thread::yield();  // the worker is making it now
+  auto b = r.sound("b_bgm");
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->samples.size(), 16u);
+  EXPECT_EQ(made.load(), 2);
+  EXPECT_TRUE(onWorker.load());
 }
