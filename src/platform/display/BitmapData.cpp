@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/base/Numbers.h"
 #include "platform/render/PixelOps.h"
@@ -148,6 +149,19 @@ void BitmapData::copyPixels(const BitmapData& src, const Rect& sourceRect, Point
   if (w <= 0 || h <= 0) return;
   cairo_surface_flush(src.surface_);
   cairo_surface_flush(surface_);
+  if (!mergeAlpha && !src.transparent_) {
+    // Every pixel of an opaque source is whole, premultiplied or not: rows are copied as they
+    // are. Within one bitmap rows go in the order that reads each before it is overwritten.
+    const bool upward = &src == this && dy > sy;
+    for (int64_t i = 0; i < h; ++i) {
+      const int64_t y = upward ? h - 1 - i : i;
+      uint32_t* d = row(int(dy + y)) + dx;
+      std::memmove(d, src.row(int(sy + y)) + sx, std::size_t(w) * sizeof(uint32_t));
+      for (int64_t x = 0; x < w; ++x) d[x] |= 0xFF000000u;
+    }
+    changed();
+    return;
+  }
   // Rows are copied through a buffer, so copying within one bitmap is safe.
   std::vector<uint32_t> buf(std::size_t(w) * h);
   for (int y = 0; y < h; ++y) {

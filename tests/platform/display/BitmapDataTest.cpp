@@ -67,6 +67,31 @@ TEST(BitmapData, CopyPixelsIsExactAndClipped) {
   EXPECT_EQ(self.getPixel32(3, 0), 0xFF000002u);
 }
 
+// An opaque source takes the row-copy road: the same pixels as the general one, also into a
+// transparent bitmap, and copies within one bitmap overlapping either way read it as it was.
+TEST(BitmapData, OpaqueSourceCopiesRows) {
+  BitmapData src(5, 5, false, 0xFF000000u);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 5; ++x) src.setPixel32(x, y, 0xFF000000u | uint32_t(x * 40 << 16 | y * 40 << 8 | 7));
+  BitmapData opaque(3, 3, false, 0xFFFFFFFFu), clear(3, 3, true, 0);
+  opaque.copyPixels(src, {1, 2, 3, 3}, {0, 0});
+  clear.copyPixels(src, {1, 2, 3, 3}, {0, 0});
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 3; ++x) {
+      EXPECT_EQ(opaque.getPixel32(x, y), src.getPixel32(x + 1, y + 2));
+      EXPECT_EQ(clear.getPixel32(x, y), src.getPixel32(x + 1, y + 2));
+    }
+  for (Point shift : {Point{1, 1}, Point{-1, -1}, Point{1, 0}, Point{0, -1}}) {
+    BitmapData self(5, 5, false, 0xFF000000u);
+    self.copyPixels(src, src.rect(), {0, 0});
+    self.copyPixels(self, {1, 1, 3, 3}, {1 + shift.x, 1 + shift.y});
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < 3; ++x)
+        EXPECT_EQ(self.getPixel32(1 + int(shift.x) + x, 1 + int(shift.y) + y), src.getPixel32(1 + x, 1 + y))
+            << shift.x << "," << shift.y;
+  }
+}
+
 TEST(BitmapData, CopyPixelsFarOffEitherBitmapCopiesNothing) {
   BitmapData src(4, 4, true, 0xFF00FF00u);
   const struct { Rect r; Point d; } cases[] = {
