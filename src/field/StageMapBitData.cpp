@@ -29,21 +29,42 @@ std::string StageMapBitData::pictureName(int32_t num) {
   return design ? design->pictureName : "";
 }
 
+std::pair<int32_t, int32_t> StageMapBitData::pictureSize(int32_t num) {
+  if (num < 1 || num > 68) return {0, 0};
+  if (num == 13 || num == 14) return {1200, 1200};
+  const BlockDesign* design = findBlockDesign(StageMapBlockData::clipName(num));
+  if (!design) return {0, 0};
+  return {design->width(), design->height()};
+}
+
 std::shared_ptr<BitmapData> StageMapBitData::GetStageMapBitD(int32_t num) {
-  if (num < 1 || num > 68) return nullptr;
-  if (num == 13) return std::make_shared<BitmapData>(1200, 1200, false, 0xFFFFFFFF);
-  if (num == 14) return std::make_shared<BitmapData>(1200, 1200, false, 0xFF000000);
+  const auto [w, h] = pictureSize(num);
+  return GetStageMapBitD(num, 0, 0, w, h);
+}
+
+std::shared_ptr<BitmapData> StageMapBitData::GetStageMapBitD(int32_t num, int32_t x, int32_t y, int32_t w, int32_t h) {
+  if (num < 1 || num > 68 || w <= 0 || h <= 0) return nullptr;
+  if (num == 13) return std::make_shared<BitmapData>(w, h, false, 0xFFFFFFFF);
+  if (num == 14) return std::make_shared<BitmapData>(w, h, false, 0xFF000000);
   const BlockDesign* design = findBlockDesign(StageMapBlockData::clipName(num));
   if (!design) return nullptr;
   const auto own = art(design->pictureName);
   if (!own) return nullptr;
-  if (!*design->backdropName) return picture(*own);
+  // The part in art pixels (the picture is the art enlarged by a whole factor).
+  const int32_t k = BlockArt::ArtScale;
+  const auto crop = [&](const Image& from) {
+    Image part(w / k, h / k);
+    for (int32_t j = 0; j < part.height; ++j)
+      for (int32_t i = 0; i < part.width; ++i) part.set(i, j, from.at(x / k + i, y / k + j));
+    return part;
+  };
+  if (!*design->backdropName) return picture(crop(*own));
   // The cloud blocks: the block's own picture laid twice over the sky, first in hard light,
   // then faintly as it is. The blends are per pixel, so they are made at art size.
   const auto sky = art(design->backdropName);
   if (!sky) return nullptr;
-  BitmapData back(*sky, false);
-  const BitmapData over(*own, true);
+  BitmapData back(crop(*sky), false);
+  const BitmapData over(crop(*own), true);
   back.draw(over, {}, ColorTransform(1, 1, 1, 0.7), BlendMode::HardLight);
   back.draw(over, {}, ColorTransform(1, 1, 1, 0.25), BlendMode::Normal);
   return picture(back.toImage());

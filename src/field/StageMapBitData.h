@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace zen {
 
@@ -14,6 +15,11 @@ class StageMapBitData {
   static std::string pictureName(int32_t num);
   // A new picture of block num, released by the caller; nothing outside 1..68.
   static std::shared_ptr<BitmapData> GetStageMapBitD(int32_t num);
+  // Only the part [x, x + w) x [y, y + h) of that picture (picture pixels), made alone: a
+  // neighbour's edge strip needs one row or column of cells, not the whole block enlarged.
+  static std::shared_ptr<BitmapData> GetStageMapBitD(int32_t num, int32_t x, int32_t y, int32_t w, int32_t h);
+  // The whole picture's size, without making it; {0, 0} outside 1..68.
+  static std::pair<int32_t, int32_t> pictureSize(int32_t num);
 };
 
 }  // namespace zen

@@ -123,8 +123,11 @@ class StageMapVar : public Sprite {
   void drawZoneBorders(BitmapData& overlay, int32_t num, int32_t W, int32_t H);
   void drawZoneLabels(BitmapData& overlay, int32_t num, int32_t W, int32_t H);
   void drawBossMarks(BitmapData& overlay, int32_t num);
+  // Cuts cells (firstRow..lastRow, firstColumn..lastColumn) of cw x ch out of pic, which
+  // holds the block's picture from (picX, picY) on.
   void cutCells(int32_t num, const BitmapData& pic, const BitmapData* overlay, int32_t firstRow,
-                int32_t lastRow, int32_t firstColumn, int32_t lastColumn);
+                int32_t lastRow, int32_t firstColumn, int32_t lastColumn, int32_t cw, int32_t ch, int32_t picX,
+                int32_t picY);
 
   int32_t fogSyurui = 3, fogmoveSyu = 0, fogmoveSyu2 = 0;
   int32_t fogeeftime = 0, fogeefRtime = 0, fogplus = 2;

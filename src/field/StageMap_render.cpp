@@ -83,12 +83,11 @@ std::shared_ptr<Sprite> labelClip(const std::string& t1, const std::string& t2) 
 }  // namespace
 
 void StageMapVar::StageBitDSetStageLvSet(int32_t num, const std::string& syutugennmuki) {
-  auto pic = StageMapBitData::GetStageMapBitD(num);
-  if (!pic || !isBlock(num)) {
+  const auto [W, H] = StageMapBitData::pictureSize(num);
+  if (W <= 0 || H <= 0 || !isBlock(num)) {
     Trace::line("エラー:StageBitDSet:1Not_num " + std::to_string(num) + " " + syutugennmuki);
     return;
   }
-  const int32_t W = pic->width(), H = pic->height();
   const auto& origin = StageMapPointData[num];
   const CellRecord& first = StageMapData[origin[1]][origin[0]];
   const int32_t C = std::max(1, first[5]), R = std::max(1, first[6]);
@@ -100,8 +99,16 @@ void StageMapVar::StageBitDSetStageLvSet(int32_t num, const std::string& syutuge
     else if (syutugennmuki == "u") r1 = 0;
     else if (syutugennmuki == "l") c1 = 0;
     else if (syutugennmuki == "r") c0 = C - 1;
-    cutCells(num, *pic, nullptr, r0, r1, c0, c1);
-    pic->dispose();
+    // Only the strip of cells shown next to the current block is made.
+    auto strip = StageMapBitData::GetStageMapBitD(num, c0 * cw, r0 * ch, (c1 - c0 + 1) * cw, (r1 - r0 + 1) * ch);
+    if (!strip) return;
+    cutCells(num, *strip, nullptr, r0, r1, c0, c1, cw, ch, c0 * cw, r0 * ch);
+    strip->dispose();
+    return;
+  }
+  auto pic = StageMapBitData::GetStageMapBitD(num);
+  if (!pic) {
+    Trace::line("エラー:StageBitDSet:1Not_num " + std::to_string(num));
     return;
   }
 
@@ -128,25 +135,22 @@ void StageMapVar::StageBitDSetStageLvSet(int32_t num, const std::string& syutuge
   drawZoneLabels(overlay, num, W, H);
   BossTimes = 0;
   drawBossMarks(overlay, num);
-  cutCells(num, *pic, &overlay, 0, R - 1, 0, C - 1);
+  cutCells(num, *pic, &overlay, 0, R - 1, 0, C - 1, cw, ch, 0, 0);
   overlay.dispose();
   pic->dispose();
 }
 
 void StageMapVar::cutCells(int32_t num, const BitmapData& pic, const BitmapData* overlay,
                            int32_t firstRow, int32_t lastRow, int32_t firstColumn,
-                           int32_t lastColumn) {
+                           int32_t lastColumn, int32_t cw, int32_t ch, int32_t picX, int32_t picY) {
   const auto& origin = StageMapPointData[num];
   const int32_t x0 = origin[0], y0 = origin[1];
-  const CellRecord& first = StageMapData[y0][x0];
-  const int32_t cw = pic.width() / std::max(1, first[5]);
-  const int32_t ch = pic.height() / std::max(1, first[6]);
   for (int32_t iy = firstRow; iy <= lastRow; ++iy) {
     for (int32_t ix = firstColumn; ix <= lastColumn; ++ix) {
       const int32_t row = y0 + iy, column = x0 + ix;
       if (row < 0 || row >= GridRows || column < 0 || column >= GridColumns) continue;
       auto cell = std::make_shared<BitmapData>(std::max(1, cw), std::max(1, ch), false, 0xFF000000);
-      const Rect src{double(ix * cw), double(iy * ch), double(cw), double(ch)};
+      const Rect src{double(ix * cw - picX), double(iy * ch - picY), double(cw), double(ch)};
       cell->copyPixels(pic, src, {0, 0});
       if (overlay) {
         // Alpha-blended over the picture; the renderer's compositing is the fast road.
