@@ -40,4 +40,51 @@ int32_t lossPoints(int32_t used, int32_t maxPoints, bool hard) {
   return after >= maxPoints ? maxPoints : after;
 }
 
+ExitFrame exitFrame(int32_t f, double baseScale) {
+  ExitFrame e;
+  if (f <= 12) {
+    e.tint = 1 - f / 12.0;
+  } else {
+    e.tint = 0;
+  }
+  if (f >= 13 && f <= 24) {
+    e.moves = true;
+    e.dy = (f - 18) * 6 + 5;
+    e.scale = std::max(0.0, baseScale - 0.1 * (f - 12));
+  } else if (f > 24) {
+    e.scale = std::max(0.0, baseScale - 1.2);
+  } else {
+    e.scale = baseScale;
+  }
+  e.alpha = f >= 20 ? std::max(0.0, 1 - 0.2 * (f - 19)) : 1;
+  e.hidden = f >= 24;
+  e.panelAlpha = f >= 22 ? std::min(1.0, (f - 21) * 0.1) : 0;
+  e.message = f == 24;
+  e.pose = f >= 14;
+  return e;
+}
+
+RevealFrame revealFrame(int32_t f, double a, double w, double h, double d1, double d2) {
+  RevealFrame r{a, w, h, 0, false};
+  if (f < 35 || f > 60) return r;
+  if (r.glowAlpha < 1) {
+    r.glowAlpha = std::min(1.0, r.glowAlpha + 0.2 + d1 * 0.1);
+    r.glowWidth = f % 2 == 0 ? 240 + toInt(d2 * 200) : 180 + toInt(d2 * 120);
+  } else {
+    r.glowWidth = 440;
+  }
+  if (f >= 40) {
+    const double t = (f - 40) / 15.0;
+    r.glowHeight = std::max(0.0, 106 * (1 - t * t * t));
+    if (f >= 55) {
+      r.glowAlpha = 0;
+    } else if (f >= 50) {
+      r.glowAlpha = 0.8;
+    }
+    r.iconChanges = true;
+    r.iconAlpha = std::min(1.0, (f - 40) / 20.0);
+  }
+  return r;
+}
+
 }  // namespace zen::battle

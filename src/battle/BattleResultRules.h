@@ -28,4 +28,32 @@ int32_t bossRefund(int32_t BossSyu);
 // Battle points used after a lost battle (the point spent at its start already counted).
 int32_t lossPoints(int32_t used, int32_t maxPoints, bool hard);
 
+// The enemy's exit and the panel's fade-in on frame f of mode 112.
+struct ExitFrame {
+  double tint = 1;        // colour multiplier of the enemy and opacity of its gauges (f 0 to 12)
+  bool moves = false;     // f 13 to 24: the enemy moves by dy and shrinks to `scale`
+  double dy = 0, scale = 1;
+  double alpha = 1;       // the enemy's opacity
+  bool hidden = false;
+  double panelAlpha = 0;  // from f 22
+  bool message = false;   // f 24: the opening message starts typing
+  bool pose = false;      // from f 14: the victory pose
+};
+ExitFrame exitFrame(int32_t f, double baseScale);
+
+// The dropped item's reveal on count-up frame f (35 to 60): the glow's size and opacity and
+// the icon's opacity, from the glow's opacity before the frame and three draws.
+struct RevealFrame {
+  double glowAlpha = 0, glowWidth = 440, glowHeight = 106, iconAlpha = 0;
+  bool iconChanges = false;
+};
+RevealFrame revealFrame(int32_t f, double glowAlpha, double glowWidth, double glowHeight, double d1, double d2);
+
+// The loss message: a dot on frames 15, 30, 45 and 60; the closing message on frame 61.
+inline bool lossDot(int32_t f) { return f == 15 || f == 30 || f == 45 || f == 60; }
+inline constexpr int32_t kLossEndFrame = 61;
+
+// The hero's frame column: three frames of four ticks each.
+inline int32_t heroColumn(int32_t counter) { return (counter % 12) / 4; }
+
 }  // namespace zen::battle

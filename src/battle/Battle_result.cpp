@@ -107,33 +107,32 @@ void Battle::winSetUp() {
 }
 
 void Battle::victoryPose() {
-  heroFrame(8, (SBitMotion % 12) / 4);
+  heroFrame(8, battle::heroColumn(SBitMotion));
   ++SBitMotion;
 }
 
 void Battle::winExit() {
   const int32_t f = eefi;
+  const battle::ExitFrame e = battle::exitFrame(f, eneBaseScale_);
   if (f <= 12) {
-    const double k = 1 - f / 12.0;
     ColorTransform ct;
-    ct.redMultiplier = ct.greenMultiplier = ct.blueMultiplier = k;
+    ct.redMultiplier = ct.greenMultiplier = ct.blueMultiplier = e.tint;
     eneBit->setColorTransform(ct);
-    for (auto& row : enehpbarRows) row->setAlpha(k);
-  } else if (f <= 24) {
-    eneBit->setY(eneBit->y() + (f - 18) * 6 + 5);
-    const double s = std::max(0.0, eneBaseScale_ - 0.1 * (f - 12));
-    eneBit->setScaleX(s);
-    eneBit->setScaleY(s);
-    eneBit->setX(320 - (eneBitD ? eneBitD->width() : 0) * s / 2);
-    if (f >= 20) eneBit->setAlpha(std::max(0.0, 1 - 0.2 * (f - 19)));
-    if (f == 24) eneBit->setVisible(false);
+    for (auto& row : enehpbarRows) row->setAlpha(e.tint);
   }
-  if (f >= 14) victoryPose();
-  if (f == 24) txt = resultttxt;
+  if (e.moves) {
+    eneBit->setY(eneBit->y() + e.dy);
+    eneBit->setScaleX(e.scale);
+    eneBit->setScaleY(e.scale);
+    eneBit->setX(320 - (eneBitD ? eneBitD->width() : 0) * e.scale / 2);
+    eneBit->setAlpha(e.alpha);
+    if (e.hidden) eneBit->setVisible(false);
+  }
+  if (e.pose) victoryPose();
+  if (e.message) txt = resultttxt;
   if (f >= 22) {
-    const double a = std::min(1.0, (f - 21) * 0.1);
-    battleresultMc->setAlpha(a);
-    if (a >= 1) {
+    battleresultMc->setAlpha(e.panelAlpha);
+    if (e.panelAlpha >= 1) {
       mode = 113;
       eefi = 0;
       return;
@@ -147,29 +146,18 @@ void Battle::winCountUp() {
   const int32_t f = eefi;
   // The dropped item's reveal.
   if (itemBit && f >= 35 && f <= 60) {
-    auto item = battleresultMc->getChildByNameAs<MovieClip>("item");
     auto& en = BattleResultItemEn;
+    const double d1 = Random::next(), d2 = Random::next();
+    const battle::RevealFrame r =
+        battle::revealFrame(f, en ? en->alpha() : 1, en ? en->width() : 440, en ? en->height() : 106, d1, d2);
     if (en) {
-      if (en->alpha() < 1) {
-        en->setAlpha(std::min(1.0, en->alpha() + 0.2 + Random::next() * 0.1));
-        en->setWidth(f % 2 == 0 ? 240 + toInt(Random::next() * 200) : 180 + toInt(Random::next() * 120));
-      } else {
-        en->setWidth(440);
-      }
-      if (f >= 40) {
-        const double t = (f - 40) / 15.0;
-        en->setHeight(std::max(0.0, 106 * (1 - t * t * t)));
-        if (f >= 55) {
-          en->setAlpha(0);
-        } else if (f >= 50) {
-          en->setAlpha(0.8);
-        }
-      }
+      en->setAlpha(r.glowAlpha);
+      en->setWidth(r.glowWidth);
+      en->setHeight(r.glowHeight);
     }
-    if (f >= 40) {
-      const double a = std::min(1.0, (f - 40) / 20.0);
-      itemBit->setAlpha(a);
-      if (item) item->setAlpha(a);
+    if (r.iconChanges) {
+      itemBit->setAlpha(r.iconAlpha);
+      if (auto item = battleresultMc->getChildByNameAs<MovieClip>("item")) item->setAlpha(r.iconAlpha);
     }
   }
   const double R = d.onenextexp;
@@ -270,11 +258,11 @@ void Battle::EEFLoseResultFunc() {
   if (mode != 161) return;
   heroFrame(9, 0);
   const int32_t f = eefi;
-  if (f == 15 || f == 30 || f == 45 || f == 60) {
+  if (battle::lossDot(f)) {
     resultttxt += ".";
     txt = ttxt = resultttxt;
   }
-  if (f == 61) {
+  if (f == battle::kLossEndFrame) {
     const int32_t left = toInt(double(d.MAXnokoriBattleTimes) - d.nokoriBattleTimes);
     txt = battletxt::lossPoints(std::to_string(left)) + battletxt::lossTouchLine(left > 0);
     mode = 170;

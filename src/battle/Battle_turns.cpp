@@ -3,6 +3,7 @@
 
 #include "battle/Battle.h"
 #include "battle/BattleDamage.h"
+#include "battle/BattleResultRules.h"
 #include "battle/BattleTexts.h"
 #include "battle/BattleTiming.h"
 #include "battle/EfSp.h"
@@ -63,7 +64,7 @@ void Battle::introFunc() {
 
 void Battle::EEFBattleFunc() {
   if (++SBitMotion >= 12) SBitMotion = 0;
-  heroFrame(3, SBitMotion / 4);
+  heroFrame(3, battle::heroColumn(SBitMotion));
   eneBit->setY(battle::bobY(eneYmove, eneysyokiiti));
   ++eneYmove;
   // One mode a frame: the stated durations of the actions follow from that.

@@ -64,3 +64,55 @@ TEST(BattleResultRules, BossRefundsAndLossPoints) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BattleResultRules, EnemyExitAndPanelFadeIn) {
+  struct Case { int32_t f; double tint; bool moves; double dy, scale, alpha; bool hidden; double panel; bool pose; };
+  const Case cases[] = {{0, 1, false, 0, 2, 1, false, 0, false},    {6, 0.5, false, 0, 2, 1, false, 0, false},
+                        {12, 0, false, 0, 2, 1, false, 0, false},   {13, 0, true, -25, 1.9, 1, false, 0, false},
+                        {14, 0, true, -19, 1.8, 1, false, 0, true}, {20, 0, true, 17, 1.2, 0.8, false, 0, true},
+                        {22, 0, true, 29, 1.0, 0.4, false, 0.1, true}, {24, 0, true, 41, 0.8, 0, true, 0.3, true},
+                        {31, 0, false, 0, 0.8, 0, true, 1, true}};
+  for (const auto& c : cases) {
+    const ExitFrame e = exitFrame(c.f, 2);
+    EXPECT_NEAR(e.tint, c.tint, 1e-12) << c.f;
+    EXPECT_EQ(e.moves, c.moves) << c.f;
+    EXPECT_EQ(e.dy, c.dy) << c.f;
+    EXPECT_NEAR(e.scale, c.scale, 1e-12) << c.f;
+    EXPECT_NEAR(e.alpha, c.alpha, 1e-12) << c.f;
+    EXPECT_EQ(e.hidden, c.hidden) << c.f;
+    EXPECT_NEAR(e.panelAlpha, c.panel, 1e-12) << c.f;
+    EXPECT_EQ(e.pose, c.pose) << c.f;
+    EXPECT_EQ(e.message, c.f == 24) << c.f;
+  }
+  // The panel is fully opaque on frame 31: the exit takes 32 frames.
+  int f = 0;
+  while (exitFrame(f, 2).panelAlpha < 1) ++f;
+  EXPECT_EQ(f, 31);
+}
+
+TEST(BattleResultRules, ItemRevealFlashesThenCollapses) {
+  struct Case { int32_t f; double alpha, d1, d2; double alpha2, width, height, icon; };
+  const Case cases[] = {{34, 0, 0.5, 0.5, 0, 440, 106, 0},       {35, 0, 0.5, 0.5, 0.25, 180 + 60, 106, 0},
+                        {36, 0.25, 0, 0.999, 0.45, 240 + 199, 106, 0}, {40, 1, 0, 0, 1, 440, 106, 0},
+                        {50, 1, 0, 0, 0.8, 440, 106 * (1 - 8 / 27.0), 0.5}, {55, 0.8, 0, 0, 0, 180, 0, 0.75},
+                        {60, 0, 0, 0, 0, 240, 0, 1}};
+  for (const auto& c : cases) {
+    const RevealFrame r = revealFrame(c.f, c.alpha, 440, 106, c.d1, c.d2);
+    EXPECT_NEAR(r.glowAlpha, c.alpha2, 1e-12) << c.f;
+    EXPECT_EQ(r.glowWidth, c.width) << c.f;
+    EXPECT_NEAR(r.glowHeight, c.height, 1e-9) << c.f;
+    EXPECT_NEAR(r.iconAlpha, c.icon, 1e-12) << c.f;
+  }
+}
+
+TEST(BattleResultRules, LossDotsAndHeroFrames) {
+  int dots = 0;
+  for (int f = 0; f < kLossEndFrame; ++f) dots += lossDot(f);
+  EXPECT_EQ(dots, 4);
+  const int32_t columns[13] = {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 0};
+  for (int32_t c = 0; c < 13; ++c) EXPECT_EQ(heroColumn(c), columns[c]) << c;
+}
+
+}  // namespace
