@@ -8,6 +8,7 @@
 #include "battle/LvUpTextBit.h"
 #include "battle/NumTextBitD_DAMAGE.h"
 #include "core/Const.h"
+#include "core/Item.h"
 #include "platform/base/Numbers.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
@@ -34,6 +35,9 @@ TEST_F(BattleResultTest, AWonBattleCountsGoldAndLevelsAndReturnsToTheField) {
   b.exp = -d.exp;
   for (int32_t i = 0; i < 40; ++i) b.exp += game()->OneExpTableFunc(d.lv + i);
   b.g = 600;
+  b.getItemSyu = 2;  // an accessory drops
+  b.getItemlistnum = 4;
+  const int32_t had = d.ItemAKUSEKazu[4];
   b.criKakuritu = 0;
   b.renzoKukakuritu = 0;
   const int32_t usedBefore = d.nokoriBattleTimes;
@@ -72,6 +76,7 @@ TEST_F(BattleResultTest, AWonBattleCountsGoldAndLevelsAndReturnsToTheField) {
   EXPECT_NE(b.mode, 0);
   tick(12);
   EXPECT_GT(b.lvupsitanum, 0);
+  EXPECT_TRUE(b.itemBit && b.BattleResultItemEn);
   EXPECT_LT(b.lvupsitanum, 40);  // handed out over several frames
   tick(10);
   picture("5_count_up");
@@ -84,8 +89,11 @@ TEST_F(BattleResultTest, AWonBattleCountsGoldAndLevelsAndReturnsToTheField) {
   EXPECT_EQ(d.exp, 0);
   EXPECT_EQ(d.nokoriBattleTimes, usedBefore);
   EXPECT_NE(b.txt.find("40"), std::string::npos) << b.txt;
+  EXPECT_NE(b.txt.find(game()->ItemDataGet(2, 4).name), std::string::npos) << b.txt;
+  EXPECT_EQ(b.itemBit->alpha(), 1);
   tap();
   EXPECT_EQ(game()->gamesavedata->winbattle, 1);
+  EXPECT_EQ(d.ItemAKUSEKazu[4], had + 1);
   for (int i = 0; i < 60 && map().loading(); ++i) tick();
   EXPECT_FALSE(b.parent());
   EXPECT_FALSE(map().BattleStartOn);
