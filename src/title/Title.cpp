@@ -51,7 +51,7 @@ void setClipText(const MovieClip& clip, const std::string& name, const std::stri
   if (auto tf = clipField(clip, name)) tf->setText(text);
 }
 
-// A whole number drawn uniformly below `below`.
+// A whole number drawn uniformly from 0 to n - 1.
 int32_t below(int32_t n) { return std::clamp(toInt(Random::next() * n), 0, n - 1); }
 
 std::shared_ptr<BitmapData> drawClip(const MovieClip& clip, int32_t extraW) {
