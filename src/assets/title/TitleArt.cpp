@@ -98,10 +98,13 @@ void mountains(PixelCanvas& c) {
     for (int x = 0; x < kW; ++x) {
       const int top = l.base - ridge(x, l.amp, l.freq, l.seed);
       for (int y = top; y < kH; ++y) {
-        // Lit faces to the left of each peak, near the ridge only; lower down the slopes
-        // fade into the haze.
-        const bool lit = y < top + 36 && ridge(x + 3, l.amp, l.freq, l.seed) < ridge(x, l.amp, l.freq, l.seed);
-        uint32_t col = lit ? r[3] : (y > top + 60 && ((x + y) & 1) ? r[1] : r[2]);
+        // Slopes rising to the right face the light from the upper left, those falling lie in
+        // shade; near the ridge only, lower down the slopes fade into the haze.
+        const int rise = ridge(x + 5, l.amp, l.freq, l.seed) - ridge(x - 5, l.amp, l.freq, l.seed);
+        const int depth = y - top;
+        uint32_t col = r[2];
+        if (depth < 40 || (depth < 52 && ((x + y) & 1))) col = rise > 2 ? r[3] : rise < -2 ? r[1] : r[2];
+        else if (depth > 70 && ((x + y) & 1)) col = r[1];
         if (y < top + 10 && top < l.base - int(l.amp * 0.55)) col = ((x + y) & 1) && y > top + 6 ? col : l.snow;
         c.plot(x, y, col);
       }
