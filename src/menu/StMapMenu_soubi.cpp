@@ -3,6 +3,8 @@
 #include <string>
 
 #include "assets/AssetRegistry.h"
+#include "battle/GameOver.h"
+#include "battle/GameOverTexts.h"
 #include "core/Const.h"
 #include "core/GData.h"
 #include "core/Game.h"
@@ -286,10 +288,13 @@ void StMapMenu_soubi::MMU(MouseEvent& e) {
     ga->sebgm->okstart();
     const int32_t mode = startSyu;
     end();
-    if (mode == 0)
+    if (mode == 0) {
       par->top->startf();
-    else
+    } else {
+      // The results screen shows the gold left after what was bought here.
+      if (ga->gameover && ga->gameover->gtxt) ga->gameover->gtxt->setText(GameOverTexts::money(ga->gdata->g));
       par->end3Func();
+    }
     list->listFormat();
     ga->gdata->sodataFunc_Status(1);
   }

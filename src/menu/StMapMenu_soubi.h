@@ -29,9 +29,6 @@ class StMapMenu_soubi : public Sprite {
   StMapMenu_soubi(Game* ga, StMapMenu* par);
   ~StMapMenu_soubi() override;
 
-  // For the screens that grey their way in until the page exists: it does.
-  static constexpr bool ready() { return true; }
-
   void start(int32_t syu);
   void end();
   // Redraws every slot and the stats from the equipment vector and forgets the last list.

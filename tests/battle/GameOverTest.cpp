@@ -331,8 +331,10 @@ TEST_F(GameOverTest, EquipmentOpensOverTheResultsScreenAndBackReturnsToIt) {
   EXPECT_EQ(menu.alpha(), 1.0);
   EXPECT_EQ(menu.openPage(), menu.soubi.get());
   EXPECT_FALSE(menu.top->parent());
+  gd().g -= 300;  // as a purchase on the page leaves it
   press(*menu.soubi->backButton);
   EXPECT_FALSE(menu.parent());
+  EXPECT_EQ(go().gtxt->text(), GameOverTexts::money(gd().g));
   ASSERT_TRUE(game()->gameover);
   EXPECT_EQ(go().parent(), game());
   EXPECT_TRUE(map().visible());  // the frozen field behind the results screen again
