@@ -1,6 +1,7 @@
 #include "core/GData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/GameSaveData.h"
@@ -24,8 +25,6 @@ constexpr int32_t kEquipPlaces = 10;
 constexpr int32_t kHeroes = 16;
 
 double lvC2Of(int32_t lv) { return ScoreCheck::shadowLevel(lv); }
-
-void addTo(int32_t& field, double v) { field = toInt(double(field) + v); }
 
 const Item* findRow(const std::vector<Item>& list, int32_t listnum) {
   for (const auto& it : list)
@@ -74,20 +73,36 @@ void GData::sodataFunc_Status(int32_t syu) {
     startGameVersion = F::loadText(so, "startGameVersion");
     gameon = F::loadBool(so, "gameon");
     hardmode = F::loadIntIn(so, "hardmode", 0, 1);
-    lv = F::loadIntIn(so, "lv", 0, 2147483647);
+    lv = F::loadIntIn(so, "lv", 0, MaxLvHard + 1);
+    // A normal run's climb ends one level past its cap.
+    if (hardmode == 0 && lv > MaxLvNormal + 1) lv = MaxLvNormal + 1;
     lvC2 = F::loadNumber(so, "lvC2");
     rankingOffered = F::loadBool(so, "rankingOffered");
     for (const auto& s : stats) *s.field = F::loadInt(so, s.key);
     exp = F::loadNumber(so, "exp");
+    if (gameon) {
+      // A run with no experience or shadow level as a number would never level up again.
+      if (!std::isfinite(exp)) exp = 0;
+      if (!std::isfinite(lvC2)) lvC2 = 0;
+    }
     lvUpdata();
     for (const auto& c : counters) *c.field = F::loadInt(so, c.key);
     ItemEquipSetLockOkNum = F::loadIntIn(so, "ItemEquipSetLockOkNum", 0, 4);
     ItemEquipSetNum = F::loadIntIn(so, "ItemEquipSetNum", 0, 4);
-    for (const auto& c : counts) SoData::soDataLoad_VecterInt(so.getIntVector(c.key), *c.field, 0);
-    SoData::soDataLoad_VecterInt(so.getIntVector("ItemEquip"), ItemEquip, -2);
-    for (const auto& s : sets)
+    for (const auto& c : counts) {
+      SoData::soDataLoad_VecterInt(so.getIntVector(c.key), *c.field, 0);
+      F::fitVector(c.key, *c.field);
+    }
+    const auto equip = so.getIntVector("ItemEquip");
+    SoData::soDataLoad_VecterInt(equip, ItemEquip, -2);
+    // A save without equipment loads ten -2, as a store without a run has it.
+    if (equip) fitEquipment("ItemEquip", ItemEquip);
+    for (const auto& s : sets) {
       SoData::soDataLoad_VecterInt2(so.getIntVector(s.key), *s.field, GameSaveData::StarterEquip);
+      fitEquipment(s.key, *s.field);
+    }
     SoData::soDataLoad_VecterInt(so.getIntVector("bossHanteiV"), bossHanteiV, 0);
+    F::fitVector("bossHanteiV", bossHanteiV);
     heronum = F::loadIntIn(so, "heronum", 0, kHeroes - 1);
   } else if (syu == 1 || syu == 2) {
     F::storeText(so, "startGameVersion", startGameVersion);
@@ -108,6 +123,11 @@ void GData::sodataFunc_Status(int32_t syu) {
     so.set("heronum", heronum);
     if (syu == 1) sodata_->flush();
   }
+}
+
+void GData::fitEquipment(const std::string& key, std::vector<int32_t>& v) const {
+  SaveFields::fitEquipment(key, v, int32_t(ItemBUKIKazu.size()), int32_t(ItemBOUGUKazu.size()),
+                           int32_t(ItemAKUSEKazu.size()));
 }
 
 void GData::sodataFunc_MapCH(int32_t syu) {
@@ -188,7 +208,7 @@ void GData::EndGame() { gameon = false; }
 void GData::lvupFunc() {
   const int32_t cap = hardmode == 1 ? MaxLvHard : MaxLvNormal;
   if (lv > cap) return;
-  addTo(stPt, 4 + GetPlusStPt);
+  addSaturating(stPt, 4 + GetPlusStPt);
   lv += 1;
   lvC2 += ScoreCheck::shadowLevel(1) - ScoreCheck::shadowLevel(0);
   lvUpdata();
@@ -248,19 +268,19 @@ void GData::EqStUpdate() {
     if (!acc) continue;
     const int32_t v = acc->t2;
     switch (acc->t1) {
-      case 30: addTo(ephp, v); break;
-      case 31: addTo(epatk, v); break;
-      case 32: addTo(epdef, v); break;
-      case 33: addTo(epspeed, v); break;
-      case 34: addTo(epluk, v); break;
+      case 30: addSaturating(ephp, v); break;
+      case 31: addSaturating(epatk, v); break;
+      case 32: addSaturating(epdef, v); break;
+      case 33: addSaturating(epspeed, v); break;
+      case 34: addSaturating(epluk, v); break;
       case 35:
-        for (int32_t* f : {&ephp, &epatk, &epdef, &epspeed, &epluk}) addTo(*f, double(gameovercount) * v);
+        for (int32_t* f : {&ephp, &epatk, &epdef, &epspeed, &epluk}) addSaturating(*f, double(gameovercount) * v);
         break;
       case 40:
-        for (int32_t* f : {&ephp, &epatk, &epdef, &epspeed, &epluk}) addTo(*f, v);
+        for (int32_t* f : {&ephp, &epatk, &epdef, &epspeed, &epluk}) addSaturating(*f, v);
         break;
       case 41:
-        for (int32_t* f : {&epatk, &epdef, &epspeed}) addTo(*f, v);
+        for (int32_t* f : {&epatk, &epdef, &epspeed}) addSaturating(*f, v);
         break;
       case 60: expbairitu += v / 100.0; break;
       case 700: if (GetPlusStPt == 0) GetPlusStPt = 1; break;
@@ -273,13 +293,13 @@ void GData::EqStUpdate() {
       case 250: renzokuPlusKakuritu = 0.09; break;
       case 1201: DamegeKaihukuOn0 = true; break;
       case 1200: DamegeKaihukuOn = true; break;
-      case 1210: addTo(SokusiKaihiKakuritu, 1); break;
-      case 1211: addTo(SokusiKaihiKakuritu, 10); break;
+      case 1210: addSaturating(SokusiKaihiKakuritu, 1); break;
+      case 1211: addSaturating(SokusiKaihiKakuritu, 10); break;
       case 10: encountBairitu -= 0.15; break;
       case 12: encountBairitu += 0.2; break;
       case 14: sokuencountOn = true; break;
       case 100: MoveSpeed += v / 100.0; break;
-      case 500: addTo(MAXnokoriBattleTimes, v); break;
+      case 500: addSaturating(MAXnokoriBattleTimes, v); break;
       case 820: kyarakutaNouryokuUp += v; break;
       default: break;
     }

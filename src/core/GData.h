@@ -99,6 +99,7 @@ class GData : public ZoneBonusMemory {
 
  private:
   std::vector<int32_t>* activeSet();
+  void fitEquipment(const std::string& key, std::vector<int32_t>& v) const;
 
   GameVar* ga;
   std::shared_ptr<SoData> sodata_;

@@ -126,7 +126,7 @@ void Game::loadEND() {
   } else {
     title->start();
   }
-  gamesavedata->playTimes += 1;
+  addSaturating(gamesavedata->playTimes, 1);
   gamesavedata->sodataFunc(1);
   addEventListener(Event::DEACTIVATE, this, &Game::deactivated);
   addEventListener(Event::ACTIVATE, this, &Game::activated);
@@ -199,8 +199,8 @@ void Game::rebyuFunc() {
 }
 
 void Game::rebyugoFunc() {
-  gamesavedata->apurihyouka += 1;
-  gamesavedata->apurihyouka2 += 1;
+  addSaturating(gamesavedata->apurihyouka, 1);
+  addSaturating(gamesavedata->apurihyouka2, 1);
   gamesavedata->sodataFunc(1);
   if (sns) sns->reviwe();
 }

@@ -84,14 +84,15 @@ GameSaveData::GameSaveData(GameVar* ga) : ga(ga), sodata_(ga->sodata) {
   sodataFunc(0);
 
   auto& so = *sodata_->so;
-  const auto mvar = so.getString("mvar");
+  // A version text too long to be one counts as none.
+  const auto mvar = SaveFields::loadText(so, "mvar");
   // 1.3.3 handed out accessories 59 to 63 that later versions take back from the record.
   if (mvar && *mvar == "1.3.3")
     for (int32_t i = 59; i <= 63; ++i)
       if (i < int32_t(gameItemAKUSEKazu.size())) gameItemAKUSEKazu[i] = 0;
   // Text comparison, as versions always have one-digit parts.
   if (!mvar || ga->appVar > *mvar) so.set("mvar", ga->appVar);
-  if (!so.getString("fvar")) so.set("fvar", ga->appVar);
+  if (!SaveFields::loadText(so, "fvar")) so.set("fvar", ga->appVar);
 }
 
 GameSaveData::~GameSaveData() {
@@ -103,7 +104,7 @@ void GameSaveData::sodataPlayerIdSetFunc() {
   const auto stored = so.getNumber("playerid");
   if (stored && std::isfinite(*stored)) {
     playerid = *stored;
-    playername = so.getString("playername");
+    playername = SaveFields::loadText(so, "playername");
     return;
   }
   const double t = foldIntoFirstYears(std::floor(Clock::nowMs()));
@@ -163,9 +164,26 @@ void GameSaveData::sodataFunc(int32_t syu) {
     for (const auto& c : laterInts) *c.field = F::loadInt(so, c.key);
     gameItemEquipSetLockOkNum = F::loadIntIn(so, "gameItemEquipSetLockOkNum", 0, 4);
     gameItemEquipSetNum = F::loadIntIn(so, "gameItemEquipSetNum", 0, 4);
-    for (const auto& v : vecsBefore) SoData::soDataLoad_VecterInt(so.getIntVector(v.key), *v.field, v.d);
-    for (const auto& s : sets) SoData::soDataLoad_VecterInt2(so.getIntVector(s.key), *s.field, StarterEquip);
-    for (const auto& v : vecsAfter) SoData::soDataLoad_VecterInt(so.getIntVector(v.key), *v.field, v.d);
+    const int32_t weapons = int32_t(gameItemBUKIKazu.size()), armours = int32_t(gameItemBOUGUKazu.size()),
+                  accessories = int32_t(gameItemAKUSEKazu.size());
+    for (const auto& v : vecsBefore) {
+      const auto stored = so.getIntVector(v.key);
+      SoData::soDataLoad_VecterInt(stored, *v.field, v.d);
+      if (v.d == -2) {
+        // The best run's and the carried equipment; absent they stay all -2.
+        if (stored) F::fitEquipment(v.key, *v.field, weapons, armours, accessories);
+      } else {
+        F::fitVector(v.key, *v.field);
+      }
+    }
+    for (const auto& s : sets) {
+      SoData::soDataLoad_VecterInt2(so.getIntVector(s.key), *s.field, StarterEquip);
+      F::fitEquipment(s.key, *s.field, weapons, armours, accessories);
+    }
+    for (const auto& v : vecsAfter) {
+      SoData::soDataLoad_VecterInt(so.getIntVector(v.key), *v.field, v.d);
+      F::fitVector(v.key, *v.field);
+    }
   } else if (syu == 1 || syu == 2) {
     so.set("hardtime", hardtime);
     so.set("hardlefttimes", hardlefttimes);
@@ -209,7 +227,7 @@ bool GameSaveData::okKyaraLvUp() const {
 void GameSaveData::addExpKyarakutaKozinExp(int32_t addExp) {
   if (!okKyaraLvUp()) return;
   int32_t& e = kyarakutaKozinExp[currentHero()];
-  e = toInt(double(e) + addExp);
+  addSaturating(e, addExp);
 }
 
 }  // namespace zen

@@ -171,7 +171,8 @@ void SeBgm::sodataFunc(int32_t mode) {
       ga_->sodata->flush();
     }
     bgm = so.getBool("bgm").value_or(true);
-    se = so.getBool("se").value_or(true);
+    // Only a missing music key sets both on; sound effects missing alone stay off.
+    se = so.getBool("se").value_or(false);
   } else {
     so.set("bgm", bgm);
     so.set("se", se);

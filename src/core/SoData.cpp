@@ -24,6 +24,15 @@ std::shared_ptr<KeyValueStore> openOrMemory(const SoData::StoreOpener& open, con
 SoData::SoData(const StoreOpener& open) : so(openOrMemory(open, "sodata")), backup_(openOrMemory(open, "sodataBackUp")) {
   // Saves from before the validity mark existed carry a player id; they count as valid.
   if (!storeMarkedValid(*so) && so->has("playerid")) so->set("ok", int32_t{1});
+  // A valid save always holds the player's id, written at the first start. A main store that
+  // lost it (a damaged key) takes the player back from the backup before the backup is
+  // refreshed from it, or the player would silently become a new one.
+  if (storeMarkedValid(*so) && !so->getNumber("playerid") && storeMarkedValid(*backup_) &&
+      backup_->getNumber("playerid")) {
+    Trace::line("エラー:SoData,playerid restored from the backup");
+    for (const char* k : {"playerid", "playername"})
+      if (auto v = backup_->get(k)) so->set(k, *v);
+  }
   if (storeMarkedValid(*so)) {
     soBackUpFlush();
   } else if (storeMarkedValid(*backup_)) {

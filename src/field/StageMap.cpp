@@ -128,7 +128,7 @@ void heroStill(StageMap& m, std::shared_ptr<Bitmap>& SBit,
 void StageMap::startf_newmapdata() {
   init_start();
   ga->addChild(std::static_pointer_cast<StageMap>(self()));
-  if (ga->gamesavedata) ga->gamesavedata->newgamecount += 1;
+  if (ga->gamesavedata) addSaturating(ga->gamesavedata->newgamecount, 1);
   sutetasuhirakutamenosentougokahantei = false;
   heroStill(*this, SBit, SBitDV);
   MapMoveSpeed = ga->gdata ? ga->gdata->MoveSpeed : 0;
@@ -182,6 +182,7 @@ void StageMap::restartPositionIfDamaged() {
     return x >= 16 && x <= 624 && y >= 16 && y <= 944 && bx >= -cw && bx <= 640 && by >= -ch && by <= H &&
            x - bx >= -cw && x - bx <= 2 * cw && y - by >= -ch && y - by <= 2 * ch;
   };
+  if (!std::isfinite(encount)) encount = 0;
   if (!fits(MapNum, mapnx, mapny, sX, sY, backSpx, backSpy)) {
     Trace::line("エラー:sodataFunc_MapMove:位置が壊れている " + std::to_string(MapNum) + " " +
                 std::to_string(mapnx) + " " + std::to_string(mapny));

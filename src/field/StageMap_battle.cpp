@@ -46,8 +46,8 @@ void StageMap::BattleStertFunc(int32_t BossSyu) {
   fieldSnapshotStop();
   BattleStartOn = true;
   encount = -1;
-  g.nokoriBattleTimes += 1;
-  g.BattleTimes += 1;
+  addSaturating(g.nokoriBattleTimes, 1);
+  addSaturating(g.BattleTimes, 1);
   const int32_t kind = zoneBonusKind();
   FieldBattle::useCharges(g.StageLvBonasData1);
   FieldBattle::useCharges(g.StageLvBonasData2);
@@ -95,10 +95,10 @@ void StageMap::RestartToBattleFunc(int32_t mysibou, int32_t BossSyu) {
   auto& rec = *ga->gamesavedata;
   const bool won = mysibou == 0;
   if (won) {
-    rec.winbattle += 1;
+    addSaturating(rec.winbattle, 1);
     sutetasuhirakutamenosentougokahantei = true;
   } else {
-    rec.losebattle += 1;
+    addSaturating(rec.losebattle, 1);
   }
   KyarakutaLvupHantei = false;
   BattleStartOn = false;

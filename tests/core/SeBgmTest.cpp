@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/GameVar.h"
 #include "core/SoData.h"
 #include "platform/Services.h"
@@ -59,6 +61,23 @@ TEST_F(SeBgmTest, FirstStartWritesBothSwitchesAndHooksTheDialogs) {
   ASSERT_EQ(sound->started.size(), 1u);
   EXPECT_EQ(sound->started[0].asset, "ok_se");
   EXPECT_DOUBLE_EQ(sound->started[0].volume, 0.6);
+}
+
+// The switches as the store leaves them: a missing music key turns both on and writes them;
+// sound effects missing alone load off, like any missing boolean.
+TEST_F(SeBgmTest, SwitchDefaultsByWhatTheStoreHolds) {
+  struct Case { std::optional<bool> bgm, se; bool wantBgm, wantSe; };
+  const Case cases[] = {{std::nullopt, std::nullopt, true, true}, {std::nullopt, false, true, true},
+                        {false, std::nullopt, false, false},     {true, std::nullopt, true, false},
+                        {true, true, true, true},                {false, true, false, true}};
+  for (const auto& c : cases) {
+    store->clear();
+    if (c.bgm) store->set("bgm", *c.bgm);
+    if (c.se) store->set("se", *c.se);
+    SeBgm s(&ga);
+    EXPECT_EQ(s.bgm, c.wantBgm) << c.bgm.has_value() << c.se.has_value();
+    EXPECT_EQ(s.se, c.wantSe) << c.bgm.has_value() << c.se.has_value();
+  }
 }
 
 TEST_F(SeBgmTest, MusicChoiceByKindBlockAndBoss) {

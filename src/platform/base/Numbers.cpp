@@ -13,6 +13,8 @@ int32_t toInt(double v) {
   return static_cast<int32_t>(v);  // truncates toward zero
 }
 
+void addSaturating(int32_t& field, double v) { field = toInt(double(field) + v); }
+
 uint32_t toUint(double v) {
   if (!std::isfinite(v)) return 0;
   double t = std::trunc(v);

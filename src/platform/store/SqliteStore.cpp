@@ -16,7 +16,9 @@ namespace {
 
 // Marks a database as one of our stores, so a foreign or older file is never misread.
 constexpr int32_t kApplicationId = 0x5A454E46;  // "ZENF"
-constexpr int32_t kSchemaVersion = 1;
+// 2 adds the digest of the record; files of version 1 (no digest) are still read.
+constexpr int32_t kSchemaVersion = 2;
+constexpr int32_t kSchemaWithoutDigest = 1;
 constexpr int kBusyTimeoutMs = 250;
 
 enum Kind : int { kInt = 1, kDouble = 2, kBool = 3, kText = 4, kDate = 5, kIntVector = 6 };
@@ -97,6 +99,52 @@ std::optional<StoreValue> decodeRow(sqlite3_stmt* s) {
     default:
       return std::nullopt;
   }
+}
+
+// FNV-1a over every key and value in key order. SQLite's own check sees a damaged page, not a
+// flipped bit inside a key or a value, which would silently rename or change a key.
+class Digest {
+ public:
+  void bytes(const void* p, size_t n) {
+    const auto* b = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i) h_ = (h_ ^ b[i]) * 0x100000001B3ull;
+  }
+  void word(uint64_t v) {
+    unsigned char b[8];
+    for (int i = 0; i < 8; ++i) b[i] = (v >> (8 * i)) & 0xFF;
+    bytes(b, 8);
+  }
+  void text(const std::string& t) {
+    word(t.size());
+    bytes(t.data(), t.size());
+  }
+  int64_t value() const { return int64_t(h_); }
+
+ private:
+  uint64_t h_ = 0xCBF29CE484222325ull;
+};
+
+int64_t digestOf(const std::map<std::string, StoreValue>& values) {
+  Digest d;
+  for (const auto& [key, value] : values) {
+    d.text(key);
+    d.word(value.index());
+    std::visit(
+        [&](const auto& v) {
+          using T = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<T, int32_t>) d.word(uint64_t(int64_t(v)));
+          else if constexpr (std::is_same_v<T, double>) d.word(uint64_t(bitsOf(v)));
+          else if constexpr (std::is_same_v<T, bool>) d.word(v ? 1 : 0);
+          else if constexpr (std::is_same_v<T, std::string>) d.text(v);
+          else if constexpr (std::is_same_v<T, StoreDate>) d.word(uint64_t(bitsOf(v.ms)));
+          else {
+            d.word(v.size());
+            for (int32_t x : v) d.word(uint64_t(int64_t(x)));
+          }
+        },
+        value);
+  }
+  return d.value();
 }
 
 }  // namespace
@@ -201,6 +249,7 @@ bool SqliteStore::openFile() {
                 exec(db,
                      "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
                      " i INTEGER, t TEXT, b BLOB) WITHOUT ROWID") &&
+                exec(db, "CREATE TABLE digest(value INTEGER NOT NULL)") &&
                 exec(db, ("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str()) &&
                 exec(db, ("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str()) &&
                 exec(db, "COMMIT");
@@ -211,7 +260,7 @@ bool SqliteStore::openFile() {
     }
     return true;
   }
-  if (appId != kApplicationId || version != kSchemaVersion) {
+  if (appId != kApplicationId || (version != kSchemaVersion && version != kSchemaWithoutDigest)) {
     Trace::line("save: " + path_ + " is not a store of this game (application id " + std::to_string(appId) +
                 ", version " + std::to_string(version) + ")");
     return false;
@@ -241,6 +290,33 @@ bool SqliteStore::readAll() {
   if (rc != SQLITE_DONE) {
     Trace::line("save: reading " + path_ + " failed: " + sqlite3_errmsg(db_.get()));
     values_.clear();
+    return false;
+  }
+  if (!digestMatches()) {
+    values_.clear();
+    return false;
+  }
+  return true;
+}
+
+bool SqliteStore::digestMatches() {
+  sqlite3* db = db_.get();
+  int64_t version = 0;
+  {
+    Stmt v = prepare(db, "PRAGMA user_version");
+    if (v && sqlite3_step(v.get()) == SQLITE_ROW) version = sqlite3_column_int64(v.get(), 0);
+  }
+  if (version == kSchemaWithoutDigest) return true;
+  Stmt d = prepare(db, "SELECT value FROM digest");
+  // A new file has no digest until its first flush, and no entries either.
+  if (!d) {
+    Trace::line("save: " + path_ + " has no digest table");
+    return false;
+  }
+  int rc = sqlite3_step(d.get());
+  if (rc == SQLITE_DONE && values_.empty()) return true;
+  if (rc != SQLITE_ROW || sqlite3_column_int64(d.get(), 0) != digestOf(values_)) {
+    Trace::line("save: " + path_ + " does not match its digest");
     return false;
   }
   return true;
@@ -347,6 +423,16 @@ bool SqliteStore::flush() {
     if (sqlite3_step(s) != SQLITE_DONE) return fail("insert");
   }
   ins.reset();
+  // A file of the version without a digest gets one with its first write.
+  if (!exec(db, "CREATE TABLE IF NOT EXISTS digest(value INTEGER NOT NULL)") || !exec(db, "DELETE FROM digest"))
+    return fail("digest");
+  {
+    Stmt dig = prepare(db, "INSERT INTO digest(value) VALUES(?1)");
+    if (!dig) return fail("digest");
+    sqlite3_bind_int64(dig.get(), 1, digestOf(values_));
+    if (sqlite3_step(dig.get()) != SQLITE_DONE) return fail("digest");
+  }
+  if (!exec(db, ("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str())) return fail("version");
   if (!exec(db, "COMMIT")) return fail("commit");
   return true;
 }

@@ -45,6 +45,7 @@ class SqliteStore : public KeyValueStore {
   SqliteStore(std::string name, std::string path);
   bool openFile();
   bool readAll();
+  bool digestMatches();
   bool busy() const;
   void setFileAside(const std::string& why);
 

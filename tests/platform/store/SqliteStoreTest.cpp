@@ -21,6 +21,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Flips one bit of the first occurrence of `what` in the file, `at` bytes into it.
+void flipFirst(const fs::path& p, const std::string& what, size_t at) {
+  std::fstream f(p, std::ios::binary | std::ios::in | std::ios::out);
+  std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  const auto pos = bytes.find(what);
+  ASSERT_NE(pos, std::string::npos) << what;
+  f.seekp(std::streamoff(pos + at));
+  f.put(char(bytes[pos + at] ^ 0x01));
+}
+
 class SqliteStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -169,6 +179,10 @@ TEST_F(SqliteStoreTest, CorruptFilesAreSetAsideAndTheStoreStartsEmpty) {
          sqlite3_exec(db, "CREATE TABLE other(x)", nullptr, nullptr, nullptr);
          sqlite3_close(db);
        }},
+      // One bit flipped inside a key or a value: the pages stay well formed, so only the
+      // record's digest shows it.
+      {"renamed key", [](const fs::path& p) { flipFirst(p, "key123", 1); }},
+      {"changed value", [](const fs::path& p) { flipFirst(p, std::string(40, 'v'), 2); }},
       {"damaged page",
        [](const fs::path& p) {
          std::fstream f(p, std::ios::binary | std::ios::in | std::ios::out);
@@ -306,6 +320,34 @@ TEST_F(SqliteStoreTest, KillingTheWriterLeavesTheOldOrTheNewRecord) {
     lastSeen = gen;
   }
   EXPECT_GT(lastSeen, 0) << "the writer never finished a flush";
+}
+
+}  // namespace
+}  // namespace zen
+
+namespace zen {
+namespace {
+
+// A file written before the record had a digest is read as it is, and gets one when written.
+TEST_F(SqliteStoreTest, AFileWithoutADigestIsReadAndGetsOneOnFlush) {
+  {
+    auto s = open();
+    s->set("playerid", 123.0);
+    ASSERT_TRUE(s->flush());
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((dir / "sodata.sqlite").c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "DROP TABLE digest; PRAGMA user_version=1;", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  {
+    auto s = open();
+    EXPECT_EQ(s->getNumber("playerid"), 123.0);
+    EXPECT_TRUE(brokenFiles().empty());
+    ASSERT_TRUE(s->flush());
+  }
+  flipFirst(dir / "sodata.sqlite", "playerid", 0);
+  EXPECT_FALSE(open()->has("playerid"));
+  EXPECT_EQ(brokenFiles().size(), 1u);
 }
 
 }  // namespace
