@@ -10,6 +10,7 @@
 #include "core/GameSaveData.h"
 #include "core/L.h"
 #include "core/SeBgm.h"
+#include "core/SaveWarning.h"
 #include "core/SoData.h"
 #include "core/Zenfall.h"
 #include "field/StageMap.h"
@@ -128,6 +129,7 @@ void Game::loadEND() {
   }
   addSaturating(gamesavedata->playTimes, 1);
   gamesavedata->sodataFunc(1);
+  SaveWarning::showIfNeeded(*this);
   addEventListener(Event::DEACTIVATE, this, &Game::deactivated);
   addEventListener(Event::ACTIVATE, this, &Game::activated);
 }

@@ -57,7 +57,8 @@ const std::vector<SaveRange>& saveRangeTable() {
       {"kyarakutalv", 0, 16, O::Default},
       {"gameBounas1_usecount", 0, kCount, O::Clamp},
       {"gameBounas2_usecount", 0, kCount, O::Clamp},
-      {"gameBounas2_sumusecount", 0, kCount, O::Clamp},
+      // One use a day at most; the money it pays grows with the square of the uses.
+      {"gameBounas2_sumusecount", 0, 100000, O::Clamp},
       {"sentousyuuryougoSettei", 0, 2, O::Default},
       // Shares and reviews are summed and multiplied at every launch.
       {"apurihyouka", 0, 100000000, O::Clamp},

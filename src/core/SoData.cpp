@@ -57,8 +57,9 @@ void SoData::flush() {
   ok = true;
   so->set("ok", int32_t{1});
   writeLiveVectors();
-  // A failed write keeps everything in memory; the next flush writes it again.
-  so->flush();
+  // A failed write keeps everything in memory; the next flush writes it again. The hub tells
+  // the player once, since a save that never reaches the device loses the run at quitting.
+  writeFailed = !so->flush();
 }
 
 void SoData::soBackUpFlush() {

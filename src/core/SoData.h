@@ -28,6 +28,7 @@ class SoData {
 
   std::shared_ptr<KeyValueStore> so;  // the main store
   bool ok = false;                    // the main store holds a valid save
+  bool writeFailed = false;           // the last write of the main store did not reach the device
 
   // Marks the save valid and writes the main store (with the live vectors' current contents).
   void flush();

@@ -91,7 +91,7 @@ int32_t FieldBonus::moneyAmount(int32_t n, double r) {
   int32_t A = toInt(r * (500.0 + 500.0 * n) + 200.0 * n + 500);
   A = toInt(A * (1 + (n / 10) / 10.0));
   A = toInt(A + 450.0 * n + static_cast<double>(n) * n / 2);
-  A = A + 4000;
+  A = toInt(A + 4000.0);  // A may already sit at the int limit
   if (A > 50000) A = toInt((4.0 * A + 50000) / 5);
   for (int32_t cap : {100000, 150000, 200000, 250000})
     if (A > cap) A = toInt((static_cast<double>(A) + cap) / 2);

@@ -142,8 +142,8 @@ void StageMap::BounasuMapSet() {
     zones[z] = kind * 10 + toInt(2.5 + 4 * Random::next());
   }
   startf_reload();
-  g.oneBounas1_usecount += 1;
-  rec.gameBounas1_usecount += 1;
+  addSaturating(g.oneBounas1_usecount, 1);
+  addSaturating(rec.gameBounas1_usecount, 1);
   rec.gameBounas1_date = StoreDate{Clock::nowMs()};
   OneBounasuSave();
 }
@@ -152,8 +152,8 @@ void StageMap::BounasuGetG() {
   auto& g = *ga->gdata;
   auto& rec = *ga->gamesavedata;
   const int32_t A = FieldBonus::moneyAmount(rec.gameBounas2_sumusecount, Random::next());
-  g.g += A;
-  g.sumg += A;
+  addSaturating(g.g, A);
+  addSaturating(g.sumg, A);
   BottomInterUpdate();
   g.sodataFunc_Status(1);
   const std::string a = n2s(A);
@@ -161,9 +161,9 @@ void StageMap::BounasuGetG() {
       L::Str(a + "Gを獲得しました。", "Obtained " + a + "G", "獲得" + a + "G", "获得了" + a + "G",
              a + "G를 획득하였습니다.", "Has obtenido " + a + "G", "Mendapat " + a + "G"),
       [this] { MapEEFStart(); }, L::Str("はい", "OK")));
-  g.oneBounas2_usecount += 1;
-  rec.gameBounas2_usecount += 1;
-  rec.gameBounas2_sumusecount += 1;
+  addSaturating(g.oneBounas2_usecount, 1);
+  addSaturating(rec.gameBounas2_usecount, 1);
+  addSaturating(rec.gameBounas2_sumusecount, 1);
   rec.gameBounas2_date = StoreDate{Clock::nowMs()};
   OneBounasuSave();
 }

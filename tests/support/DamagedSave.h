@@ -34,12 +34,12 @@ inline const std::vector<Extreme>& allExtremes() {
 // Writes the extreme into every key of the key table, except the few that keep the save a
 // valid one with a run in progress (the mark, the player id, the run flag), so that every
 // damaged value is loaded and played with rather than the whole save being refused.
-inline void damageEveryKey(KeyValueStore& so, Extreme e) {
+inline void damageEveryKey(KeyValueStore& so, Extreme e, std::size_t longTextBytes = 1 << 20) {
   using T = SaveKey::Type;
   constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
   constexpr double kInf = std::numeric_limits<double>::infinity();
   constexpr double kMax = std::numeric_limits<double>::max();
-  const std::string longText(1 << 20, '9');
+  const std::string longText(longTextBytes, '9');
   for (const auto& k : saveKeyTable()) {
     const std::string key = k.key;
     if (key == "ok" || key == "playerid" || key == "gameon") continue;

@@ -1,12 +1,33 @@
 #include "platform/app/App.h"
 
+#include <SDL.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/app/LaunchOptions.h"
 #include "platform/app/Session.h"
 #include "platform/app/WindowRunner.h"
+#include "platform/base/Trace.h"
+#include "platform/store/DataDir.h"
 
 namespace zen {
+
+namespace {
+
+bool traceAsked(const LaunchOptions& o) {
+  const char* env = std::getenv("ZENFALL_TRACE");
+  return o.verbose || (env && std::strcmp(env, "1") == 0);
+}
+
+// A refusal the player sees: on standard error, and in a box when there is a window to be had.
+void refuse(const LaunchOptions& o, const std::string& message) {
+  std::fprintf(stderr, "zenfall: %s\n", message.c_str());
+  if (!o.headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Zenfall", message.c_str(), nullptr);
+}
+
+}  // namespace
 
 int App::run(int argc, char** argv, GameRootFactory factory) {
   std::vector<std::string> args;
@@ -19,9 +40,30 @@ int App::run(const std::vector<std::string>& args, GameRootFactory factory) {
   if (!p.out.empty()) std::fputs(p.out.c_str(), stdout);
   if (!p.err.empty()) std::fputs(p.err.c_str(), stderr);
   if (!p.run) return p.exitCode;
+  Trace::setEcho(traceAsked(p.options));
   LaunchOptions::current() = p.options;
+  // A directory the player named must work; the default one may fail, and the game then keeps
+  // the save in memory and says so on screen. A window always claims its directory before it
+  // opens, so a second copy is refused before it shows anything; a headless run claims it when
+  // the save is first opened.
+  if (!p.options.dataDir.empty() || !p.options.headless) {
+    std::string message;
+    const DataDir::State s = DataDir::claim(message);
+    if (s == DataDir::State::OtherCopy || (s != DataDir::State::Ready && !p.options.dataDir.empty())) {
+      refuse(p.options, message);
+      return 1;
+    }
+  }
   if (p.options.headless) return runHeadless(p.options, std::move(factory));
   return WindowRunner(p.options, std::move(factory)).run();
+}
+
+bool App::otherCopyStopped(const LaunchOptions& options) {
+  if (DataDir::state() != DataDir::State::OtherCopy) return false;
+  std::string message;
+  DataDir::claim(message);
+  refuse(options, message);
+  return true;
 }
 
 int App::runHeadless(const LaunchOptions& options, GameRootFactory factory) {
@@ -37,6 +79,7 @@ int App::runHeadless(const LaunchOptions& options, GameRootFactory factory) {
       std::fprintf(stderr, "zenfall: %s\n", error.c_str());
       status = 1;
     }
+    if (otherCopyStopped(options)) return 1;
   }
   return status;
 }

@@ -17,6 +17,9 @@ class App {
 
   // No window, no audio: the given number of ticks as fast as the machine allows.
   static int runHeadless(const LaunchOptions& options, GameRootFactory factory);
+
+  // True (with the refusal told) once the save turned out to belong to another running copy.
+  static bool otherCopyStopped(const LaunchOptions& options);
 };
 
 }  // namespace zen

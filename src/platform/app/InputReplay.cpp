@@ -1,6 +1,8 @@
 #include "platform/app/InputReplay.h"
 
+#include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -45,10 +47,20 @@ bool InputReplay::parse(const std::string& text, std::string& error) {
     parsed.push_back(e);
   }
   events_ = std::move(parsed);
+  // Frames may come in any order in the file; the index keeps file order within a frame.
+  byFrame_.resize(events_.size());
+  for (std::size_t i = 0; i < byFrame_.size(); ++i) byFrame_[i] = i;
+  std::stable_sort(byFrame_.begin(), byFrame_.end(),
+                   [this](std::size_t a, std::size_t b) { return events_[a].frame < events_[b].frame; });
   return true;
 }
 
 bool InputReplay::load(const std::string& path, std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    error = "cannot read " + path + ": Is a directory";
+    return false;
+  }
   std::ifstream f(path, std::ios::binary);
   if (!f) {
     error = "cannot read " + path;
@@ -56,6 +68,10 @@ bool InputReplay::load(const std::string& path, std::string& error) {
   }
   std::stringstream ss;
   ss << f.rdbuf();
+  if (f.bad()) {
+    error = "cannot read " + path;
+    return false;
+  }
   if (!parse(ss.str(), error)) {
     error = path + ": " + error;
     return false;
@@ -64,9 +80,10 @@ bool InputReplay::load(const std::string& path, std::string& error) {
 }
 
 std::vector<InputReplay::PointerEvent> InputReplay::eventsAt(int frame) const {
+  auto first = std::lower_bound(byFrame_.begin(), byFrame_.end(), frame,
+                                [this](std::size_t i, int f) { return events_[i].frame < f; });
   std::vector<PointerEvent> out;
-  for (const auto& e : events_)
-    if (e.frame == frame) out.push_back(e);
+  for (auto it = first; it != byFrame_.end() && events_[*it].frame == frame; ++it) out.push_back(events_[*it]);
   return out;
 }
 

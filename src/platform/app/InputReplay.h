@@ -20,12 +20,14 @@ class InputReplay {
   bool parse(const std::string& text, std::string& error);
   bool load(const std::string& path, std::string& error);
 
-  // Events of one frame, in file order (frames may appear out of order in the file).
+  // Events of one frame, in file order (frames may appear out of order in the file); a look-up
+  // in the frame index, so a long script costs nothing per frame.
   std::vector<PointerEvent> eventsAt(int frame) const;
   const std::vector<PointerEvent>& events() const { return events_; }
 
  private:
   std::vector<PointerEvent> events_;
+  std::vector<std::size_t> byFrame_;  // indices into events_, by frame
 };
 
 }  // namespace zen

@@ -1,10 +1,16 @@
 #include "platform/app/LaunchOptions.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
+#include "platform/device/DeviceInfo.h"
+
 namespace zen {
 namespace {
+
+// Dates hold milliseconds within 100,000,000 days of 1970, as the clock's calendar does.
+constexpr double kClockLimitMs = 8.64e15;
 
 template <class T>
 bool parseNumber(const std::string& s, T& out) {
@@ -23,11 +29,63 @@ bool parseSize(const std::string& s, int& w, int& h) {
   return w > 0 && h > 0 && w <= 16384 && h <= 16384;
 }
 
+// A language as people write it: "zh", "pt-BR", "zh_CN.UTF-8", "sr@latin", "zh-Hant".
+bool wellFormedLanguage(const std::string& s) {
+  const std::string base = s.substr(0, s.find_first_of(".@"));
+  std::size_t i = 0;
+  while (i < base.size() && std::isalpha(static_cast<unsigned char>(base[i]))) ++i;
+  if (i < 2 || i > 3) return false;
+  while (i < base.size()) {
+    if (base[i] != '-' && base[i] != '_') return false;
+    std::size_t j = ++i;
+    while (j < base.size() && std::isalnum(static_cast<unsigned char>(base[j]))) ++j;
+    if (j - i < 2 || j - i > 8) return false;
+    i = j;
+  }
+  for (char c : s)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_' && c != '.' && c != '@') return false;
+  return true;
+}
+
+enum class Id { Help, Version, Verbose, DataDir, Lang, Headless, Frames, Seed, Clock, Input, Screenshot, Window };
+
+struct Option {
+  Id id;
+  const char* name;  // without the dashes
+  const char* value;  // the value's name in the help, nullptr for a flag
+  bool testing;       // listed under the testing heading
+  const char* help;
+};
+
+const Option kOptions[] = {
+    {Id::DataDir, "data-dir", "DIR", false, "keep the save in DIR (default $XDG_DATA_HOME/zenfall)"},
+    {Id::Lang, "lang", "LANG", false, "play in LANG (ja, en, zh-TW, zh-CN, ko, es, id; zh_CN.UTF-8 ...)"},
+    {Id::Verbose, "verbose", nullptr, false, "write the developer trace to standard error"},
+    {Id::Help, "help", nullptr, false, "display this help and exit"},
+    {Id::Version, "version", nullptr, false, "output version information and exit"},
+    {Id::Headless, "headless", nullptr, true, "no window and no audio device (needs --frames)"},
+    {Id::Frames, "frames", "N", true, "run N ticks, then quit (as fast as possible when headless)"},
+    {Id::Seed, "seed", "S", true, "seed the random source"},
+    {Id::Clock, "clock", "MS", true, "fix the clock at MS, advancing it 1000/30 ms a tick"},
+    {Id::Input, "input", "FILE", true, "replay pointer events: lines of FRAME down|move|up X Y"},
+    {Id::Screenshot, "screenshot-at", "F:FILE", true, "write the stage to a PNG at the end of tick F (repeatable)"},
+    {Id::Window, "window", "WxH", true, "the screen size the device reports (default 640x960)"},
+};
+
 LaunchParse usageError(const std::string& message) {
   LaunchParse p;
   p.exitCode = 2;
-  p.err = "zenfall: " + message + "\n" + launchUsage();
+  p.err = "zenfall: " + message + "\n" + kTryHelp + "\n";
   return p;
+}
+
+std::string helpLine(const Option& o) {
+  std::string left = std::string("      --") + o.name;
+  if (o.id == Id::Help) left = "  -h, --help";
+  if (o.value) left += std::string(" ") + o.value;
+  if (left.size() < 29) left.resize(29, ' ');
+  else left += "  ";
+  return left + o.help + "\n";
 }
 
 }  // namespace
@@ -38,93 +96,142 @@ LaunchOptions& LaunchOptions::current() {
 }
 
 std::string launchUsage() {
-  return "Usage: zenfall [OPTION]...\n"
-         "Starts the game in a window, or runs it without one for tests and tools.\n"
+  std::string u =
+      "Usage: zenfall [OPTION]...\n"
+      "Plays Zenfall in a window.\n"
+      "\n";
+  for (const auto& o : kOptions)
+    if (!o.testing) u += helpLine(o);
+  u += "\nTesting and tools (no window with --headless):\n";
+  for (const auto& o : kOptions)
+    if (o.testing) u += helpLine(o);
+  u += "\n"
+       "Long options may be shortened to any unambiguous prefix.\n"
+       "The trace also goes to standard error when ZENFALL_TRACE=1 is set.\n"
+       "Exit status: 0 done, 1 a failure while running, 2 a mistake on the command line.\n";
+  return u;
+}
+
+std::string launchVersion() {
+  return std::string("zenfall ") + ZEN_APP_VERSION +
          "\n"
-         "      --headless             no window and no audio device\n"
-         "      --frames N             run N ticks, then quit (as fast as possible when headless)\n"
-         "      --seed S               seed the random source\n"
-         "      --clock MS             fix the clock at MS, advancing it 1000/30 ms a tick\n"
-         "      --input FILE           replay pointer events: lines of FRAME down|move|up X Y\n"
-         "      --screenshot-at F:FILE write the stage to a PNG at the end of tick F (repeatable)\n"
-         "      --window WxH           the screen size the device reports (default 640x960)\n"
-         "      --data-dir DIR         where the save store lives\n"
-         "      --lang CODE            the device language (ja, en, zh-TW, zh-CN, ko, es, id ...)\n"
-         "      --help                 display this help and exit\n"
-         "      --version              output version information and exit\n";
+         "Copyright (C) 2026 The Zenfall developers.\n"
+         "License: proprietary; all rights reserved.\n"
+         "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
 LaunchParse parseLaunchOptions(const std::vector<std::string>& args) {
   LaunchParse p;
   LaunchOptions& o = p.options;
-  static const char* kWithValue[] = {"--frames", "--seed", "--clock", "--input", "--screenshot-at",
-                                     "--window", "--data-dir", "--lang"};
   for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string flag = args[i], value;
-    bool inlineValue = false;
-    if (flag == "--") {
+    const std::string& arg = args[i];
+    if (arg == "--") {
       if (i + 1 < args.size()) return usageError("unexpected argument '" + args[i + 1] + "'");
       break;
     }
-    if (flag.rfind("--", 0) != 0) return usageError("unexpected argument '" + flag + "'");
-    if (auto eq = flag.find('='); eq != std::string::npos) {
-      value = flag.substr(eq + 1);
-      flag = flag.substr(0, eq);
-      inlineValue = true;
+    const Option* opt = nullptr;
+    std::string value;
+    bool inlineValue = false;
+    if (arg.rfind("--", 0) == 0) {
+      std::string name = arg.substr(2);
+      if (auto eq = name.find('='); eq != std::string::npos) {
+        value = name.substr(eq + 1);
+        name = name.substr(0, eq);
+        inlineValue = true;
+      }
+      // An exact name wins; otherwise a prefix must name exactly one option.
+      std::vector<const Option*> matches;
+      for (const auto& c : kOptions) {
+        if (name == c.name) {
+          matches = {&c};
+          break;
+        }
+        if (!name.empty() && std::string(c.name).rfind(name, 0) == 0) matches.push_back(&c);
+      }
+      if (matches.empty()) return usageError("unrecognized option '--" + name + "'");
+      if (matches.size() > 1) {
+        std::string all;
+        for (const Option* m : matches) all += std::string(" '--") + m->name + "'";
+        return usageError("option '--" + name + "' is ambiguous; possibilities:" + all);
+      }
+      opt = matches[0];
+    } else if (arg == "-h") {
+      for (const auto& c : kOptions)
+        if (c.id == Id::Help) opt = &c;
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return usageError(std::string("invalid option -- '") + arg[1] + "'");
+    } else {
+      return usageError("unexpected argument '" + arg + "'");
     }
-    bool takesValue = false;
-    for (const char* f : kWithValue) takesValue = takesValue || flag == f;
-    if (flag == "--help" || flag == "--version" || flag == "--headless") {
+    const std::string flag = std::string("--") + opt->name;
+    if (!opt->value) {
       if (inlineValue) return usageError("option '" + flag + "' doesn't allow an argument");
-      if (flag == "--help") {
-        LaunchParse h;
-        h.out = launchUsage();
-        return h;
+      switch (opt->id) {
+        case Id::Help: {
+          LaunchParse h;
+          h.out = launchUsage();
+          return h;
+        }
+        case Id::Version: {
+          LaunchParse v;
+          v.out = launchVersion();
+          return v;
+        }
+        case Id::Headless: o.headless = true; break;
+        case Id::Verbose: o.verbose = true; break;
+        default: break;
       }
-      if (flag == "--version") {
-        LaunchParse v;
-        v.out = std::string("zenfall ") + ZEN_APP_VERSION + "\n";
-        return v;
-      }
-      o.headless = true;
       continue;
     }
-    if (!takesValue) return usageError("unrecognized option '" + args[i] + "'");
     if (!inlineValue) {
       if (i + 1 >= args.size()) return usageError("option '" + flag + "' requires an argument");
       value = args[++i];
     }
     const std::string bad = "invalid value '" + value + "' for " + flag;
-    if (flag == "--frames") {
-      if (!parseFrame(value, o.frames)) return usageError(bad);
-    } else if (flag == "--seed") {
-      uint64_t s;
-      if (!parseNumber(value, s)) return usageError(bad);
-      o.seed = s;
-    } else if (flag == "--clock") {
-      double ms;
-      if (!parseNumber(value, ms) || !std::isfinite(ms)) return usageError(bad);
-      o.clockMs = ms;
-    } else if (flag == "--input") {
-      if (value.empty()) return usageError(bad);
-      o.inputFile = value;
-    } else if (flag == "--screenshot-at") {
-      auto colon = value.find(':');
-      LaunchOptions::Screenshot s;
-      if (colon == std::string::npos || !parseFrame(value.substr(0, colon), s.frame) ||
-          colon + 1 >= value.size())
-        return usageError(bad);
-      s.path = value.substr(colon + 1);
-      o.screenshots.push_back(s);
-    } else if (flag == "--window") {
-      if (!parseSize(value, o.screenWidth, o.screenHeight)) return usageError(bad);
-      o.screenSizeGiven = true;
-    } else if (flag == "--data-dir") {
-      if (value.empty()) return usageError(bad);
-      o.dataDir = value;
-    } else if (flag == "--lang") {
-      if (value.empty()) return usageError(bad);
-      o.lang = value;
+    switch (opt->id) {
+      case Id::Frames:
+        if (!parseFrame(value, o.frames)) return usageError(bad);
+        break;
+      case Id::Seed: {
+        uint64_t s;
+        if (!parseNumber(value, s)) return usageError(bad);
+        o.seed = s;
+        break;
+      }
+      case Id::Clock: {
+        double ms;
+        if (!parseNumber(value, ms) || !std::isfinite(ms) || std::fabs(ms) > kClockLimitMs)
+          return usageError(bad + " (a date's milliseconds since 1970, at most 8.64e15 either way)");
+        o.clockMs = ms;
+        break;
+      }
+      case Id::Input:
+        if (value.empty()) return usageError(bad);
+        o.inputFile = value;
+        break;
+      case Id::Screenshot: {
+        auto colon = value.find(':');
+        LaunchOptions::Screenshot s;
+        if (colon == std::string::npos || !parseFrame(value.substr(0, colon), s.frame) || colon + 1 >= value.size())
+          return usageError(bad);
+        s.path = value.substr(colon + 1);
+        o.screenshots.push_back(s);
+        break;
+      }
+      case Id::Window:
+        if (!parseSize(value, o.screenWidth, o.screenHeight)) return usageError(bad);
+        o.screenSizeGiven = true;
+        break;
+      case Id::DataDir:
+        if (value.empty()) return usageError(bad);
+        o.dataDir = value;
+        break;
+      case Id::Lang:
+        if (!wellFormedLanguage(value)) return usageError(bad);
+        // The same reading as the system's language, so zh_CN.UTF-8 and zh-CN mean one thing.
+        o.lang = DesktopDevice::languageFromLocale(value);
+        break;
+      default: break;
     }
   }
   if (o.headless && o.frames < 0) return usageError("--headless needs --frames N");

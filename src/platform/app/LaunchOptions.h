@@ -16,6 +16,7 @@ struct LaunchOptions {
   };
 
   bool headless = false;
+  bool verbose = false;              // the developer trace goes to stderr
   int frames = -1;                   // ticks to run before quitting; -1: until closed
   std::optional<uint64_t> seed;      // seeds zen::Random
   std::optional<double> clockMs;     // fixes zen::Clock, stepped one tick per frame
@@ -25,7 +26,7 @@ struct LaunchOptions {
   int screenHeight = 960;
   bool screenSizeGiven = false;
   std::string dataDir;               // empty: the platform's default
-  std::string lang;                  // empty: the system's language
+  std::string lang;                  // empty: the system's language; else a game language code
 
   // The options of this run (set by main after parsing).
   static LaunchOptions& current();
@@ -41,9 +42,15 @@ struct LaunchParse {
   LaunchOptions options;
 };
 
-// Arguments without the program name. Accepts "--flag value" and "--flag=value".
+// Arguments without the program name, in the GNU manner: "--flag value", "--flag=value",
+// any unambiguous prefix of a long option, -h for --help, and "--" ending the options. A
+// usage error is one line and a pointer to --help, with exit code 2.
 LaunchParse parseLaunchOptions(const std::vector<std::string>& args);
 
 std::string launchUsage();
+std::string launchVersion();
+
+// The line printed after every usage error.
+inline constexpr const char* kTryHelp = "Try 'zenfall --help' for more information.";
 
 }  // namespace zen

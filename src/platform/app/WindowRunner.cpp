@@ -19,6 +19,11 @@
 namespace zen {
 namespace {
 
+std::function<Image(int)>& iconMaker() {
+  static std::function<Image(int)> f;
+  return f;
+}
+
 struct WindowDeleter { void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); } };
 struct RendererDeleter { void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); } };
 struct TextureDeleter { void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); } };
@@ -53,6 +58,7 @@ class Window {
     window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) return;
+    setWindowIcon();
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
@@ -68,6 +74,18 @@ class Window {
   }
 
   bool ok() const { return window_ && renderer_; }
+
+  void setWindowIcon() {
+    if (!iconMaker()) return;
+    // Straight ARGB, as the art is made; SDL copies the pixels.
+    Image icon = iconMaker()(64);
+    if (icon.width <= 0) return;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                        icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return;
+    SDL_SetWindowIcon(window_.get(), s);
+    SDL_FreeSurface(s);
+  }
 
   int loop() {
     StageDriver& d = session_.driver();
@@ -278,6 +296,8 @@ class Window {
 };
 
 }  // namespace
+
+void WindowRunner::setIcon(std::function<Image(int)> icon) { iconMaker() = std::move(icon); }
 
 WindowRunner::WindowRunner(const LaunchOptions& options, GameRootFactory factory)
     : options_(options), factory_(std::move(factory)) {}

@@ -1,5 +1,8 @@
 #pragma once
+#include <functional>
+
 #include "platform/app/GameRoot.h"
+#include "platform/base/Image.h"
 #include "platform/app/LaunchOptions.h"
 
 namespace zen {
@@ -12,6 +15,9 @@ class WindowRunner {
  public:
   WindowRunner(const LaunchOptions& options, GameRootFactory factory);
   int run();
+
+  // The window's icon, drawn at the size asked for (the program sets it once, before run).
+  static void setIcon(std::function<Image(int size)> icon);
 
  private:
   LaunchOptions options_;

@@ -8,6 +8,10 @@ std::function<void(const std::string&)>& sink() {
   static std::function<void(const std::string&)> s;
   return s;
 }
+bool& echo() {
+  static bool on = true;
+  return on;
+}
 }  // namespace
 
 void Trace::line(std::string_view text) {
@@ -15,9 +19,12 @@ void Trace::line(std::string_view text) {
     sink()(std::string(text));
     return;
   }
+  if (!echo()) return;
   std::fwrite(text.data(), 1, text.size(), stderr);
   std::fputc('\n', stderr);
 }
+
+void Trace::setEcho(bool on) { echo() = on; }
 
 void Trace::setSink(std::function<void(const std::string&)> s) { sink() = std::move(s); }
 

@@ -12,6 +12,9 @@ class Trace {
   static void line(std::string_view text);
   // Tests: receive every line instead of stderr (empty function restores stderr).
   static void setSink(std::function<void(const std::string&)> sink);
+  // Whether lines without a sink reach stderr (on unless the program turns it off: the game
+  // is quiet unless asked with --verbose or ZENFALL_TRACE=1).
+  static void setEcho(bool on);
 };
 
 }  // namespace zen

@@ -43,8 +43,9 @@ std::string DesktopDevice::languageFromLocale(const std::string& locale) {
   std::transform(region.begin(), region.end(), region.begin(), [](unsigned char c) { return char(std::toupper(c)); });
   if (lang == "zh") {
     if (region == "TW" || region == "HK" || region == "MO" || region == "HANT") return "zh-TW";
-    if (region == "CN" || region == "SG" || region == "HANS") return "zh-CN";
-    return base;
+    // Chinese without a traditional region or script is read as simplified, the larger
+    // readership, rather than as a language the game lacks.
+    return "zh-CN";
   }
   for (const char* known : {"ja", "en", "ko", "es", "id"})
     if (lang == known) return lang;

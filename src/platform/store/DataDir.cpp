@@ -1,6 +1,12 @@
 #include "platform/store/DataDir.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -9,10 +15,70 @@
 
 namespace zen {
 namespace {
+
 std::string& overrideDir() {
   static std::string d;
   return d;
 }
+
+// The lock on one directory, held for the life of the process.
+struct DirLock {
+  std::string dir;
+  int fd = -1;
+  DataDir::State state = DataDir::State::Unused;
+  std::string message;
+  ~DirLock() { release(); }
+  void release() {
+    if (fd >= 0) ::close(fd);  // closing lets go of the lock
+    fd = -1;
+    dir.clear();
+    state = DataDir::State::Unused;
+    message.clear();
+  }
+};
+
+DirLock& held() {
+  static DirLock l;
+  return l;
+}
+
+DataDir::State take(const std::string& dir, std::string& message) {
+  DirLock& l = held();
+  // A directory once locked stays ours; one that failed is tried again, since another copy
+  // may have ended or the folder been mended since.
+  if (l.state == DataDir::State::Ready && l.dir == dir) return l.state;
+  l.release();
+  l.dir = dir;
+  auto done = [&](DataDir::State s, const std::string& m) {
+    l.state = s;
+    l.message = m;
+    message = m;
+    if (!m.empty()) Trace::line("save: " + m);
+    return s;
+  };
+  if (dir.empty()) return done(DataDir::State::NoDirectory, "no data directory (neither XDG_DATA_HOME nor HOME is set)");
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) return done(DataDir::State::NoDirectory, "cannot create data directory " + dir + ": " + ec.message());
+  const std::string file = dir + "/zenfall.lock";
+  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) return done(DataDir::State::NotWritable, "cannot write to data directory " + dir + ": " + std::strerror(errno));
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int err = errno;
+    ::close(fd);
+    if (err == EWOULDBLOCK)
+      return done(DataDir::State::OtherCopy, "another copy of the game is already using " + dir);
+    return done(DataDir::State::NotWritable, "cannot lock " + file + ": " + std::strerror(err));
+  }
+  // Writable for the save itself, not only for the lock file.
+  if (::access(dir.c_str(), W_OK) != 0) {
+    ::close(fd);
+    return done(DataDir::State::NotWritable, "cannot write to data directory " + dir + ": " + std::strerror(errno));
+  }
+  l.fd = fd;
+  return done(DataDir::State::Ready, "");
+}
+
 }  // namespace
 
 std::string DataDir::defaultPath() {
@@ -24,22 +90,22 @@ std::string DataDir::defaultPath() {
   return "";
 }
 
-std::string DataDir::path() {
+std::string DataDir::chosenPath() {
   std::string dir = overrideDir();
   if (dir.empty()) dir = LaunchOptions::current().dataDir;
   if (dir.empty()) dir = defaultPath();
-  if (dir.empty()) {
-    Trace::line("save: no data directory (neither XDG_DATA_HOME nor HOME is set)");
-    return "";
-  }
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  if (ec) {
-    Trace::line("save: cannot create data directory " + dir + ": " + ec.message());
-    return "";
-  }
   return dir;
 }
+
+DataDir::State DataDir::claim(std::string& message) { return take(chosenPath(), message); }
+
+std::string DataDir::path() {
+  std::string message;
+  const std::string dir = chosenPath();
+  return take(dir, message) == State::Ready ? dir : "";
+}
+
+DataDir::State DataDir::state() { return held().dir == chosenPath() ? held().state : State::Unused; }
 
 void DataDir::setOverride(const std::string& dir) { overrideDir() = dir; }
 

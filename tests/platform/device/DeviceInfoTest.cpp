@@ -16,7 +16,7 @@ TEST(DesktopDevice, LocalesMapToTheGamesLanguageCodes) {
       {"ja_JP.UTF-8", "ja"}, {"en_US.UTF-8", "en"}, {"en_GB", "en"},   {"zh_TW.UTF-8", "zh-TW"},
       {"zh_HK", "zh-TW"},    {"zh_CN.GB2312", "zh-CN"}, {"zh_SG", "zh-CN"}, {"ko_KR.UTF-8", "ko"},
       {"es_MX", "es"},       {"id_ID.UTF-8", "id"}, {"ja", "ja"},       {"fr_FR.UTF-8@euro", "fr_FR"},
-      {"pt_BR", "pt_BR"},    {"de", "de"},          {"zh", "zh"},       {"C", "xu"},
+      {"pt_BR", "pt_BR"},    {"de", "de"},          {"zh", "zh-CN"},    {"C", "xu"},
       {"POSIX", "xu"},       {"C.UTF-8", "xu"},     {"", "xu"},
   };
   for (const auto& c : cases) EXPECT_EQ(DesktopDevice::languageFromLocale(c.locale), c.code) << c.locale;
