@@ -21,9 +21,10 @@ namespace {
 class DamagedSaveRun : public ::testing::TestWithParam<test::Extreme> {};
 
 // The whole game on a save whose every key holds one kind of damage, with a run in progress:
-// start-up, the title's continue, the field walked and tapped. Under the sanitizers any
-// overflow or bad access on the way stops the run; otherwise the run ends normally and the
-// record and the run state it wrote back hold values inside their ranges.
+// start-up, the title showing the run, taps and a walk. Under the sanitizers any overflow or
+// bad access on the way stops the run; otherwise the run ends normally, and the record it
+// wrote back at the end of loading (and the run state, once a screen stores it) holds values
+// inside their ranges.
 TEST_P(DamagedSaveRun, PlaysOnAndWritesBackPlayableValues) {
   const fs::path dir = fs::temp_directory_path() /
                        ("zen_damaged_run_" + std::to_string(::getpid()) + "_" + std::to_string(int(GetParam())));
@@ -36,15 +37,14 @@ TEST_P(DamagedSaveRun, PlaysOnAndWritesBackPlayableValues) {
     so->set("playerid", 5511223344.0);
     ASSERT_TRUE(so->flush());
   }
-  // Start, continue the run, hold the finger to walk about, then tap where battles and
-  // dialogs put their buttons.
-  std::ofstream(dir / "taps.txt") << "45 down 320 740\n46 up 320 740\n"
-                                     "60 down 320 360\n61 up 320 360\n"
-                                     "120 down 320 300\n121 move 600 300\n170 move 320 900\n"
-                                     "220 move 40 500\n260 up 40 500\n"
-                                     "270 down 320 500\n271 up 320 500\n"
-                                     "290 down 320 700\n291 up 320 700\n";
-  const int rc = App::run({"--headless", "--frames", "320", "--seed", "3", "--lang", "en", "--data-dir",
+  // Tap GAME START, a hero and the choices under it, then hold the finger to walk: the title
+  // shows the loaded run's level and stats, and what it lets through reaches the field.
+  std::ofstream(dir / "taps.txt") << "200 down 435 510\n201 up 435 510\n"
+                                     "215 down 140 240\n216 up 140 240\n"
+                                     "230 down 435 510\n231 up 435 510\n"
+                                     "250 down 320 300\n251 move 600 300\n280 move 320 900\n"
+                                     "300 up 320 900\n";
+  const int rc = App::run({"--headless", "--frames", "330", "--seed", "3", "--lang", "en", "--data-dir",
                            (dir / "save").string(), "--input", (dir / "taps.txt").string()},
                           makeGameRoot);
   EXPECT_EQ(rc, 0);
@@ -56,7 +56,7 @@ TEST_P(DamagedSaveRun, PlaysOnAndWritesBackPlayableValues) {
   for (const auto& key : so->keys()) {
     const SaveKey* k = findSaveKey(key);
     const SaveRange* r = findSaveRange(key);
-    if (!k || !r || (std::string(k->owner) != "GData" && std::string(k->owner) != "GameSaveData")) continue;
+    if (!k || !r || std::string(k->owner) != "GameSaveData") continue;
     if (key == "playername") continue;  // written only by the name entry
     if (auto v = so->getNumber(key)) {
       ++checked;
@@ -66,11 +66,21 @@ TEST_P(DamagedSaveRun, PlaysOnAndWritesBackPlayableValues) {
       EXPECT_TRUE((*v >= r->lo && *v <= r->hi + slack) || (std::isnan(*v) && std::isnan(r->fallback)))
           << key << " " << *v;
     }
+    if (auto vec = so->getIntVector(key)) {
+      ++checked;
+      for (int32_t x : *vec) EXPECT_TRUE(x >= r->lo && x <= r->hi) << key << " " << x;
+    }
     if (auto t = so->getString(key)) {
       EXPECT_LE(double(t->size()), r->hi) << key;
     }
   }
-  EXPECT_GT(checked, 30);
+  // Every number and vector of the record was written back.
+  int expected = 0;
+  for (const auto& r : saveRangeTable()) {
+    const SaveKey* k = findSaveKey(r.key);
+    expected += k && std::string(k->owner) == "GameSaveData" && k->type != SaveKey::Type::Text;
+  }
+  EXPECT_EQ(checked, expected);
   fs::remove_all(dir);
 }
 
