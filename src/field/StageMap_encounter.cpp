@@ -68,9 +68,10 @@ void StageMap::kikenFormat() {
 
 void StageMap::kikenInitStart() {
   const int32_t chY = L::LNum == 2 || L::LNum == 3 ? 71 : 72;
-  kikentxtB = Tool_Text::TFCENTERGet(2, chY, 500, -1, 30, 0x600000);
+  // The language's font, so Chinese and Korean warnings are set in their own.
+  kikentxtB = Tool_Text::TFCENTERGet(2, chY, 500, L::FontNum(), 30, 0x600000);
   kikentxtB->setRotation(-0.5);
-  kikentxt = Tool_Text::TFCENTERGet(0, 68, 500, -1, 30, 0xFF0000);
+  kikentxt = Tool_Text::TFCENTERGet(0, 68, 500, L::FontNum(), 30, 0xFF0000);
   kikentxtSp->addChildAt(kikentxt, 0);
   kikentxtSp->addChildAt(kikentxtB, 0);
   addChild(kiken);  // above the buttons and the panel

@@ -7,9 +7,9 @@ class Ad300250;
 class Stage;
 class Zenfall;
 
-// The full-screen house-advertisement overlays (after a run, at game start). They show the
-// shared rectangle when it holds a page; when it holds none there is nothing to show, and
-// closing happens at once, on the next frame, exactly as if the player had closed it.
+// The full-screen house-advertisement overlays (after a run, at game start). They show
+// nothing yet: starting one stops the shared rectangle and closes the overlay on the next
+// frame, exactly as if the player had closed it, whatever the rectangle holds.
 class AdOverlay {
  public:
   explicit AdOverlay(Ad300250* ad300250) : ad300250_(ad300250) {}

@@ -1,15 +1,20 @@
 #include "toolkit/Tool_Text.h"
 
 #include <map>
+#include <tuple>
 
 #include "core/L.h"
+#include "platform/base/Trace.h"
 #include "platform/text/Fonts.h"
 
 namespace zen {
 namespace {
 
-std::map<int32_t, std::map<int32_t, std::shared_ptr<const TextFormat>>>& cache() {
-  static std::map<int32_t, std::map<int32_t, std::shared_ptr<const TextFormat>>> c;
+// One format per font, size, leading and letter spacing, each a part of the key of its own.
+using FormatKey = std::tuple<int32_t, int32_t, int32_t>;
+
+std::map<int32_t, std::map<FormatKey, std::shared_ptr<const TextFormat>>>& cache() {
+  static std::map<int32_t, std::map<FormatKey, std::shared_ptr<const TextFormat>>> c;
   return c;
 }
 
@@ -49,14 +54,15 @@ const std::array<std::string, 6>& Tool_Text::FontArray() {
 std::shared_ptr<const TextFormat> Tool_Text::MakeTextFormat(int32_t fontsyu, int32_t size,
                                                             int32_t leading, int32_t letterSpacing) {
   auto& row = cache()[fontsyu];
-  int32_t key = size;
-  if (leading != 0) key += leading * 100;
-  if (letterSpacing != 0) key += letterSpacing * 10000;
+  const FormatKey key{size, leading, letterSpacing};
   auto it = row.find(key);
   if (it != row.end()) return it->second;
   auto f = std::make_shared<TextFormat>();
   const auto& fonts = FontArray();
-  f->font = fontsyu >= 0 && fontsyu < int32_t(fonts.size()) ? fonts[fontsyu] : fonts[1];
+  const bool known = fontsyu >= 0 && fontsyu < int32_t(fonts.size());
+  // A caller's slip, not the player's: the main font keeps the text readable.
+  if (!known) Trace::line("エラー:MakeTextFormat,font " + std::to_string(fontsyu));
+  f->font = known ? fonts[fontsyu] : fonts[1];
   f->size = size;
   if (leading != 0) f->leading = leading;
   if (letterSpacing != 0) f->letterSpacing = letterSpacing;

@@ -1,6 +1,7 @@
 #include "toolkit/Tool_Text.h"
 
 #include "ToolkitFixture.h"
+#include "platform/base/Trace.h"
 #include "platform/text/Fonts.h"
 
 using namespace zen;
@@ -14,14 +15,36 @@ TEST_F(Tool_TextTest, FormatsAreSharedPerFontAndKey) {
   auto led = Tool_Text::MakeTextFormat(1, 20, 1);
   EXPECT_NE(a, led);
   EXPECT_EQ(led->leading, 1);
-  // Key size + 100 x leading: leading -2 at size 20 lives under -180, and (size 20, leading
-  // -2) is the same request as any other arguments giving -180 in that font.
   auto neg = Tool_Text::MakeTextFormat(3, 20, -2);
   EXPECT_EQ(neg->leading, -2);
-  EXPECT_EQ(neg, Tool_Text::MakeTextFormat(3, -180));
+  EXPECT_EQ(neg, Tool_Text::MakeTextFormat(3, 20, -2));
   EXPECT_EQ(Tool_Text::MakeTextFormat(0, 28)->font, Fonts::kDevice);
   EXPECT_EQ(Tool_Text::MakeTextFormat(5, 28)->font, "koFont");
   EXPECT_EQ(Tool_Text::MakeTextFormat(1, 20, 0, 2)->letterSpacing, 2);
+}
+
+// Size, leading and letter spacing are each their own part of the key: requests whose numbers
+// would add up alike (120 = 20 + 100 x 1) still get their own formats.
+TEST_F(Tool_TextTest, FormatKeysNeverCollide) {
+  struct Case { int32_t size, leading, spacing; };
+  const Case cases[] = {{120, 0, 0}, {20, 1, 0}, {-180, 0, 0}, {20, -2, 0},
+                        {10020, 0, 0}, {20, 0, 1}, {20, 100, 0}, {120, 0, 1}};
+  for (const auto& c : cases) {
+    auto f = Tool_Text::MakeTextFormat(1, c.size, c.leading, c.spacing);
+    EXPECT_EQ(f->size, c.size);
+    EXPECT_EQ(f->leading, c.leading);
+    EXPECT_EQ(f->letterSpacing, c.spacing);
+  }
+}
+
+// A font number outside the table is a caller's slip: the main font, and a line in the trace.
+TEST_F(Tool_TextTest, AnUnknownFontIsTracedAndGivesTheMainFont) {
+  std::vector<std::string> lines;
+  Trace::setSink([&](const std::string& l) { lines.push_back(l); });
+  EXPECT_EQ(Tool_Text::MakeTextFormat(-1, 33)->font, "mainFont");
+  EXPECT_EQ(Tool_Text::MakeTextFormat(6, 33)->font, "mainFont");
+  Trace::setSink({});
+  EXPECT_EQ(lines.size(), 2u);
 }
 
 TEST_F(Tool_TextTest, ButtonLabelTakesTheLanguageFontAndLeadingOffset) {

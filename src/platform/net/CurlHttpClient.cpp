@@ -146,6 +146,13 @@ void CurlHttpClient::finish(Transfer& t, int code,
                             std::vector<std::pair<std::function<void(const HttpReply&)>, HttpReply>>& out) {
   HttpReply r;
   r.outcome = classify(code);
+  if (code == CURLE_UNSUPPORTED_PROTOCOL) {
+    // curl gives the same code for a redirect to a refused scheme and for a reply that is not
+    // HTTP at all (HTTP/0.9, garbage); only the redirect, which arrives as a 3xx, is a refusal.
+    long status = 0;
+    curl_easy_getinfo(t.easy.get(), CURLINFO_RESPONSE_CODE, &status);
+    if (status < 300 || status > 399) r.outcome = HttpOutcome::TransportError;
+  }
   if (t.tooLarge) {
     r.outcome = HttpOutcome::TransportError;
     r.errorText = "reply larger than " + std::to_string(kMaxReplyBytes) + " bytes";

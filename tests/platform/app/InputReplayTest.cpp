@@ -41,3 +41,19 @@ TEST(InputReplay, MalformedLinesAreRejectedWithTheirNumber) {
   EXPECT_FALSE(r.load("/nonexistent/replay.txt", err));
   EXPECT_NE(err.find("/nonexistent/replay.txt"), std::string::npos);
 }
+
+// Frames interleaved in the file come back per frame in file order, through the frame index;
+// a second script replaces the first, index and all.
+TEST(InputReplay, InterleavedFramesKeepFileOrderWithinAFrame) {
+  InputReplay r;
+  std::string err;
+  ASSERT_TRUE(r.parse("5 down 1 1\n3 down 2 2\n5 move 3 3\n0 up 9 9\n3 up 4 4\n5 up 5 5\n", err)) << err;
+  EXPECT_EQ(r.eventsAt(5), (std::vector<InputReplay::PointerEvent>{
+                               {5, Kind::Down, 1, 1}, {5, Kind::Move, 3, 3}, {5, Kind::Up, 5, 5}}));
+  EXPECT_EQ(r.eventsAt(3), (std::vector<InputReplay::PointerEvent>{{3, Kind::Down, 2, 2}, {3, Kind::Up, 4, 4}}));
+  EXPECT_EQ(r.eventsAt(0).size(), 1u);
+  for (int f : {-1, 1, 2, 4, 6, 2147483647}) EXPECT_TRUE(r.eventsAt(f).empty()) << f;
+  ASSERT_TRUE(r.parse("2 down 7 7\n", err));
+  EXPECT_TRUE(r.eventsAt(5).empty());
+  EXPECT_EQ(r.eventsAt(2), (std::vector<InputReplay::PointerEvent>{{2, Kind::Down, 7, 7}}));
+}

@@ -76,6 +76,45 @@ int unusedPort() {
   return ntohs(a.sin_port);
 }
 
+// A loopback peer that answers the first request on each connection with fixed bytes, whatever
+// they are, and hangs up: a server that does not speak HTTP.
+class RawReplyServer {
+ public:
+  explicit RawReplyServer(std::string reply) : reply_(std::move(reply)) {
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::listen(fd_, 4);
+    socklen_t len = sizeof a;
+    ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+    port_ = ntohs(a.sin_port);
+    thread_ = std::thread([this] {
+      int c = ::accept(fd_, nullptr, nullptr);
+      if (c < 0) return;
+      char buf[4096];
+      // The request's head and its short body arrive together on loopback.
+      (void)::recv(c, buf, sizeof buf, 0);
+      (void)::send(c, reply_.data(), reply_.size(), MSG_NOSIGNAL);
+      ::shutdown(c, SHUT_RDWR);
+      ::close(c);
+    });
+  }
+  ~RawReplyServer() {
+    ::shutdown(fd_, SHUT_RDWR);
+    ::close(fd_);
+    thread_.join();
+  }
+  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/x"; }
+
+ private:
+  std::string reply_;
+  int fd_ = -1;
+  int port_ = 0;
+  std::thread thread_;
+};
+
 class CurlHttpClientTest : public ::testing::Test {
  protected:
   void SetUp() override { Trace::setSink([this](const std::string& l) { trace.push_back(l); }); }
@@ -160,6 +199,27 @@ TEST_F(CurlHttpClientTest, FailuresEndInTheirOwnPaths) {
   EXPECT_EQ(postAndWait(client, {"file:///etc/passwd", {}}).outcome, HttpOutcome::SecurityError);
   EXPECT_EQ(postAndWait(client, {srv.url("/redirect-file"), {}}).outcome, HttpOutcome::SecurityError);
   EXPECT_FALSE(trace.empty());
+}
+
+// A peer that answers with something other than HTTP has failed to deliver a reply: a
+// transport error, never a security refusal and never a reply.
+TEST_F(CurlHttpClientTest, RepliesThatAreNotHttpAreTransportErrors) {
+  const char* replies[] = {
+      "garbage without any header\r\n\r\n",
+      "ok=1",                                     // HTTP/0.9: a body with no status line
+      "HTTP/1.1 abc OK\r\nContent-Length: 0\r\n\r\n",
+      "HTTP/9.9 200 OK\r\nContent-Length: 4\r\n\r\nok=1",
+      "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nshort",
+      "\x16\x03\x01\x00\x05hello",                // a TLS record on a plain port
+  };
+  CurlHttpClient client;
+  for (const char* reply : replies) {
+    SCOPED_TRACE(reply);
+    RawReplyServer peer(reply);
+    HttpReply r = postAndWait(client, {peer.url(), {{"a", "1"}}, 3});
+    EXPECT_EQ(r.outcome, HttpOutcome::TransportError) << r.errorText;
+    EXPECT_FALSE(r.variables);
+  }
 }
 
 TEST_F(CurlHttpClientTest, ACancelledRequestCallsNothing) {
