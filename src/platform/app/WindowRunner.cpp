@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "platform/app/FrameClock.h"
 #include "platform/app/Session.h"
@@ -97,7 +98,7 @@ class Window {
     std::string error;
     while (running) {
       SDL_Event e;
-      bool stopped = clock.frameRate() <= 0 && !dirty;
+      bool stopped = clock.frameRate() <= 0 && !dirty && !exposed_;
       // Stopped ticks (the app "in the background"): sleep until something happens.
       if (stopped && SDL_WaitEventTimeout(&e, 250)) handle(e, running, dirty);
       while (SDL_PollEvent(&e)) handle(e, running, dirty);
@@ -119,14 +120,24 @@ class Window {
         if (session_.finished()) running = false;
       }
       syncTextInput(d);
-      if (dirty) {
-        draw();
-        dirty = false;
+      // A frame that would show what the window already shows is neither drawn nor presented
+      // again: an idle title, field or dialog then costs next to nothing. The window's own
+      // events (exposed, resized) always redraw.
+      bool presented = false;
+      if (dirty || exposed_) {
+        const auto digest = Renderer::sceneDigest(session_.stage());
+        if (exposed_ || !digest || digest != shownDigest_) {
+          draw();
+          SDL_RenderClear(renderer_.get());
+          if (texture_) SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &dest_);
+          SDL_RenderPresent(renderer_.get());
+          presented = true;
+          shownDigest_ = digest;
+        }
+        dirty = exposed_ = false;
       }
-      SDL_RenderClear(renderer_.get());
-      if (texture_) SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &dest_);
-      SDL_RenderPresent(renderer_.get());
-      if (!vsync_) {
+      // Without a present to wait on, the loop sleeps until the next tick is due.
+      if (!vsync_ || !presented) {
         double wait = std::clamp(clock.msUntilNextTick(), 1.0, 16.0);
         SDL_Delay(Uint32(wait));
       }
@@ -157,7 +168,7 @@ class Window {
             break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
           case SDL_WINDOWEVENT_EXPOSED:
-            dirty = true;
+            exposed_ = true;
             break;
         }
         break;
@@ -292,6 +303,8 @@ class Window {
   SDL_Rect dest_{0, 0, 0, 0};
   SDL_Rect imeRect_{-1, -1, 0, 0};
   bool vsync_ = false, pressed_ = false;
+  bool exposed_ = true;                 // the window needs its picture whatever the stage holds
+  std::optional<uint64_t> shownDigest_;  // the stage as last presented
   double refreshMs_ = 0;
 };
 

@@ -204,6 +204,20 @@ bool hashSubtree(const DisplayObject& o, Hasher& h, bool root) {
 
 double quantize(double frac) { return std::floor(frac * 4 + 0.5) / 4; }
 
+}  // namespace
+
+std::optional<uint64_t> Renderer::sceneDigest(const Stage& stage) {
+  Hasher h;
+  h.add(stage.color());
+  h.add(stage.stageWidth());
+  h.add(stage.stageHeight());
+  h.add(stage.quality());
+  if (!hashSubtree(stage, h, true)) return std::nullopt;
+  return h.h;
+}
+
+namespace {
+
 CairoSurfacePtr newSurface(int w, int h) {
   CairoSurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(w, 1), std::max(h, 1)));
   if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return nullptr;

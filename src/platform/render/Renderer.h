@@ -56,6 +56,9 @@ class Renderer {
 
   // A stage as a picture of its size.
   Image renderToImage(const Stage& stage);
+  // A digest of everything that decides the stage's pixels: equal digests, equal pictures.
+  // Nothing when part of the tree cannot be told unchanged (a mask, content without a key).
+  static std::optional<uint64_t> sceneDigest(const Stage& stage);
   // An object over a transparent (or background-coloured, when given) picture.
   Image renderToImage(const DisplayObject& object, int width, int height,
                       std::optional<uint32_t> background = std::nullopt);
