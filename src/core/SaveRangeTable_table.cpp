@@ -126,6 +126,7 @@ const std::vector<SaveRange>& saveRangeTable() {
       {"getItemlistnum", -1, 78, O::Default},
       {"Battle_eneSyu", -1, 494, O::Default},
       {"Battle_BossSyu", -1, 199, O::Default},
+      {"Battle_BounasSyu", -1, 16, O::Default},  // the zone bonus's kind, -1 none
 
       {"langeNum", 0, 6, O::Default},
       {"dataV", 0, 1, O::Clamp},
