@@ -42,17 +42,6 @@ class GameOverFixture : public FieldScreen {
                                           GameOverRules::kPoseStart + GameOverRules::kPoseFrames +
                                           GameOverRules::kLowerPanelFrames; }
   void playOpening() { tick(openingFrames()); }
-  template <class D>
-  std::shared_ptr<D> dialog() {
-    for (int32_t i = game()->numChildren() - 1; i >= 0; --i)
-      if (auto d = std::dynamic_pointer_cast<D>(game()->getChildAt(i)); d && !d->closed()) return d;
-    return nullptr;
-  }
-  void press(const DisplayObject& o) {
-    const Point p = centreOf(o);
-    stage->pointerDown(p.x, p.y);
-    stage->pointerUp(p.x, p.y);
-  }
   bool anyDialog() { return dialog<ModalDialog>() != nullptr; }
 };
 

@@ -66,6 +66,19 @@ class GameOverKillTest : public GameOverFixture {
     });
     tick(33);
   }
+  // In a child process: a run on disk with the base ability open, ended at `lv` and its
+  // results screen played to its buttons.
+  void runToResults(int32_t lv) {
+    Trace::setSink([](const std::string&) {});
+    launchOnDisk();
+    game()->title->gamestart_new(0, 0);
+    ticksUntilLoaded();
+    game()->gamesavedata->kyarakutalv = 1;
+    game()->gamesavedata->sodataFunc(1);
+    setLevel(lv);
+    endRun();
+    playOpening();
+  }
   // What a new start would read.
   struct Saved {
     int32_t runs;
@@ -89,15 +102,7 @@ TEST_F(GameOverKillTest, KilledAtAnyWriteOfTheEndTheRunCountsOnce) {
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-      Trace::setSink([](const std::string&) {});
-      launchOnDisk();
-      game()->title->gamestart_new(0, 0);
-      ticksUntilLoaded();
-      game()->gamesavedata->kyarakutalv = 1;
-      setLevel(kLevel);
-      gd().startGameVersion = "0.0.1";
-      endRun();
-      playOpening();
+      runToResults(kLevel);
       KillingStore::countdown = n;
       go().endf();
       ::_exit(0);
@@ -123,15 +128,7 @@ TEST_F(GameOverKillTest, ContinuedAfterAKillOnTheResultsScreenItEndsOnce) {
   const pid_t pid = ::fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
-    Trace::setSink([](const std::string&) {});
-    launchOnDisk();
-    game()->title->gamestart_new(0, 0);
-    ticksUntilLoaded();
-    game()->gamesavedata->kyarakutalv = 1;
-    game()->gamesavedata->sodataFunc(1);
-    setLevel(700);
-    endRun();
-    playOpening();
+    runToResults(700);
     ::kill(::getpid(), SIGKILL);
   }
   int status = 0;

@@ -24,6 +24,19 @@ class FieldScreen : public AppLaunch {
     title->end();
     title->gamestart_new(0, mode);
   }
+  // The topmost dialog on the hub that is still open.
+  template <class D>
+  std::shared_ptr<D> dialog() {
+    for (int32_t i = game()->numChildren() - 1; i >= 0; --i)
+      if (auto d = std::dynamic_pointer_cast<D>(game()->getChildAt(i)); d && !d->closed()) return d;
+    return nullptr;
+  }
+  // A finger down and up on the middle of a display object.
+  void press(const DisplayObject& o) {
+    const Point p = centreOf(o);
+    stage->pointerDown(p.x, p.y);
+    stage->pointerUp(p.x, p.y);
+  }
   // Frames of the loader until it hands over (at most limit).
   int32_t ticksUntilLoaded(int32_t limit = 60) {
     int32_t n = 0;

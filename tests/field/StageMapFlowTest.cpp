@@ -38,17 +38,6 @@ class StageMapFlowTest : public FieldScreen {
     ASSERT_TRUE(walkingOn());
   }
   bool walkingOn() { return map().hasListener(Event::ENTER_FRAME, &map(), &StageMap::MapEEF); }
-  template <class D>
-  std::shared_ptr<D> dialog() {
-    for (int32_t i = game()->numChildren() - 1; i >= 0; --i)
-      if (auto d = std::dynamic_pointer_cast<D>(game()->getChildAt(i)); d && !d->closed()) return d;
-    return nullptr;
-  }
-  void press(const DisplayObject& o) {
-    const Point p = centreOf(o);
-    stage->pointerDown(p.x, p.y);
-    stage->pointerUp(p.x, p.y);
-  }
   void tap(double x, double y) {
     stage->pointerDown(x, y);
     stage->pointerUp(x, y);

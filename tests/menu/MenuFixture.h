@@ -24,21 +24,10 @@ class MenuFixture : public FieldScreen {
   }
   bool walkingOn() { return map().hasListener(Event::ENTER_FRAME, &map(), &StageMap::MapEEF); }
   StMapMenu& menu() { return *game()->stmapmenu; }
-  void press(const DisplayObject& o) {
-    const Point p = centreOf(o);
-    stage->pointerDown(p.x, p.y);
-    stage->pointerUp(p.x, p.y);
-  }
   // The menu opened from the field and fully faded in.
   void openMenu() {
     press(*map().menuButton);
     tick(3);
-  }
-  template <class D>
-  std::shared_ptr<D> dialog() {
-    for (int32_t i = game()->numChildren() - 1; i >= 0; --i)
-      if (auto d = std::dynamic_pointer_cast<D>(game()->getChildAt(i)); d && !d->closed()) return d;
-    return nullptr;
   }
 };
 
