@@ -58,18 +58,18 @@ struct Option {
 };
 
 const Option kOptions[] = {
-    {Id::DataDir, "data-dir", "DIR", false, "keep the save in DIR (default $XDG_DATA_HOME/zenfall)"},
-    {Id::Lang, "lang", "LANG", false, "play in LANG (ja, en, zh-TW, zh-CN, ko, es, id; zh_CN.UTF-8 ...)"},
+    {Id::DataDir, "data-dir", "DIR", false, "keep the save in DIR"},
+    {Id::Lang, "lang", "LANG", false, "play in LANG (ja, en, zh_TW.UTF-8 ...)"},
     {Id::Verbose, "verbose", nullptr, false, "write the developer trace to standard error"},
     {Id::Help, "help", nullptr, false, "display this help and exit"},
     {Id::Version, "version", nullptr, false, "output version information and exit"},
     {Id::Headless, "headless", nullptr, true, "no window and no audio device (needs --frames)"},
-    {Id::Frames, "frames", "N", true, "run N ticks, then quit (as fast as possible when headless)"},
+    {Id::Frames, "frames", "N", true, "run N ticks, then quit"},
     {Id::Seed, "seed", "S", true, "seed the random source"},
-    {Id::Clock, "clock", "MS", true, "fix the clock at MS, advancing it 1000/30 ms a tick"},
-    {Id::Input, "input", "FILE", true, "replay pointer events: lines of FRAME down|move|up X Y"},
-    {Id::Screenshot, "screenshot-at", "F:FILE", true, "write the stage to a PNG at the end of tick F (repeatable)"},
-    {Id::Window, "window", "WxH", true, "the screen size the device reports (default 640x960)"},
+    {Id::Clock, "clock", "MS", true, "fix the clock at MS, stepping it each tick"},
+    {Id::Input, "input", "FILE", true, "replay lines of FRAME down|move|up X Y"},
+    {Id::Screenshot, "screenshot-at", "F:FILE", true, "write a PNG of the stage after tick F"},
+    {Id::Window, "window", "WxH", true, "the screen size reported (default 640x960)"},
 };
 
 LaunchParse usageError(const std::string& message) {
@@ -83,7 +83,8 @@ std::string helpLine(const Option& o) {
   std::string left = std::string("      --") + o.name;
   if (o.id == Id::Help) left = "  -h, --help";
   if (o.value) left += std::string(" ") + o.value;
-  if (left.size() < 29) left.resize(29, ' ');
+  // Two spaces at least between an option and its text, the texts in one column.
+  if (left.size() + 2 <= 31) left.resize(31, ' ');
   else left += "  ";
   return left + o.help + "\n";
 }
@@ -108,7 +109,8 @@ std::string launchUsage() {
   u += "\n"
        "Long options may be shortened to any unambiguous prefix.\n"
        "The trace also goes to standard error when ZENFALL_TRACE=1 is set.\n"
-       "Exit status: 0 done, 1 a failure while running, 2 a mistake on the command line.\n";
+       "The save is kept in $XDG_DATA_HOME/zenfall unless --data-dir says otherwise.\n"
+       "Exit status: 0 done, 1 a failure while running, 2 a command-line mistake.\n";
   return u;
 }
 
