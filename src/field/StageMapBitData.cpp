@@ -18,7 +18,7 @@ std::shared_ptr<const Image> art(const std::string& name) {
 }
 
 std::shared_ptr<BitmapData> picture(const Image& art) {
-  return BitmapData::fromImage(BlockArt::enlarge(art, BlockArt::ArtScale), false);
+  return BitmapData::fromImageEnlarged(art, BlockArt::ArtScale, false);
 }
 
 }  // namespace

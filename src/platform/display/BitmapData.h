@@ -31,6 +31,9 @@ class BitmapData {
   BitmapData& operator=(const BitmapData&) = delete;
 
   static std::shared_ptr<BitmapData> fromImage(const Image& image, bool transparent = true);
+  // The image enlarged by a whole factor without smoothing, written straight into the new
+  // bitmap: the same pixels as fromImage of the enlarged image, without making that image.
+  static std::shared_ptr<BitmapData> fromImageEnlarged(const Image& image, int factor, bool transparent = true);
 
   int width() const { return width_; }
   int height() const { return height_; }

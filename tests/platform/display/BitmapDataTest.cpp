@@ -92,6 +92,24 @@ TEST(BitmapData, OpaqueSourceCopiesRows) {
   }
 }
 
+TEST(BitmapData, EnlargedFromAnImageIsTheImageEnlarged) {
+  Image img(3, 2);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) img.set(x, y, (x == 1 ? 0x80000000u : 0xFF000000u) | uint32_t(x * 70 << 16 | y * 90 << 8 | 5));
+  for (bool transparent : {true, false}) {
+    Image big(9, 6);
+    for (int y = 0; y < 6; ++y)
+      for (int x = 0; x < 9; ++x) big.set(x, y, img.at(x / 3, y / 3));
+    const auto want = BitmapData::fromImage(big, transparent);
+    const auto got = BitmapData::fromImageEnlarged(img, 3, transparent);
+    ASSERT_EQ(got->width(), 9);
+    ASSERT_EQ(got->height(), 6);
+    EXPECT_EQ(got->transparent(), transparent);
+    for (int y = 0; y < 6; ++y)
+      for (int x = 0; x < 9; ++x) EXPECT_EQ(got->getPixel32(x, y), want->getPixel32(x, y)) << x << "," << y;
+  }
+}
+
 TEST(BitmapData, CopyPixelsFarOffEitherBitmapCopiesNothing) {
   BitmapData src(4, 4, true, 0xFF00FF00u);
   const struct { Rect r; Point d; } cases[] = {
