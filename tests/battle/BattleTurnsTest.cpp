@@ -8,7 +8,10 @@
 #include "battle/BattleScreen.h"
 #include "battle/EfSp.h"
 #include "platform/display/MovieClip.h"
+#include "core/L.h"
+#include "platform/text/TextField.h"
 #include "toolkit/BlButton.h"
+#include "toolkit/Tool_Text.h"
 
 using namespace zen;
 
@@ -220,6 +223,28 @@ TEST_F(BattleTurnsTest, AResumedBattleKeepsItsEnemyDropAndZoneBonus) {
   tick();
   tap();
   EXPECT_EQ(r.mode, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A language change rebuilds the two message fields in place, in the new language's font.
+TEST_F(BattleTurnsTest, MessageFieldsAreRebuiltForANewLanguage) {
+  onTheField();
+  auto& b = battle();
+  const int index = b.getChildIndex(b.battlebTF.get());
+  const auto before = b.battleTF;
+  L::LNum = 4;  // Korean: its own font, lines 2 pixels lower, tighter leading
+  b.restart_Lange();
+  EXPECT_NE(b.battleTF, before);
+  EXPECT_EQ(b.getChildIndex(b.battlebTF.get()), index);
+  EXPECT_EQ(b.getChildIndex(b.battleTF.get()), index + 1);
+  EXPECT_EQ(b.battleTF->y(), 778);
+  EXPECT_EQ(b.battlebTF->x(), 36);
+  EXPECT_EQ(b.battleTF->defaultTextFormat().font, Tool_Text::FontArray()[5]);
+  EXPECT_EQ(b.battleTF->defaultTextFormat().leading, -2);
+  EXPECT_EQ(b.battlebTF->defaultTextFormat().color, 0x000000u);
 }
 
 }  // namespace
