@@ -185,7 +185,7 @@ void GameOver::buildCharacterPanel() {
     }
   }
   kyaraSP->addChild(Tool_Text::TFLANGet(160, 8, 17, 0, 0, text));
-  if (bonusNote_) sp2->addChild(Tool_Text::TFLANGet(36, H(716, 820), 13, 0, 0, GameOverTexts::K5()));
+  if (bonusNote_) sp2->addChild(Tool_Text::TFLANGet(322, H(712, 812), 12, 0, 0, GameOverTexts::K5()));
 }
 
 void GameOver::buildStatistics() {

@@ -39,7 +39,8 @@ TEST_P(GameOverPicturesTest, Stages) {
   if (const char* lang = std::getenv("ZEN_LANG")) L::LNum = std::atoi(lang);
   auto& rec = *game()->gamesavedata;
   rec.kyarakutalv = 2;
-  rec.kyarakutaKozinExp[0] = 9500;
+  // ZEN_SAME_LV keeps the character level, so the bonus note shows.
+  rec.kyarakutaKozinExp[0] = std::getenv("ZEN_SAME_LV") ? 200000 : 9500;
   rec.gameovercount = 4;
   setLevel(123456);
   gd().g = 4200;
