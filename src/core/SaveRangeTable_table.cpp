@@ -79,7 +79,8 @@ const std::vector<SaveRange>& saveRangeTable() {
 
       {"startGameVersion", 0, 32, O::Default},
       {"hardmode", 0, 1, O::Default},
-      {"lv", 0, kLvTop, O::Clamp},
+      // An index into the experience table: out of range it takes the default.
+      {"lv", 0, kLvTop, O::Default},
       // The shadow level is (lv + 1733) x 3; a value it cannot take fails its check but stays a number.
       {"lvC2", 0, 3 * (kLvTop + 1733), O::Default, 0},
       {"hp", 0, kStat, O::Clamp},
@@ -93,8 +94,9 @@ const std::vector<SaveRange>& saveRangeTable() {
       {"g", 0, kCount, O::Clamp},
       {"sumg", 0, kCount, O::Clamp},
       {"exp", 0, kExp, O::Default, 0},
-      // Points used; battles can give some back, so it may dip below 0.
-      {"nokoriBattleTimes", -1000000, 1000000, O::Clamp},
+      // Points used: at most a run's battles and what accessories add, a little below 0 when
+      // battles gave some back. Out of range the run's points start afresh.
+      {"nokoriBattleTimes", -100, 1000, O::Default},
       {"BattleTimes", 0, kCount, O::Clamp},
       {"oneBounas1_usecount", 0, kCount, O::Clamp},
       {"oneBounas2_usecount", 0, kCount, O::Clamp},

@@ -119,7 +119,7 @@ TEST_P(DamagedSaveTest, LoadsIntoPlayableValues) {
   EXPECT_TRUE(d.lv == lvBefore + 1 || lvBefore > GData::MaxLvNormal) << lvBefore;
   EXPECT_TRUE(std::isfinite(hub.ga.OneExpTableFunc(d.lv + 5)));
   const int32_t left = d.MAXnokoriBattleTimes - d.nokoriBattleTimes;
-  EXPECT_GE(left, -1000000 + 10);
+  EXPECT_GE(left, -1000 + 10);
   const int32_t likes = 5 * (r.tweetcount + r.linecount + r.apurihyouka);
   EXPECT_GE(likes, 0);
   addSaturating(r.playTimes, 1);
@@ -177,9 +177,9 @@ TEST(SaveFieldsRanges, NumbersLoadInsideTheirRange) {
       {"playTimes", int32_t{41}, 41},           {"playTimes", int32_t{2147483647}, 2000000000},
       {"playTimes", int32_t{-5}, 0},            {"playTimes", inf, -7},
       {"g", 3.9e9, 2000000000},                 {"tweetcount", int32_t{2147483647}, 100000000},
-      {"nokoriBattleTimes", int32_t{-2147483647 - 1}, -1000000},
+      {"nokoriBattleTimes", int32_t{-2147483647 - 1}, -7}, {"nokoriBattleTimes", int32_t{-100}, -100},
       {"sX", int32_t{-2147483647 - 1}, -7},     {"sY", int32_t{2147483647}, -7},
-      {"sX", 624.9, 624},                       {"lv", int32_t{2147483647}, 50000001},
+      {"sX", 624.9, 624},                       {"lv", int32_t{2147483647}, -7},         {"lv", int32_t{50000001}, 50000001},
   };
   for (const auto& c : cases) {
     MemoryStore so("sodata");

@@ -21,10 +21,9 @@ namespace {
 class DamagedSaveRun : public ::testing::TestWithParam<test::Extreme> {};
 
 // The whole game on a save whose every key holds one kind of damage, with a run in progress:
-// start-up, the title showing the run, taps and a walk. Under the sanitizers any overflow or
-// bad access on the way stops the run; otherwise the run ends normally, and the record it
-// wrote back at the end of loading (and the run state, once a screen stores it) holds values
-// inside their ranges.
+// start-up, the title showing the run, its continue, and a walk on the field. Under the
+// sanitizers any overflow or bad access on the way stops the run; otherwise the run ends
+// normally, and the record and the run state it wrote back hold values inside their ranges.
 TEST_P(DamagedSaveRun, PlaysOnAndWritesBackPlayableValues) {
   const fs::path dir = fs::temp_directory_path() /
                        ("zen_damaged_run_" + std::to_string(::getpid()) + "_" + std::to_string(int(GetParam())));
@@ -37,10 +36,9 @@ TEST_P(DamagedSaveRun, PlaysOnAndWritesBackPlayableValues) {
     so->set("playerid", 5511223344.0);
     ASSERT_TRUE(so->flush());
   }
-  // Tap GAME START, a hero and the choices under it, then hold the finger to walk: the title
-  // shows the loaded run's level and stats, and what it lets through reaches the field.
+  // GAME START, then CONTINUE in its menu, then hold the finger to walk the field.
   std::ofstream(dir / "taps.txt") << "200 down 435 510\n201 up 435 510\n"
-                                     "215 down 140 240\n216 up 140 240\n"
+                                     "215 down 435 650\n216 up 435 650\n"
                                      "230 down 435 510\n231 up 435 510\n"
                                      "250 down 320 300\n251 move 600 300\n280 move 320 900\n"
                                      "300 up 320 900\n";
@@ -56,7 +54,7 @@ TEST_P(DamagedSaveRun, PlaysOnAndWritesBackPlayableValues) {
   for (const auto& key : so->keys()) {
     const SaveKey* k = findSaveKey(key);
     const SaveRange* r = findSaveRange(key);
-    if (!k || !r || std::string(k->owner) != "GameSaveData") continue;
+    if (!k || !r || (std::string(k->owner) != "GameSaveData" && std::string(k->owner) != "GData")) continue;
     if (key == "playername") continue;  // written only by the name entry
     if (auto v = so->getNumber(key)) {
       ++checked;
@@ -74,11 +72,12 @@ TEST_P(DamagedSaveRun, PlaysOnAndWritesBackPlayableValues) {
       EXPECT_LE(double(t->size()), r->hi) << key;
     }
   }
-  // Every number and vector of the record was written back.
+  // Every number and vector of the record and the run state was written back.
   int expected = 0;
   for (const auto& r : saveRangeTable()) {
     const SaveKey* k = findSaveKey(r.key);
-    expected += k && std::string(k->owner) == "GameSaveData" && k->type != SaveKey::Type::Text;
+    expected += k && (std::string(k->owner) == "GameSaveData" || std::string(k->owner) == "GData") &&
+                k->type != SaveKey::Type::Text;
   }
   EXPECT_EQ(checked, expected);
   fs::remove_all(dir);
