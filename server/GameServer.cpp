@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "AdRoutes.h"
+
 namespace zen::server {
 namespace {
 
@@ -64,6 +66,7 @@ GameServer::GameServer(ServerOptions options)
   // A connection kept alive holds a worker, also while the server stops.
   http_->set_keep_alive_timeout(2);
 
+  addAdRoutes(*http_, options_.adPagesDir);
   http_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
     note = RequestNote{SteadyClock::now(), "-", ""};
     // Named before the body is read, so a body refused for its size is logged with its script.

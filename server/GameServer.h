@@ -19,6 +19,7 @@ struct ServerOptions {
   int port = 8135;  // 0 picks a free port
   std::string dbPath = "zenfall-server.sqlite";
   int ratePerMinute = 600;  // per address; 0 turns the limit off
+  std::string adPagesDir;   // the operator's house-advertisement pages; empty: the built-in ones
   // One line per request; stderr when empty.
   std::function<void(const std::string&)> log;
 };

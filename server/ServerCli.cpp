@@ -19,7 +19,7 @@ namespace zen::server {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: zenfall-server [--listen HOST:PORT] [--db FILE] [--rate-limit N]\n"
+    "Usage: zenfall-server [--listen HOST:PORT] [--db FILE] [--rate-limit N] [--ad-pages DIR]\n"
     "       zenfall-server notice add --id ID --url URL --content TEXT [--times N]\n"
     "                                 [--bl1 TEXT] [--bl2 TEXT] [--db FILE]\n"
     "       zenfall-server notice list [--db FILE]\n"
@@ -30,6 +30,7 @@ constexpr const char* kUsage =
     "  --listen HOST:PORT  address to serve on (default 127.0.0.1:8135; port 0 picks a free one)\n"
     "  --db FILE           the server's SQLite database (default zenfall-server.sqlite)\n"
     "  --rate-limit N      requests a minute one address may make (default 600; 0: no limit)\n"
+    "  --ad-pages DIR      house-advertisement pages to serve (default: the built-in ones)\n"
     "  --help              show this help and exit\n"
     "  --version           show the version and exit\n"
     "\n"
@@ -79,7 +80,7 @@ std::string dbOf(const std::map<std::string, std::string>& o) {
 
 int serve(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::map<std::string, std::string> o;
-  if (!readOptions(args, 1, {"--listen", "--db", "--rate-limit"}, o, err)) return 2;
+  if (!readOptions(args, 1, {"--listen", "--db", "--rate-limit", "--ad-pages"}, o, err)) return 2;
   ServerOptions opts;
   if (auto it = o.find("--listen"); it != o.end() && !parseListen(it->second, opts.host, opts.port)) {
     err << "zenfall-server: --listen wants HOST:PORT, not '" << it->second << "'\n";
@@ -94,6 +95,7 @@ int serve(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     opts.ratePerMinute = static_cast<int>(*n);
   }
   opts.dbPath = dbOf(o);
+  if (auto it = o.find("--ad-pages"); it != o.end()) opts.adPagesDir = it->second;
 
   // Stop signals are taken by one waiting thread, never by whichever thread they hit.
   sigset_t stopSignals;

@@ -26,7 +26,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
-#include "services/AdOverlay.h"
+#include "services/Ad2_GameStart.h"
 #include "services/NetInfo.h"
 #include "services/Ranking.h"
 #include "services/Sns.h"
@@ -103,13 +103,9 @@ void Game::load6() { stmapmenu = make<StMapMenu>(this); }
 
 bool Game::gameStartAdDue() const {
   const auto& r = *gamesavedata;
-  const int32_t like = 5 * (r.tweetcount + r.linecount + r.apurihyouka);
-  if (r.gameovercount < 3 - like) return false;
   // The device's own language, not the probed one nor the player's choice.
-  if (Services::device().languageCode() != "ja") return false;
-  for (int d : {3, 11, 14, 17, 19})
-    if (r.playTimes % d == 0) return true;
-  return false;
+  return Ad2_GameStart::due(Services::device().languageCode(), r.gameovercount, r.tweetcount, r.linecount,
+                            r.apurihyouka, r.playTimes);
 }
 
 void Game::loadEND() {

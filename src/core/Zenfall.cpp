@@ -10,11 +10,13 @@
 #include "platform/display/Make.h"
 #include "platform/display/Stage.h"
 #include "platform/web/WebView.h"
+#include "services/Ad2.h"
+#include "services/Ad2_GameStart.h"
 #include "services/Ad300250.h"
-#include "services/AdOverlay.h"
-#include "services/AdSlots.h"
+#include "services/Ad32050.h"
+#include "services/AdIco.h"
+#include "services/AdRequest.h"
 #include "services/Ad_admob.h"
-#include "services/HouseAdView.h"
 
 namespace zen {
 
@@ -115,13 +117,14 @@ void Zenfall::DeleyStart() {
   admob_ = std::make_shared<Ad_admob>(setting("ZENFALL_ADMOB_BANNER_IOS"), setting("ZENFALL_ADMOB_INTERSTITIAL_IOS"),
                                       setting("ZENFALL_ADMOB_BANNER_ANDROID"),
                                       setting("ZENFALL_ADMOB_INTERSTITIAL_ANDROID"));
-  const std::string banner = houseAdUrl(iOSAndroid, "32050");
+  const std::string base = AdRequest::serverBase();
+  const std::string banner = AdRequest::pageAddress(base, iOSAndroid, AdKind::Banner);
   ad = std::make_shared<Ad32050>(st, this, banner, banner, "app_ad/Zenfall", admob_.get());
-  const std::string rect = houseAdUrl(iOSAndroid, "300250");
+  const std::string rect = AdRequest::pageAddress(base, iOSAndroid, AdKind::Rectangle);
   ad300250_ = std::make_shared<Ad300250>(st, this, rect, rect, "app_ad/Zenfall");
   ad2 = std::make_shared<Ad2>(st, this, ad300250_.get());
   ad2_GameStart = std::make_shared<Ad2_GameStart>(st, ad300250_.get());
-  const std::string icon = houseAdUrl(iOSAndroid, "icon");
+  const std::string icon = AdRequest::pageAddress(base, iOSAndroid, AdKind::Icon);
   adIco2 = std::make_shared<AdIco>(st, this, 2, 2, icon, "app_ad/Zenfall", "000", "000");
   adIco1 = std::make_shared<AdIco>(st, this, 2, 1, icon, "app_ad/Zenfall", Const::AppH() == 960 ? "62853a" : "626e2f",
                                    Const::AppH() == 960 ? "626b29" : "4c5631");
@@ -132,8 +135,8 @@ void Zenfall::DeleyStart() {
   co->setY(2 * Scr::ContentY);
   addChild(co);
   co->start();
-  ad2_GameStart->x = Scr::ContentX;
-  ad2_GameStart->y = 2 * Scr::ContentY;
+  ad2_GameStart->setX(Scr::ContentX);
+  ad2_GameStart->setY(2 * Scr::ContentY);
 }
 
 void Zenfall::admobOnInterstitial(std::function<void()> func) {

@@ -17,7 +17,7 @@
 #include "menu/StMapMenu_top.h"
 #include "platform/Services.h"
 #include "platform/display/Make.h"
-#include "services/AdOverlay.h"
+#include "services/Ad2.h"
 #include "title/Title.h"
 #include "toolkit/BlButton.h"
 #include "toolkit/Select1Dialog.h"

@@ -6,7 +6,7 @@
 #include "field/StageMap.h"
 #include "platform/Services.h"
 #include "platform/display/Event.h"
-#include "services/AdSlots.h"
+#include "services/AdIco.h"
 
 namespace zen {
 
@@ -18,10 +18,12 @@ bool StMapMenuVar::iconStripDue() {
 
 void StMapMenuVar::iconStrip(bool on) {
   if (!iconStripDue() || !ga->main || !ga->main->adIco2) return;
+  // At the bottom, at the left edge, without offsets.
   if (on) {
-    ga->main->adIco2->start();
+    ga->main->adIco2->start("d");
+    ga->main->adIco2->adVisibleOn();
   } else {
-    ga->main->adIco2->stop();
+    ga->main->adIco2->adVisibleOff();
   }
 }
 

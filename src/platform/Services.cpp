@@ -9,6 +9,7 @@
 #include "platform/store/DataDir.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/web/DesktopWebView.h"
+#include "platform/web/EngineWebView.h"
 
 namespace zen {
 namespace {
@@ -86,6 +87,9 @@ AdsExtension& Services::ads() {
 std::shared_ptr<WebView> Services::createWebView() {
   auto& r = reg();
   if (r.webViews) return r.webViews();
+  // Headless runs keep the null view, so they are the same with or without a display.
+  if (!headless())
+    if (auto engine = EngineWebView::create()) return engine;
   return DesktopWebView::create();
 }
 

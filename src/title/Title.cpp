@@ -14,9 +14,11 @@
 #include "core/Game.h"
 #include "core/GameSaveData.h"
 #include "core/L.h"
+#include "core/Scr.h"
 #include "core/SeBgm.h"
 #include "core/SoData.h"
 #include "core/Zenfall.h"
+#include "platform/Services.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Random.h"
 #include "platform/display/Event.h"
@@ -25,7 +27,8 @@
 #include "platform/display/MovieClip.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/text/TextField.h"
-#include "services/AdSlots.h"
+#include "services/Ad32050.h"
+#include "services/AdIco.h"
 #include "services/NetInfo.h"
 #include "services/Ranking.h"
 #include "services/Sns.h"
@@ -41,6 +44,14 @@ namespace zen {
 namespace {
 
 constexpr int32_t kHeroX = 304, kHeroY = 300;
+
+// The one-icon strip at the top menu's content point (30, 650 + PGamenH), in screen pixels.
+void showIconStrip(Game* ga) {
+  if (!ga->main || !ga->main->adIco1) return;
+  const double cx = ga->co ? ga->co->x() : Scr::ContentX, cy = ga->co ? ga->co->y() : 2 * Scr::ContentY;
+  ga->main->adIco1->start("u", (650 + Const::PGamenH()) * Scr::ContentScale + cy, 30 * Scr::ContentScale + cx);
+  ga->main->adIco1->adVisibleOn();
+}
 constexpr int32_t kPanelVariants = 6;
 
 std::shared_ptr<TextField> clipField(const MovieClip& clip, const std::string& name) {
@@ -108,7 +119,8 @@ void Title::title_var() {
 void Title::start(bool fromEndGame) {
   ga->addChild(std::static_pointer_cast<Title>(self()));
   if (ga->co) ga->co->YZurasi("d");
-  if (ga->main && ga->main->ad) ga->main->ad->start();
+  // The banner at the bottom; after a run on a Japanese device its page comes late.
+  if (ga->main && ga->main->ad) ga->main->ad->start("d", fromEndGame && Services::device().languageCode() == "ja");
   ga->sebgm->bgmstartf(0);
   if (!fromEndGame)
     adIco1On();
@@ -255,13 +267,13 @@ void Title::EEFStop() { removeEventListener(Event::ENTER_FRAME, this, &Title::EE
 
 void Title::adIco1On() {
   tadIco1VisiOffSettei = true;
-  if (ga->main && ga->main->adIco1) ga->main->adIco1->start();
+  showIconStrip(ga);
 }
 
 void Title::start_top() {
   addEventListener(MouseEvent::MOUSE_UP, this, &Title::topMMU);
   for (auto* b : {&startButton, &playerinfoButton, &rankinguButton, &optionButton}) addChild(*b);
-  if (tadIco1VisiOffSettei && ga->main && ga->main->adIco1) ga->main->adIco1->start();
+  if (tadIco1VisiOffSettei) showIconStrip(ga);
   screen_ = Screen::Top;
 }
 
@@ -297,7 +309,7 @@ void Title::topMMU(MouseEvent& e) {
 bool Title::onPlatform1() const { return !ga->main || ga->main->iOSAndroid == 1; }
 
 void Title::icoHide() {
-  if (ga->main && ga->main->adIco1) ga->main->adIco1->stop();
+  if (ga->main && ga->main->adIco1) ga->main->adIco1->adVisibleOff();
 }
 
 void Title::start_ranking() {
@@ -407,7 +419,8 @@ void Title::end() {
   if (auto* p = parent()) p->removeChild(this);
   if (ga->title.get() == this) ga->title.reset();
   if (ga->co) ga->co->YZurasi("u");
-  if (ga->main && ga->main->ad) ga->main->ad->start();
+  // During the run the banner sits over the top band.
+  if (ga->main && ga->main->ad) ga->main->ad->start("u", true);
   icoHide();
   screen_ = Screen::None;
 }

@@ -17,7 +17,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Shape.h"
 #include "platform/text/TextField.h"
-#include "services/AdSlots.h"
+#include "services/AdIco.h"
 #include "title/PlayerSelectLayout.h"
 #include "title/Title.h"
 #include "title/Title_texts.h"

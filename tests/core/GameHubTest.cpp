@@ -10,6 +10,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/MovieClip.h"
 #include "platform/text/TextField.h"
+#include "services/Ad2_GameStart.h"
 #include "toolkit/Tool_Text.h"
 #include "platform/web/UrlOpener.h"
 #include "services/Sns.h"
@@ -108,8 +109,15 @@ TEST_F(GameHubTest, LaunchesAreCountedAndTheAdvertisementHoldsTheTitleBack) {
   ASSERT_TRUE(game() && game()->title);
   EXPECT_FALSE(titleShown());  // behind the game-start advertisement
   EXPECT_EQ(flushed("playTimes"), StoreValue(int32_t{4}));
-  tick();  // no page to show: it closes on the next frame
+  tick(5);
+  EXPECT_FALSE(titleShown());  // it waits for the player, not for a page
+  ASSERT_TRUE(root->ad2_GameStart->stage());
+  // A release on its close button, still transparent, closes it and starts the title.
+  const Point close = centreOf(*root->ad2_GameStart->CloseBl);
+  press(close);
+  release(close);
   EXPECT_TRUE(titleShown());
+  EXPECT_FALSE(root->ad2_GameStart->stage());
 
   relaunch();
   tick(33);

@@ -4,7 +4,7 @@
 
 #include "core/AppLaunch.h"
 #include "platform/display/Bitmap.h"
-#include "services/AdOverlay.h"
+#include "services/Ad2_GameStart.h"
 
 using namespace zen;
 using zen::test::AppLaunch;
@@ -218,8 +218,8 @@ TEST_F(ContentTest, ContentSitsAtItsScaleAndOffsetsAndShiftsForTheBanner) {
   EXPECT_DOUBLE_EQ(co.scaleY(), Scr::ContentScale);
   EXPECT_DOUBLE_EQ(co.x(), Scr::ContentX);
   EXPECT_DOUBLE_EQ(co.y(), 80);  // twice the status bar
-  EXPECT_DOUBLE_EQ(root->ad2_GameStart->x, Scr::ContentX);
-  EXPECT_DOUBLE_EQ(root->ad2_GameStart->y, 80);
+  EXPECT_DOUBLE_EQ(root->ad2_GameStart->x(), Scr::ContentX);
+  EXPECT_DOUBLE_EQ(root->ad2_GameStart->y(), 80);
   ASSERT_EQ(Content::verticalSurplus(), 56);
   struct Step {
     const char* umd;

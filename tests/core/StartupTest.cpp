@@ -5,8 +5,10 @@
 #include "core/GData.h"
 #include "core/GameSaveData.h"
 #include "platform/web/DesktopWebView.h"
-#include "services/AdOverlay.h"
-#include "services/AdSlots.h"
+#include "services/Ad2.h"
+#include "services/Ad2_GameStart.h"
+#include "services/Ad32050.h"
+#include "services/AdIco.h"
 #include "title/Title.h"
 
 using namespace zen;

@@ -57,6 +57,7 @@ TEST(GameRun, ANewRunWithAChosenHeroIsPlayedLeftAndContinued) {
                                   << "1190 down 530 140\n1191 up 530 140\n"  // MENU
                                   << "1220 down 320 725\n1221 up 320 725\n"  // TITLE
                                   << "1245 down 320 360\n1246 up 320 360\n"  // yes
+                                  << "1290 down 71 163\n1291 up 71 163\n"  // close the post-run overlay
                                   << "1300 down 435 510\n1301 up 435 510\n"  // GAME START
                                   << "1320 down 435 650\n1321 up 435 650\n";  // CONTINUE
   const std::string title = (dir / "title.png").string(), select = (dir / "select.png").string(),
@@ -68,12 +69,14 @@ TEST(GameRun, ANewRunWithAChosenHeroIsPlayedLeftAndContinued) {
                           "--screenshot-at", "1419:" + field, "--screenshot-at", "950:" + won},
                          zen::makeGameRoot);
   EXPECT_EQ(rc, 0);
-  // The title's meadow at the bottom edge, dimmed under the character select; back on the
-  // title, then the field, whose status panel covers the bottom.
-  const uint32_t meadow = pixelAt(title, 4, 955);
+  // The title's meadow just above the banner's band (black headless, with no house page),
+  // dimmed under the character select; back on the title, then the field, whose status panel
+  // covers the bottom while the banner sits at the top.
+  const uint32_t meadow = pixelAt(title, 250, 845);
   EXPECT_GT((meadow >> 8) & 0xFF, (meadow >> 16) & 0xFF) << std::hex << meadow;
-  EXPECT_FALSE(near(pixelAt(select, 4, 955), meadow, 12)) << std::hex << pixelAt(select, 4, 955);
-  EXPECT_TRUE(near(pixelAt(back, 4, 955), meadow, 12)) << std::hex << pixelAt(back, 4, 955);
+  EXPECT_EQ(pixelAt(title, 4, 955), 0x000000u) << std::hex << pixelAt(title, 4, 955);
+  EXPECT_FALSE(near(pixelAt(select, 250, 845), meadow, 12)) << std::hex << pixelAt(select, 250, 845);
+  EXPECT_TRUE(near(pixelAt(back, 250, 845), meadow, 12)) << std::hex << pixelAt(back, 250, 845);
   EXPECT_FALSE(near(pixelAt(field, 4, 955), meadow, 40)) << std::hex << pixelAt(field, 4, 955);
 
   auto save = zen::SqliteStore::open("sodata", (dir / "save").string());

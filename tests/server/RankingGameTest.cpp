@@ -14,6 +14,7 @@
 #include "field/StageMap.h"
 #include "field/Tyutoriaru.h"
 #include "platform/net/CurlHttpClient.h"
+#include "services/Ad2.h"
 #include "services/Ranking.h"
 #include "services/RankingAndroid.h"
 #include "services/RankingAndroidRead.h"
@@ -95,6 +96,8 @@ class RankingGame : public test::FieldScreen {
     tf.caretToEnd();
     while (!tf.text().empty()) tf.backspace();
     tf.insertText(name);
+    // Back on the title after the run, the post-run overlay covers the dialog until closed.
+    if (root->ad2 && root->ad2->parent()) tapOn(*root->ad2->CloseSp);
     tapOn(*entry->okButton());
     ASSERT_TRUE(tickUntil([&] { return bool(top<Select1Dialog>()); }));
     tapOn(*top<Select1Dialog>()->button());

@@ -4,6 +4,7 @@
 #include "platform/base/TickHooks.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
+#include "platform/web/WebLayer.h"
 
 namespace zen {
 
@@ -14,14 +15,20 @@ void StageDriver::tick() {
   stage_->tick();
 }
 
+// Web views float above the stage: what lands on one is theirs.
 void StageDriver::pointerDown(double x, double y) {
+  if (WebLayer::pointer(WebLayer::Pointer::Down, x, y)) return;
   if (InteractiveObject* f = stage_->focus(); f && stage_->hitTarget(x, y) != f)
     stage_->setFocus(nullptr);
   stage_->pointerDown(x, y);
 }
 
-void StageDriver::pointerMove(double x, double y) { stage_->pointerMove(x, y); }
-void StageDriver::pointerUp(double x, double y) { stage_->pointerUp(x, y); }
+void StageDriver::pointerMove(double x, double y) {
+  if (!WebLayer::pointer(WebLayer::Pointer::Move, x, y)) stage_->pointerMove(x, y);
+}
+void StageDriver::pointerUp(double x, double y) {
+  if (!WebLayer::pointer(WebLayer::Pointer::Up, x, y)) stage_->pointerUp(x, y);
+}
 
 // The device facts carry the same state for services that listen there rather than on
 // the stage.

@@ -15,6 +15,7 @@
 #include "platform/display/Graphics.h"
 #include "platform/display/Stage.h"
 #include "platform/render/PixelOps.h"
+#include "platform/web/WebLayer.h"
 #include "platform/render/RenderCache.h"
 
 namespace zen {
@@ -786,6 +787,7 @@ void Renderer::renderStage(const Stage& stage, cairo_surface_t* target, const Ma
                  {0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)},
                  false};
   for (const auto& ch : stage.children()) impl_->node(*ch, base, ColorTransform{}, t, false, BlendMode::Normal);
+  WebLayer::paint(cr.get(), base);
   cr.reset();
   cairo_surface_flush(target);
   impl_->endFrame();

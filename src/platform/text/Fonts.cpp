@@ -164,9 +164,18 @@ PangoContext* Fonts::context(AntiAlias aa) { return state().contexts[aa == AntiA
 #if defined(__SANITIZE_ADDRESS__)
 // Fontconfig and Pango keep their pattern and font-set caches for the life of the process
 // in forms the leak checker cannot follow (offset-encoded pointers, a worker thread's
-// results). They are the libraries' own caches, not leaks of ours.
+// results). They are the libraries' own caches, not leaks of ours. The web engine's toolkit
+// (GLib, GTK, WebKit) likewise keeps what it allocates until the process ends.
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig.so\n"
-         "leak:libpangoft2-1.0.so\n";
+         "leak:libpangoft2-1.0.so\n"
+         "leak:libglib-2.0.so\n"
+         "leak:libgobject-2.0.so\n"
+         "leak:libgio-2.0.so\n"
+         "leak:libgtk-3.so\n"
+         "leak:libgdk-3.so\n"
+         "leak:libwebkit2gtk-4.1.so\n"
+         "leak:libjavascriptcoregtk-4.1.so\n"
+         "leak:libdbus-1.so\n";
 }
 #endif

@@ -35,15 +35,12 @@ void DesktopWebView::failLater() {
 
 void DesktopWebView::stop() { ++loadGeneration_; }
 
-bool DesktopWebView::drawViewPortToImage(Image& image) {
-  if (disposed_ || viewport_.width <= 0 || viewport_.height <= 0) return false;
-  image = Image(viewport_.width, viewport_.height, 0xFFFFFFFF);
-  return true;
-}
+// Nothing is ever drawn: the stage shows what lies beneath, and a probe finds no picture.
+bool DesktopWebView::drawViewPortToImage(Image&) { return false; }
 
 void DesktopWebView::dispose() {
+  setOnStage(false);
   disposed_ = true;
-  onStage_ = false;
   ++loadGeneration_;
   onError = nullptr;
   onLocationChanging = nullptr;

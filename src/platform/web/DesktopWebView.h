@@ -7,7 +7,7 @@ namespace zen {
 
 // The desktop has no web engine: every load fails with a load error on the next tick, so each
 // caller takes its failure path (a blank slot, a fallback advertisement, the language probe
-// going on without the browser's language). Drawing gives a blank viewport.
+// going on without the browser's language). It draws nothing.
 class DesktopWebView : public ViewState, public std::enable_shared_from_this<DesktopWebView> {
  public:
   static std::shared_ptr<DesktopWebView> create() { return std::shared_ptr<DesktopWebView>(new DesktopWebView()); }
@@ -18,6 +18,7 @@ class DesktopWebView : public ViewState, public std::enable_shared_from_this<Des
   void stop() override;
   bool drawViewPortToImage(Image& image) override;
   void dispose() override;
+  bool hasEngine() const override { return false; }
 
  private:
   DesktopWebView() = default;

@@ -24,7 +24,21 @@ class FakeWebView : public ViewState {
   void loadString(const std::string& html) override;
   void stop() override { ++stops; }
   bool drawViewPortToImage(Image& image) override;
-  void dispose() override { disposed_ = true; onStage_ = false; }
+  void dispose() override {
+    setOnStage(false);
+    disposed_ = true;
+  }
+  // Pointer events the stage forwarded, in viewport pixels.
+  struct PointerEvent {
+    PointerKind kind;
+    double x, y;
+  };
+  std::vector<PointerEvent> pointerEvents;
+  void pointer(PointerKind kind, double x, double y) override { pointerEvents.push_back({kind, x, y}); }
+  // A scripted page covers nothing unless the test says so: it is not painted over the stage
+  // and taps go to the stage beneath.
+  bool takesPointer = false;
+  bool hasEngine() const override { return takesPointer; }
 
   void setTitle(const std::string& t) { title_ = t; }
   // Each returns whether the listener cancelled the default.

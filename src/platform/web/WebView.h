@@ -41,6 +41,13 @@ class WebView {
   // Releases the view; it sends no more events and ignores further calls.
   virtual void dispose() = 0;
 
+  // A pointer event inside the viewport, in viewport pixels (the stage forwards them).
+  enum class PointerKind { Down, Move, Up };
+  virtual void pointer(PointerKind kind, double x, double y) { (void)kind, (void)x, (void)y; }
+  // False for a view without an engine (or a scripted one): it neither covers the stage nor
+  // takes its pointer.
+  virtual bool hasEngine() const { return true; }
+
   std::function<void(WebViewEvent&)> onError;
   std::function<void(WebViewEvent&)> onLocationChanging;  // cancellable: the move does not happen
   std::function<void(WebViewEvent&)> onLocationChange;    // cancellable

@@ -60,14 +60,13 @@ TEST(DesktopWebView, AHandlerMayDisposeTheViewAsTheLanguageProbeDoes) {
   EXPECT_EQ(calls, 1);
 }
 
-TEST(DesktopWebView, DrawsABlankViewport) {
+TEST(DesktopWebView, DrawsNothingSoAProbeFindsNoPicture) {
   auto view = DesktopWebView::create();
-  Image img;
+  Image img(3, 3, 0xFF123456);
   EXPECT_FALSE(view->drawViewPortToImage(img));  // no viewport yet
   view->setViewport({10, 20, 64, 10});
-  ASSERT_TRUE(view->drawViewPortToImage(img));
-  EXPECT_EQ(img.width, 64);
-  EXPECT_EQ(img.height, 10);
+  EXPECT_FALSE(view->drawViewPortToImage(img));
+  EXPECT_EQ(img.width, 3);  // left as it was
 }
 
 TEST(FakeWebView, CancellableEventsReportTheListenersChoice) {

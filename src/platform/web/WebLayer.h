@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+
+#include "platform/display/Matrix.h"
+
+extern "C" {
+typedef struct _cairo cairo_t;
+}
+
+namespace zen {
+
+class WebView;
+
+// The web views on the stage float above the whole display tree, the latest put on it on
+// top: the renderer paints them over each frame, and a pointer press inside one goes to that
+// view (with the moves and the release that follow it) instead of to the stage.
+class WebLayer {
+ public:
+  enum class Pointer { Down, Move, Up };
+
+  static void add(WebView* view);
+  static void remove(WebView* view);
+  static const std::vector<WebView*>& views();
+
+  // Over what cr holds, through base (stage pixels to target pixels).
+  static void paint(cairo_t* cr, const Matrix& base);
+  // Stage coordinates; true when a view took the event.
+  static bool pointer(Pointer kind, double x, double y);
+};
+
+}  // namespace zen

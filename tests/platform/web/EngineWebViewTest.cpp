@@ -1,0 +1,173 @@
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "core/AppLaunch.h"
+#include "platform/render/Renderer.h"
+#include "platform/web/EngineWebView.h"
+#include "platform/web/UrlOpener.h"
+#include "platform/web/WebLayer.h"
+#include "services/Ad2.h"
+#include "services/Ad2_GameStart.h"
+#include "services/Ad300250.h"
+#include "services/Ad32050.h"
+#include "services/AdProbe.h"
+#include "support/TestServer.h"
+#include "toolkit/BlButton.h"
+
+namespace zen::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A virtual X display of our own for the life of the object, on a number the server picks.
+class Xvfb {
+ public:
+  Xvfb() {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(fds[0]);
+      int devnull = open("/dev/null", O_WRONLY);
+      dup2(devnull, 1);
+      dup2(devnull, 2);
+      const std::string fd = std::to_string(fds[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+             "-noreset", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    if (pid_ < 0) {
+      close(fds[0]);
+      return;
+    }
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    for (int waited = 0; waited < 100 && number.find('\n') == std::string::npos; ++waited) {
+      if (poll(&p, 1, 100) <= 0) continue;
+      char buf[16];
+      const ssize_t n = read(fds[0], buf, sizeof buf);
+      if (n <= 0) break;
+      number.append(buf, std::size_t(n));
+    }
+    close(fds[0]);
+    if (number.find('\n') != std::string::npos) display_ = ":" + number.substr(0, number.find('\n'));
+  }
+  ~Xvfb() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  const std::string& display() const { return display_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
+bool near(uint32_t a, uint32_t b, int tol) {
+  for (int sh : {16, 8, 0})
+    if (std::abs(int((a >> sh) & 0xFF) - int((b >> sh) & 0xFF)) > tol) return false;
+  return true;
+}
+
+// The whole game with the real engine on a virtual display, its house pages from a real
+// server: the banner under the title, the rectangle in both overlays, a tap on the banner.
+class EngineRun : public AppLaunch {
+ protected:
+  void SetUp() override {
+    AppLaunch::SetUp();
+    Clock::useSystem();
+  }
+  void TearDown() override {
+    AppLaunch::TearDown();
+    unsetenv("ZENFALL_AD_SERVER");
+  }
+  // Frames, with the wall clock running for the page's processes, until done() or about 15 s.
+  template <class F>
+  bool tickUntil(F done) {
+    for (int i = 0; i < 500; ++i) {
+      tick();
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    }
+    return false;
+  }
+  // The house page is up: the night sky at its left edge (the engine's own empty view is grey).
+  static bool painted(WebView& v, AdKind kind) {
+    Image img;
+    if (!v.drawViewPortToImage(img) || AdProbe::pageEmpty(img, kind)) return false;
+    const uint32_t c = img.at(8, img.height / 3);
+    return int(c & 0xFF) > int((c >> 16) & 0xFF) + 20;
+  }
+  // A screenshot of the stage as the window shows it, written where ZEN_AD_SHOTS says.
+  Image shot(const std::string& name) {
+    Renderer r;
+    Image img = r.renderToImage(*stage);
+    if (const char* dir = std::getenv("ZEN_AD_SHOTS")) Renderer::writePng(img, (fs::path(dir) / name).string());
+    return img;
+  }
+};
+
+TEST_F(EngineRun, HouseBannerAndRectangleFromALocalServer) {
+  Xvfb x;
+  if (x.display().empty()) GTEST_SKIP() << "Xvfb cannot start here";
+  setenv("DISPLAY", x.display().c_str(), 1);
+  ASSERT_TRUE(EngineWebView::available());
+  TestServer server;
+  ASSERT_TRUE(server.running());
+  setenv("ZENFALL_AD_SERVER", (server.host() + "/").c_str(), 1);
+  auto opener = std::make_shared<RecordingUrlOpener>();
+  Services::setUrlOpener(opener);
+  Services::setWebViewFactory([] { return std::shared_ptr<WebView>(EngineWebView::create()); });
+  fakeWebViews = false;
+  launchToTitle();
+  ASSERT_TRUE(root->ad && game() && game()->title);
+
+  WebView& banner = root->ad->webView();
+  ASSERT_TRUE(tickUntil([&] { return painted(banner, AdKind::Banner); })) << "the banner never painted";
+  EXPECT_TRUE(banner.onStage());
+  EXPECT_EQ(banner.viewport(), (WebViewport{0, 860, 640, 100}));
+  Image title = shot("title_banner.png");
+  // The page's night blue over the bottom band, where the headless run shows black.
+  const uint32_t sky = title.at(8, 860 + 33);
+  EXPECT_GT(int(sky & 0xFF), int((sky >> 16) & 0xFF) + 20) << std::hex << sky;
+
+  // The post-run overlay shows the preloaded rectangle.
+  int closed = 0;
+  root->ad2->start([&] { ++closed; });
+  WebView& rect = *WebLayer::views().back();
+  ASSERT_TRUE(tickUntil([&] { return painted(rect, AdKind::Rectangle); })) << "the rectangle never painted";
+  const WebViewport rv = rect.viewport();
+  Image overlay = shot("post_run_overlay.png");
+  EXPECT_FALSE(near(overlay.at(rv.x + 300, rv.y + 250), 0x000003, 2));
+  // The dimming beside it: the title shows through at a third of its brightness.
+  for (int sh : {16, 8, 0})
+    EXPECT_LT(int((overlay.at(4, 500) >> sh) & 0xFF), int((title.at(4, 500) >> sh) & 0xFF) / 2 + 2);
+  root->ad2->close();
+  EXPECT_EQ(closed, 1);
+
+  root->ad2_GameStart->start([] {});
+  ASSERT_TRUE(tickUntil([&] { return root->ad2_GameStart->CloseBl->alpha() >= 1 && painted(rect, AdKind::Rectangle); }));
+  shot("launch_overlay.png");
+  root->ad2_GameStart->close();
+
+  // A tap on the banner leads out of its page: the system is asked to open the link.
+  driver->pointerDown(320, 910);
+  driver->pointerUp(320, 910);
+  ASSERT_TRUE(tickUntil([&] { return !opener->opened.empty(); })) << "the tap opened nothing";
+  EXPECT_EQ(opener->opened[0].url, server.host() + "/app_ad/house/leaderboard.html?l=ja");
+  EXPECT_TRUE(opener->opened[0].newWindow);
+}
+
+}  // namespace
+}  // namespace zen::test
