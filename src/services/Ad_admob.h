@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -34,7 +35,7 @@ class Ad_admob {
   std::function<void()> iniErrorFunc;
 
  private:
-  AdsExtension& ads_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   BannerPlace place() const { return adPosi.value_or(BannerPlace::Bottom); }
 };
 
