@@ -96,8 +96,6 @@ class RankingGame : public test::FieldScreen {
     tf.caretToEnd();
     while (!tf.text().empty()) tf.backspace();
     tf.insertText(name);
-    // Back on the title after the run, the post-run overlay covers the dialog until closed.
-    if (root->ad2 && root->ad2->parent()) tapOn(*root->ad2->CloseSp);
     tapOn(*entry->okButton());
     ASSERT_TRUE(tickUntil([&] { return bool(top<Select1Dialog>()); }));
     tapOn(*top<Select1Dialog>()->button());
@@ -146,6 +144,9 @@ TEST_F(RankingGame, ARunRegisteredAndReadBackOnBothTabs) {
   // Back to the title, then the normal board through the board choice.
   tapOn(*game()->gameover->titleBl);
   ASSERT_FALSE(game()->gameover);
+  // The post-run overlay covers the title until it is closed.
+  ASSERT_TRUE(root->ad2 && root->ad2->parent());
+  tapOn(*root->ad2->CloseSp);
   game()->ranking->Open(nullptr);
   auto choice = top<SelectDialog>();
   ASSERT_TRUE(choice);
