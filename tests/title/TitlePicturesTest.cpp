@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "core/L.h"
@@ -21,6 +22,7 @@ struct Look {
   const char* lang;
   int32_t height;
 };
+void PrintTo(const Look& l, std::ostream* os) { *os << l.lang << " " << l.height; }
 
 class TitlePictures : public TitleScreen, public ::testing::WithParamInterface<Look> {
  protected:
