@@ -1,5 +1,8 @@
 #include "services/GameFeat.h"
 
+#include <cstdlib>
+
+#include "core/Zenfall.h"
 #include "platform/Services.h"
 #include "platform/base/Trace.h"
 #include "services/InfoOSData.h"
@@ -18,6 +21,29 @@ bool asBool(const ExtValue& v) {
 }  // namespace
 
 bool GameFeat::offerWallExists() { return InfoOSData::onAndroid(); }
+
+namespace {
+std::unique_ptr<GameFeat>& titleSlot() {
+  static std::unique_ptr<GameFeat> bridge;
+  return bridge;
+}
+std::string setting(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? v : "";
+}
+}  // namespace
+
+GameFeat& GameFeat::titleBridge() {
+  auto& b = titleSlot();
+  if (!b) {
+    b = std::make_unique<GameFeat>(Zenfall::language == "ja");
+    const bool ok = b->init(setting("ZENFALL_GAMEFEAT_ID_IOS"), setting("ZENFALL_GAMEFEAT_ID_ANDROID"));
+    Trace::line(std::string("GameFeat init: ") + (ok ? "true" : "false"));
+  }
+  return *b;
+}
+
+void GameFeat::resetForTest() { titleSlot().reset(); }
 
 GameFeat::GameFeat(bool on) : on_(on) {
   if (!on_) return;

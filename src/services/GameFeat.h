@@ -25,6 +25,11 @@ class GameFeat {
 
   // Whether an offer wall can open on this system at all.
   static bool offerWallExists();
+  // The title screen's one bridge for the whole process: made on the first call, active only
+  // when the game's language is Japanese, and set up once with the offer wall's two ids (the
+  // settings ZENFALL_GAMEFEAT_ID_IOS and ZENFALL_GAMEFEAT_ID_ANDROID).
+  static GameFeat& titleBridge();
+  static void resetForTest();
 
  private:
   std::shared_ptr<ExtensionContext> _context;

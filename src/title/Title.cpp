@@ -29,6 +29,8 @@
 #include "platform/text/TextField.h"
 #include "services/Ad32050.h"
 #include "services/AdIco.h"
+#include "services/Ad_GameFeat.h"
+#include "services/GameFeat.h"
 #include "services/NetInfo.h"
 #include "services/Ranking.h"
 #include "services/Sns.h"
@@ -273,6 +275,10 @@ void Title::adIco1On() {
 void Title::start_top() {
   addEventListener(MouseEvent::MOUSE_UP, this, &Title::topMMU);
   for (auto* b : {&startButton, &playerinfoButton, &rankinguButton, &optionButton}) addChild(*b);
+  if (!gameFeatButton) gameFeatButton = make<Ad_GameFeat>(Zenfall::st, 76, &GameFeat::titleBridge());
+  gameFeatButton->place(Ad_GameFeat::placement(Zenfall::language, GameFeat::offerWallExists(),
+                                               ga->gamesavedata->gameovercount, Const::PGamenH()));
+  addChild(gameFeatButton);
   if (tadIco1VisiOffSettei) showIconStrip(ga);
   screen_ = Screen::Top;
 }
@@ -280,6 +286,7 @@ void Title::start_top() {
 void Title::end_top() {
   removeEventListener(MouseEvent::MOUSE_UP, this, &Title::topMMU);
   for (auto* b : {&startButton, &playerinfoButton, &rankinguButton, &optionButton}) removeChild(*b);
+  if (gameFeatButton) removeChild(gameFeatButton);
 }
 
 void Title::topMMU(MouseEvent& e) {

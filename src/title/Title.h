@@ -9,6 +9,7 @@
 
 namespace zen {
 
+class Ad_GameFeat;
 class BitmapData;
 class BlButton;
 class DisplayObject;
@@ -48,6 +49,7 @@ class Title : public TitleVar {
   Screen screen() const { return screen_; }
 
   std::shared_ptr<BlButton> startButton, playerinfoButton, rankinguButton, optionButton, backButton;
+  std::shared_ptr<Ad_GameFeat> gameFeatButton;  // the offer wall; hidden where none opens
   std::shared_ptr<BlButton> hazimekaraButton, tudukikaraButton;
   std::shared_ptr<BlButton> nomarumodeButton, hardmodeButton;
   std::array<std::shared_ptr<BlButton>, 16> tHerosButton;

@@ -131,6 +131,23 @@ TEST_F(Bridges, TheOfferWallIsCalledOnlyOnAndroidWhenActive) {
   EXPECT_TRUE(GameFeat::offerWallExists());
 }
 
+TEST_F(Bridges, TheTitlesBridgeIsMadeAndSetUpOncePerProcess) {
+  for (const char* lang : {"ja", "en"}) {
+    GameFeat::resetForTest();
+    onAndroid();
+    install();
+    ext->add(GameFeat::kExtensionId, [](const std::string&, const std::vector<ExtValue>&) { return ExtValue{true}; });
+    Zenfall::language = lang;
+    TraceCapture trace;
+    GameFeat& first = GameFeat::titleBridge();
+    EXPECT_EQ(&GameFeat::titleBridge(), &first);
+    const bool ja = std::string(lang) == "ja";
+    EXPECT_EQ(ext->calls.size(), ja ? 1u : 0u) << lang;  // one init; none outside Japanese
+    EXPECT_TRUE(trace.contains(ja ? "GameFeat init: true" : "GameFeat init: false")) << lang;
+  }
+  GameFeat::resetForTest();
+}
+
 TEST_F(Bridges, TheOfferWallButtonShowsOnlyWhereAWallOpens) {
   struct Case {
     const char* lang;
