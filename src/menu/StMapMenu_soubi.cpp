@@ -292,7 +292,7 @@ void StMapMenu_soubi::MMU(MouseEvent& e) {
       par->top->startf();
     } else {
       // The results screen shows the gold left after what was bought here.
-      if (ga->gameover && ga->gameover->gtxt) ga->gameover->gtxt->setText(GameOverTexts::money(ga->gdata->g));
+      if (ga->gameover && ga->gameover->gtxt) ga->gameover->gtxt->setText(GameOverTexts::moneyAfterEquip(ga->gdata->g));
       par->end3Func();
     }
     list->listFormat();

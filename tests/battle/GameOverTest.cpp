@@ -334,7 +334,7 @@ TEST_F(GameOverTest, EquipmentOpensOverTheResultsScreenAndBackReturnsToIt) {
   gd().g -= 300;  // as a purchase on the page leaves it
   press(*menu.soubi->backButton);
   EXPECT_FALSE(menu.parent());
-  EXPECT_EQ(go().gtxt->text(), GameOverTexts::money(gd().g));
+  EXPECT_EQ(go().gtxt->text(), GameOverTexts::moneyAfterEquip(gd().g));
   ASSERT_TRUE(game()->gameover);
   EXPECT_EQ(go().parent(), game());
   EXPECT_TRUE(map().visible());  // the frozen field behind the results screen again
