@@ -21,10 +21,7 @@ class DangerWarningTest : public FieldScreen {
  protected:
   // A new run that walks into the middle of a block far above the hero's level.
   void inDangerousBlock(int32_t block) {
-    newRun();
-    game()->tyu->dataV = {1, 0, 0, 0};
-    game()->tyu->sodataFunc(1);
-    ticksUntilLoaded();
+    walkingRun({1, 0, 0, 0});
     auto& m = map();
     for (int32_t row = 0; row < StageMapVar::GridRows; ++row)
       for (int32_t col = 0; col < StageMapVar::GridColumns; ++col) {

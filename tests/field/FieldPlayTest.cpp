@@ -25,10 +25,7 @@ namespace {
 class FieldPlayTest : public FieldScreen {
  protected:
   void walking() {
-    newRun();
-    game()->tyu->dataV = {1, 1, 1, 1};
-    game()->tyu->sodataFunc(1);
-    ticksUntilLoaded();
+    walkingRun();
     ASSERT_TRUE(walkingOn());
   }
   bool walkingOn() { return map().hasListener(Event::ENTER_FRAME, &map(), &StageMap::MapEEF); }

@@ -27,12 +27,7 @@ namespace {
 
 class FieldReturnTest : public FieldScreen {
  protected:
-  void walking() {
-    newRun();
-    game()->tyu->dataV = {1, 1, 1, 1};
-    game()->tyu->sodataFunc(1);
-    ticksUntilLoaded();
-  }
+  void walking() { walkingRun(); }
   // The pixels of every cell picture of a block, in grid order.
   std::vector<std::vector<uint32_t>> blockPixels(int32_t block) {
     std::vector<std::vector<uint32_t>> out;

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "core/AppLaunch.h"
 #include "core/GData.h"
 #include "field/StageMap.h"
 #include "field/StageMapLoadSp.h"
+#include "field/Tyutoriaru.h"
 #include "platform/display/Event.h"
 #include "platform/display/EventDispatcher.h"
 #include "title/Title.h"
@@ -36,6 +38,13 @@ class FieldScreen : public AppLaunch {
     const Point p = centreOf(o);
     stage->pointerDown(p.x, p.y);
     stage->pointerUp(p.x, p.y);
+  }
+  // A new run on the map with these tutorial pages already seen, its first load done.
+  void walkingRun(std::vector<int32_t> pagesSeen = {1, 1, 1, 1}) {
+    newRun();
+    game()->tyu->dataV = std::move(pagesSeen);
+    game()->tyu->sodataFunc(1);
+    ticksUntilLoaded();
   }
   // Frames of the loader until it hands over (at most limit).
   int32_t ticksUntilLoaded(int32_t limit = 60) {
