@@ -65,9 +65,13 @@ StMapMenu_soubiList::StMapMenu_soubiList(Game* g, StMapMenu_soubi* p) : ga(g), p
   const int32_t h = Const::AppH();
   backkuroA = AssetRegistry::instance().clip("backkuroAmc");
   if (!backkuroA) backkuroA = make<MovieClip>();
+  // The battle's translucent cover, stretched over the room under the top line.
   backkuroA->setY(100);
-  backkuroA->setCacheAsBitmap(true);
-  backkuroA->setScrollRect(Rect{0, 0, 640, double(h - 100)});
+  const Rect cover = backkuroA->getRect(backkuroA.get());
+  if (cover.width > 0 && cover.height > 0) {
+    backkuroA->setScaleX(640 / cover.width);
+    backkuroA->setScaleY((h - 100) / cover.height);
+  }
   addChild(backkuroA);
   // Rows pass under the header and the bottom frame, never above the top line at 100.
   rowsClip_ = make<Sprite>();

@@ -11,18 +11,6 @@ namespace zen {
 
 namespace {
 
-// The lists' dark backdrop: 640 wide and tall enough for the tall screen; the list layer
-// places it and cuts it to the room under the top line.
-std::shared_ptr<MovieClip> backkuroA() {
-  auto s = make<Shape>();
-  s->graphics().beginFill(0x05060C, 1);
-  s->graphics().drawRect(0, 0, 640, 1080);
-  s->graphics().endFill();
-  auto mc = make<MovieClip>();
-  mc->setFrames({{{s}, ""}});
-  return mc;
-}
-
 // The header of a list (150 high from its top line) and its bottom frame `dwaku` (120 high),
 // both bands of the window blue with a white and a gold rule towards the rows.
 std::shared_ptr<Shape> band(double h, bool ruleAtBottom) {
@@ -64,7 +52,6 @@ void EquipAssets::registerAll(AssetRegistry& registry) {
   registry.addPicture("menulistakusebackpng", [](std::string_view) { return equip_art::listAkuseBack(); });
   registry.addPicture("menusoubislotBpng", [](std::string_view) { return equip_art::slotBukiBougu(); });
   registry.addPicture("menusoubislotApng", [](std::string_view) { return equip_art::slotAkuse(); });
-  registry.addClip("backkuroAmc", [](std::string_view) { return backkuroA(); });
   registry.addClip("menulistsmc", [](std::string_view) { return menulists(); });
 }
 
