@@ -34,14 +34,6 @@ void band(PixelCanvas& c, int x, int y, int w, int h, uint32_t base) {
   c.hline(x, x + w - 1, y + h - 1, Palette::darken(base, 0.4));
 }
 
-// A share button's square: the ramp's middle shade, lit along the top, shaded along the
-// bottom; the picture on it is drawn in white.
-void iconTile(PixelCanvas& c, const Ramp& r) {
-  c.rect(4, 4, 56, 56, r[2]);
-  c.rect(4, 4, 56, 3, r[4]);
-  c.rect(4, 57, 56, 3, r[0]);
-}
-constexpr uint32_t kWhite = 0xFFFFFFFF;
 
 }  // namespace
 
@@ -80,45 +72,10 @@ Image ScreenArt::itemPanel() {
   return img;
 }
 
-Image ScreenArt::birdIcon() {
-  Image img(64, 64, 0);
-  PixelCanvas c(img);
-  const Ramp sky = Palette::fromBase(rgb(64, 150, 230));
-  iconTile(c, sky);
-  // The bird: body, raised wing, head and beak, all in white.
-  c.ellipse(16, 26, 30, 20, kWhite);
-  c.ellipse(12, 16, 18, 16, sky[2]);
-  c.ellipse(14, 18, 20, 14, kWhite);
-  c.ellipse(36, 18, 14, 14, kWhite);
-  c.line(48, 22, 54, 20, kWhite);
-  c.line(48, 23, 54, 23, kWhite);
-  c.line(18, 44, 10, 48, kWhite);
-  c.plot(42, 22, sky[0]);
-  c.outline();
-  return img;
-}
-
-Image ScreenArt::chatIcon() {
-  Image img(64, 64, 0);
-  PixelCanvas c(img);
-  const Ramp leaf = Palette::fromBase(rgb(40, 190, 80));
-  iconTile(c, leaf);
-  // A speech bubble with three dots.
-  c.ellipse(10, 14, 44, 32, kWhite);
-  c.line(20, 42, 16, 52, kWhite);
-  c.line(21, 42, 17, 52, kWhite);
-  c.line(17, 52, 28, 44, kWhite);
-  for (int x : {20, 30, 40}) c.rect(x, 28, 4, 4, leaf[1]);
-  c.outline();
-  return img;
-}
-
 void registerScreenArt(AssetRegistry& registry) {
   registry.addPicture("asobikatamc", [](std::string_view) { return ScreenArt::howToPlayPage(); });
   registry.addPicture("playerinfobackpng", [](std::string_view) { return ScreenArt::playerInfoBack(); });
   registry.addPicture("playeriteminfopng", [](std::string_view) { return ScreenArt::itemPanel(); });
-  registry.addPicture("twitterpng", [](std::string_view) { return ScreenArt::birdIcon(); });
-  registry.addPicture("linepng", [](std::string_view) { return ScreenArt::chatIcon(); });
   registry.addClip("playerinfomc", [](std::string_view) {
     auto AR = &AssetRegistry::instance();
     auto clip = make<MovieClip>();

@@ -12,9 +12,6 @@ class ScreenArt {
   static Image playerInfoBack();
   // An item panel of the statistics screen, 330 x 80 (weapon and armour).
   static Image itemPanel();
-  // The two share buttons' pictures, 64 x 64 ("twitterpng", "linepng").
-  static Image birdIcon();
-  static Image chatIcon();
 };
 
 // Registers those names, and "playerinfomc": the statistics clip whose panels "he1" and "he2"
