@@ -28,7 +28,6 @@ class FieldPlayTest : public FieldScreen {
     walkingRun();
     ASSERT_TRUE(walkingOn());
   }
-  bool walkingOn() { return map().hasListener(Event::ENTER_FRAME, &map(), &StageMap::MapEEF); }
   // Reloads the field with the window centred on cell (column, row) of a block, the hero at
   // a point of the block's picture.
   void standAt(int32_t block, int32_t column, int32_t row, int32_t px, int32_t py) {

@@ -40,12 +40,13 @@ class FieldScreen : public AppLaunch {
     stage->pointerUp(p.x, p.y);
   }
   // A new run on the map with these tutorial pages already seen, its first load done.
-  void walkingRun(std::vector<int32_t> pagesSeen = {1, 1, 1, 1}) {
-    newRun();
+  void walkingRun(std::vector<int32_t> pagesSeen = {1, 1, 1, 1}, int32_t mode = 0) {
+    newRun(mode);
     game()->tyu->dataV = std::move(pagesSeen);
     game()->tyu->sodataFunc(1);
     ticksUntilLoaded();
   }
+  bool walkingOn() { return map().hasListener(Event::ENTER_FRAME, &map(), &StageMap::MapEEF); }
   // Frames of the loader until it hands over (at most limit).
   int32_t ticksUntilLoaded(int32_t limit = 60) {
     int32_t n = 0;

@@ -31,13 +31,9 @@ class StageMapFlowTest : public FieldScreen {
  protected:
   // A run on the map with walking active: the first page of the tutorial already seen.
   void walking(int32_t mode = 0) {
-    newRun(mode);
-    game()->tyu->dataV = {1, 0, 0, 0};
-    game()->tyu->sodataFunc(1);
-    ticksUntilLoaded();
+    walkingRun({1, 0, 0, 0}, mode);
     ASSERT_TRUE(walkingOn());
   }
-  bool walkingOn() { return map().hasListener(Event::ENTER_FRAME, &map(), &StageMap::MapEEF); }
   void tap(double x, double y) {
     stage->pointerDown(x, y);
     stage->pointerUp(x, y);

@@ -16,13 +16,9 @@ namespace zen::test {
 class MenuFixture : public FieldScreen {
  protected:
   void walking(int32_t mode = 0) {
-    newRun(mode);
-    game()->tyu->dataV = {1, 0, 0, 0};
-    game()->tyu->sodataFunc(1);
-    ticksUntilLoaded();
+    walkingRun({1, 0, 0, 0}, mode);
     ASSERT_TRUE(walkingOn());
   }
-  bool walkingOn() { return map().hasListener(Event::ENTER_FRAME, &map(), &StageMap::MapEEF); }
   StMapMenu& menu() { return *game()->stmapmenu; }
   // The menu opened from the field and fully faded in.
   void openMenu() {
