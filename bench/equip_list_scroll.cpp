@@ -12,6 +12,7 @@
 #include "core/GameSaveData.h"
 #include "core/Zenfall.h"
 #include "field/StageMap.h"
+#include "field/Tyutoriaru.h"
 #include "menu/StMapMenu.h"
 #include "menu/StMapMenu_soubi.h"
 #include "menu/StMapMenu_soubiList.h"
@@ -50,7 +51,13 @@ struct Open {
     s->start(err);
     for (int i = 0; i < 40; ++i) s->runTick(err);
     Game* ga = game();
-    ga->title->gamestart_new(0, 0);
+    // Started the way the title starts a run (the title gone), with the tutorial pages
+    // already read so no dialog stays over the field.
+    auto title = ga->title;
+    title->end();
+    title->gamestart_new(0, 0);
+    ga->tyu->dataV = {1, 1, 1, 1};
+    ga->tyu->sodataFunc(1);
     for (int i = 0; i < 80 && ga->stagemap->loading(); ++i) s->runTick(err);
     ga->gamesavedata->Highlv = 100000;
     ga->stagemap->MenuStertFunc();

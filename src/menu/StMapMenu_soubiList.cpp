@@ -16,6 +16,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Event.h"
+#include "platform/display/FrozenBackdrop.h"
 #include "platform/display/Make.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/MovieClip.h"
@@ -161,6 +162,11 @@ void StMapMenu_soubiList::afterBuild() {
   addEventListener(MouseEvent::MOUSE_UP, this, &StMapMenu_soubiList::MMU);
   setButtonsEnabled(true);
   par->listLayerOpened();
+  // Nothing under the list moves while it is open: one picture stands for the field, the
+  // menu window and the dark cover, so a gliding frame draws that and the rows only.
+  backdrop_.reset();
+  const Stage* st = stage();
+  backdrop_ = std::make_unique<FrozenBackdrop>(*rowsClip_, *ga, 640, Const::AppH(), st ? st->color() : 0);
 }
 
 void StMapMenu_soubiList::listMake(int32_t kind, int32_t view) {
@@ -257,6 +263,7 @@ void StMapMenu_soubiList::listToziru() {
   par->listSentakuSyu = -1;
   stopStep();
   removeEventListener(MouseEvent::MOUSE_UP, this, &StMapMenu_soubiList::MMU);
+  backdrop_.reset();
   if (auto* p = parent()) p->removeChild(this);
   open_ = false;
   par->listLayerClosed();

@@ -12,6 +12,7 @@ namespace zen {
 
 class BlButton;
 class Event;
+class FrozenBackdrop;
 class Game;
 class MouseEvent;
 class MovieClip;
@@ -80,6 +81,7 @@ class StMapMenu_soubiList : public Sprite {
   Game* ga;
   StMapMenu_soubi* par;
   std::shared_ptr<Sprite> rowsClip_;
+  std::unique_ptr<FrozenBackdrop> backdrop_;
   std::vector<soubi::ListedItem> listed_;
   int32_t builtKind_ = -1;
   bool open_ = false;

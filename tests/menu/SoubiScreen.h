@@ -7,6 +7,7 @@
 #include "core/GData.h"
 #include "core/GameSaveData.h"
 #include "field/StageMap.h"
+#include "field/Tyutoriaru.h"
 #include "menu/StMapMenu.h"
 #include "menu/StMapMenu_soubi.h"
 #include "menu/StMapMenu_soubiKakunin.h"
@@ -30,7 +31,12 @@ class SoubiScreen : public AppLaunch {
  protected:
   void openScreen(int32_t gold = 1000000) {
     launchToTitle();
-    game()->title->gamestart_new(0, 0);
+    // Started the way the title starts a run, with the tutorial pages already read.
+    auto title = game()->title;
+    title->end();
+    title->gamestart_new(0, 0);
+    game()->tyu->dataV = {1, 1, 1, 1};
+    game()->tyu->sodataFunc(1);
     for (int i = 0; i < 80 && game()->stagemap->loading(); ++i) tick();
     tick(5);
     gd().g = gold;

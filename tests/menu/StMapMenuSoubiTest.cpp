@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "menu/SoubiScreen.h"
+#include "toolkit/WindowBackWallSh.h"
 
 namespace zen::test {
 namespace {
@@ -47,6 +48,33 @@ TEST_F(StMapMenuSoubiTest, TappedRowOpensTheDialogOfItsListedItem) {
     pressDialogButton(*d, 2);
     press(*list().closeButton);
     ASSERT_FALSE(list().isOpen());
+  }
+}
+
+// While a list is open the field, the menu's backdrop and its window stand still under it
+// as one picture; closing the list brings them back, and a dialog still lies over the list.
+TEST_F(StMapMenuSoubiTest, AnOpenListDrawsOneStillPictureBeneathIt) {
+  openScreen();
+  ASSERT_TRUE(game()->backBit);
+  auto& menu = *game()->stmapmenu;
+  const int32_t shown = game()->numChildren();
+  for (int32_t slot : {0, 0, 2}) {
+    SCOPED_TRACE(slot);
+    press(*soubi().slotB[static_cast<size_t>(slot)]);
+    ASSERT_TRUE(list().isOpen());
+    EXPECT_FALSE(game()->backBit->visible());
+    EXPECT_FALSE(menu.back->visible());
+    EXPECT_FALSE(menu.window->visible());
+    EXPECT_FALSE(list().backkuroA->visible());
+    EXPECT_EQ(game()->numChildren(), shown + 1);
+    EXPECT_TRUE(list().menulists->visible());
+    press(*list().closeButton);
+    ASSERT_FALSE(list().isOpen());
+    EXPECT_TRUE(game()->backBit->visible());
+    EXPECT_TRUE(menu.back->visible());
+    EXPECT_TRUE(menu.window->visible());
+    EXPECT_TRUE(soubi().menusoubimc->visible());
+    EXPECT_EQ(game()->numChildren(), shown);
   }
 }
 
