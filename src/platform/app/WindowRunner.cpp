@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "platform/app/FrameClock.h"
 #include "platform/app/Session.h"
+#include "platform/app/SoftwareGl.h"
 #include "platform/app/StageViewport.h"
 #include "platform/base/Numbers.h"
 #include "platform/display/Stage.h"
@@ -62,6 +64,12 @@ class Window {
     setWindowIcon();
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (renderer_ && onSoftwareGl()) {
+      // A GL that rasterises on the CPU turns every present into shader work on all cores:
+      // copying the frame to the window ourselves costs a fraction of it.
+      renderer_.reset();
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer_) return;
     SDL_RendererInfo info;
@@ -75,6 +83,19 @@ class Window {
   }
 
   bool ok() const { return window_ && renderer_; }
+
+  // The renderer just made draws through OpenGL, and that GL runs on the CPU.
+  bool onSoftwareGl() {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_.get(), &info) != 0 || !info.name) return false;
+    const std::string_view name = info.name;
+    if (name.substr(0, 6) != "opengl") return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    const unsigned char* r = getString(0x1F01);  // GL_RENDERER
+    return r && isSoftwareGl(reinterpret_cast<const char*>(r));
+  }
 
   void setWindowIcon() {
     if (!iconMaker()) return;
@@ -269,36 +290,43 @@ class Window {
     }
   }
 
-  // Renders the stage at the drawable's pixel scale into the streaming texture.
+  // Renders the stage at the drawable's pixel scale straight into the streaming texture's
+  // pixels (a frame is not copied once more on its way to the window).
   void draw() {
     int ww, wh, dw, dh;
     sizes(ww, wh, dw, dh);
     const Stage& st = session_.stage();
     auto v = StageViewport::fit(st.stageWidth(), st.stageHeight(), dw, dh);
     if (v.width <= 0 || v.height <= 0) return;
-    if (!surface_ || v.width != texW_ || v.height != texH_) {
+    if (!texture_ || v.width != texW_ || v.height != texH_) {
       texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
                                        SDL_TEXTUREACCESS_STREAMING, v.width, v.height));
-      surface_.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, v.width, v.height));
       texW_ = v.width;
       texH_ = v.height;
       if (texture_) SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_NONE);
     }
+    if (!texture_) return;
     dest_ = SDL_Rect{v.x, v.y, v.width, v.height};
     Matrix base;
     base.scale(double(v.width) / st.stageWidth(), double(v.height) / st.stageHeight());
-    session_.renderer().renderStage(st, surface_.get(), base);
-    cairo_surface_flush(surface_.get());
-    if (texture_)
-      SDL_UpdateTexture(texture_.get(), nullptr, cairo_image_surface_get_data(surface_.get()),
-                        cairo_image_surface_get_stride(surface_.get()));
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_.get(), nullptr, &pixels, &pitch) != 0) return;
+    // SDL's ARGB8888 is cairo's ARGB32 in memory; every pixel of the frame is painted.
+    std::unique_ptr<cairo_surface_t, SurfaceDeleter> frame(cairo_image_surface_create_for_data(
+        static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, v.width, v.height, pitch));
+    if (cairo_surface_status(frame.get()) == CAIRO_STATUS_SUCCESS) {
+      session_.renderer().renderStage(st, frame.get(), base);
+      cairo_surface_flush(frame.get());
+    }
+    frame.reset();
+    SDL_UnlockTexture(texture_.get());
   }
 
   Session& session_;
   std::unique_ptr<SDL_Window, WindowDeleter> window_;
   std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
   std::unique_ptr<SDL_Texture, TextureDeleter> texture_;
-  std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface_;
   int texW_ = 0, texH_ = 0;
   SDL_Rect dest_{0, 0, 0, 0};
   SDL_Rect imeRect_{-1, -1, 0, 0};
