@@ -1,21 +1,22 @@
-// Frame budget of a whole scripted run: launch, title, character select, the field with its
-// battles, the results and back to the title, in both screen heights. Prints how many ticks
-// went over the 33 ms of a frame (CPU time of the frame thread), the worst tick, how much faster than real time the run went,
-// the peak resident memory and a digest of the save at the end (equal digests: the run played
-// out the same).
+// Frame budget of whole runs played one after the other: launch, then again and again the
+// title, a new run, the field with its battles, the results and back to the title, in both
+// screen heights. Prints how many ticks went over the 33 ms of a frame (CPU time of the frame
+// thread), the worst tick and the screen it led to, how much faster than real time the run
+// went, the ticks spent on each screen, the peak resident memory and a digest of the save at
+// the end (equal digests: the runs played out the same).
 //
 //   build/bench_frame_budget [frames] [seed] [height: run only that one, in this process]
 //
-// The player is a bot with a seeded source of its own: on the field it holds a finger that
-// turns every two seconds (which walks into battles); everywhere else it taps a spot of the
-// screen every seventh frame. The game's clock is the fixed clock, so the run does not depend
-// on how long ticks take.
+// ZEN_SLOW_TICKS=1 lists the ticks over 16 ms; ZEN_BOT_LOG=1 lists every change of screen.
+// The player is the RoadBot below, with a seeded source of its own. The game's clock is the
+// fixed clock, so the run does not depend on how long ticks take.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -33,13 +34,18 @@
 #include "core/Zenfall.h"
 #include "battle/Battle.h"
 #include "battle/GameOver.h"
+#include "services/Ad2.h"
 #include "title/Title.h"
+#include "battle/BattlePauseSp.h"
 #include "field/StageMap.h"
 #include "platform/app/LaunchOptions.h"
 #include "platform/app/Session.h"
 #include "platform/display/Event.h"
 #include "platform/display/Stage.h"
 #include "platform/store/SqliteStore.h"
+#include "toolkit/BlButton.h"
+#include "toolkit/Select1Dialog.h"
+#include "toolkit/Select2YNDialog.h"
 
 namespace fs = std::filesystem;
 using namespace zen;
@@ -52,7 +58,8 @@ struct Figures {
   // costs the thread that must also draw is what decides whether a frame is late.
   double worstMs = 0, totalMs = 0, p99Ms = 0, wallMs = 0;
   std::string worstWhere;
-  int onTitle = 0, onField = 0, inBattle = 0, onResults = 0, battles = 0;
+  std::array<int, 6> onScreen{};  // ticks on each Where
+  int battles = 0, runs = 0;
   uint64_t saveDigest = 0;
 };
 
@@ -101,6 +108,115 @@ uint64_t digestOf(const fs::path& dir) {
   return h;
 }
 
+// Where the player is, for the per-screen counts and for what the bot does next.
+enum class Where { Loading, Title, Field, FieldOther, Battle, Results };
+
+Where whereIs(Game* ga) {
+  if (!ga || !ga->loaded()) return Where::Loading;
+  if (ga->gameover && ga->gameover->parent()) return Where::Results;
+  if (ga->battle && ga->battle->parent()) return Where::Battle;
+  if (ga->title && ga->title->parent()) return Where::Title;
+  return walking(ga) ? Where::Field : Where::FieldOther;
+}
+
+const char* whereName(Where w) {
+  static const char* const names[] = {"loading", "title", "field", "field (not walking)", "battle", "results"};
+  return names[std::size_t(w)];
+}
+
+// The topmost dialog still open over the game, if any.
+std::shared_ptr<ModalDialog> openDialog(Game* ga) {
+  for (int i = ga->numChildren() - 1; i >= 0; --i)
+    if (auto d = std::dynamic_pointer_cast<ModalDialog>(ga->getChildAt(i)); d && !d->closed()) return d;
+  return nullptr;
+}
+
+// The player: walks the whole road again and again (title, a new run with a hero drawn from
+// its own seeded source, the field and its battles, the results and back to the title), so
+// that every screen's first and repeated costs are measured. It answers dialogs (yes on the
+// title, where the question is whether to start again; no elsewhere, which declines offers),
+// lets battles play by themselves (a tap during the fight would only pause it) and taps
+// through their intro and results. Where it does not know the screen it taps a spot of the
+// screen every seventh frame, as a player finding their way would.
+class RoadBot {
+ public:
+  RoadBot(Stage& st, uint64_t seed, int height)
+      : st_(st), rng_(uint32_t(seed) * 2654435761u), ux_(20, 620), uy_(120, height - 20.0),
+        // The field's status panel starts here; a finger held on it would press its buttons.
+        fieldBottom_(height >= 1080 ? 840.0 : 760.0) {}
+
+  void act(int t, Game* ga, Where w) {
+    if (w == Where::Field && !openDialog(ga)) return hold(t);
+    if (down_) st_.pointerUp(hx_, hy_), down_ = false;
+    if (w == Where::Loading || t % 7 != 0) return;
+    // The overlay after a run lies over everything until its close box is tapped.
+    if (ga->main && ga->main->ad2 && ga->main->ad2->parent() && ga->main->ad2->CloseSp)
+      return tap(*ga->main->ad2->CloseSp);
+    if (auto d = openDialog(ga)) {
+      if (auto d1 = std::dynamic_pointer_cast<Select1Dialog>(d)) return tap(*d1->button());
+      if (auto d2 = std::dynamic_pointer_cast<Select2YNDialog>(d))
+        return tap(w == Where::Title ? *d2->yesButton() : *d2->noButton());
+      return tapAnywhere();
+    }
+    switch (w) {
+      case Where::Title: return onTitle(*ga->title);
+      case Where::Battle: return inBattle(*ga->battle);
+      case Where::Results:
+        if (ga->gameover->eefmode == 4) tap(*ga->gameover->titleBl);
+        return;
+      case Where::FieldOther:
+        if (ga->stagemap && ga->stagemap->loading()) return;
+        return tapAnywhere();
+      default: return;
+    }
+  }
+
+ private:
+  void hold(int t) {
+    if (t % 60 == 0 || !down_) {
+      hx_ = ux_(rng_), hy_ = std::clamp(uy_(rng_), 200.0, fieldBottom_);
+      if (down_) st_.pointerMove(hx_, hy_);
+      else st_.pointerDown(hx_, hy_), down_ = true;
+    }
+  }
+  void onTitle(Title& ti) {
+    switch (ti.screen()) {
+      case Title::Screen::Top: return tap(*ti.startButton);
+      case Title::Screen::GameStart: return tap(*ti.hazimekaraButton);
+      case Title::Screen::PlayerSelect: {
+        const auto& b = ti.tHerosButton[std::uniform_int_distribution<std::size_t>(0, 15)(rng_)];
+        return b ? tap(*b) : tapAnywhere();
+      }
+      case Title::Screen::HardSelect: return tap(*ti.nomarumodeButton);
+      default: return tapAnywhere();
+    }
+  }
+  void inBattle(Battle& b) {
+    if (b.pausesp && b.pausesp->on) return tap(*b.pausesp->sentousaikaiButton);
+    const int m = b.mode;
+    if ((m >= 1001 && m <= 1010) || (m >= 1050 && m <= 1060) || m == 120 || m == 170) tap(320, 500);
+  }
+  void tap(const DisplayObject& o) {
+    const Rect r = o.getRect(nullptr);
+    tap(r.x + r.width / 2, r.y + r.height / 2);
+  }
+  void tap(double x, double y) {
+    st_.pointerDown(x, y);
+    st_.pointerUp(x, y);
+  }
+  void tapAnywhere() {
+    const double x = ux_(rng_), y = uy_(rng_);
+    tap(x, y);
+  }
+
+  Stage& st_;
+  std::mt19937 rng_;
+  std::uniform_real_distribution<double> ux_, uy_;
+  double fieldBottom_;
+  bool down_ = false;
+  double hx_ = 320, hy_ = 300;
+};
+
 Figures run(int frames, uint64_t seed, int height) {
   const fs::path dir = fs::temp_directory_path() / ("zen_frame_budget_" + std::to_string(::getpid()) + "_" +
                                                     std::to_string(height));
@@ -120,6 +236,7 @@ Figures run(int frames, uint64_t seed, int height) {
 
   Figures f;
   std::vector<double> ms;
+  const bool listSlow = std::getenv("ZEN_SLOW_TICKS") != nullptr;
   {
     Session s(o, makeGameRoot);
     std::string err;
@@ -127,34 +244,19 @@ Figures run(int frames, uint64_t seed, int height) {
       std::fprintf(stderr, "bench_frame_budget: %s\n", err.c_str());
       std::exit(1);
     }
-    std::mt19937 bot(uint32_t(seed) * 2654435761u);
-    std::uniform_real_distribution<double> ux(20, 620), uy(120, height - 20.0);
-    bool down = false, wasFighting = false;
-    double hx = 320, hy = 300;
+    RoadBot bot(s.stage(), seed, height);
+    Where was = Where::Loading;
     for (int t = 0; t < frames; ++t) {
       Game* ga = hubOf(s);
-      Stage& st = s.stage();
-      const bool fighting = ga && ga->battle && ga->battle->parent();
-      if (fighting && !wasFighting) ++f.battles;
-      wasFighting = fighting;
-      f.inBattle += fighting;
-      f.onTitle += ga && ga->title && ga->title->parent();
-      f.onResults += ga && ga->gameover && ga->gameover->parent();
-      f.onField += walking(ga);
-      if (walking(ga)) {
-        if (t % 60 == 0 || !down) {
-          hx = ux(bot), hy = std::max(200.0, uy(bot));
-          if (down) st.pointerMove(hx, hy);
-          else st.pointerDown(hx, hy), down = true;
-        }
-      } else {
-        if (down) st.pointerUp(hx, hy), down = false;
-        if (t % 7 == 0) {
-          const double x = ux(bot), y = uy(bot);
-          st.pointerDown(x, y);
-          st.pointerUp(x, y);
-        }
+      const Where w = whereIs(ga);
+      if (w != was) {
+        if (w == Where::Battle) ++f.battles;
+        if (w == Where::Results) ++f.runs;
+        if (std::getenv("ZEN_BOT_LOG")) std::fprintf(stderr, "tick %d: %s\n", t, whereName(w));
       }
+      was = w;
+      ++f.onScreen[std::size_t(w)];
+      bot.act(t, ga, w);
       const auto a = std::chrono::steady_clock::now();
       const double c0 = threadCpuMs();
       s.runTick(err);
@@ -162,11 +264,13 @@ Figures run(int frames, uint64_t seed, int height) {
       f.wallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
       ms.push_back(d);
       if (d > 33.3) ++f.overBudget;
-      if (d > 16 && std::getenv("ZEN_SLOW_TICKS"))
-        std::fprintf(stderr, "slow tick %d: %.1f ms%s%s%s%s\n", t, d, walking(ga) ? " walking" : "",
-                     ga && ga->stagemap && ga->stagemap->loading() ? " loading" : "", fighting ? " battle" : "",
-                     ga && ga->title && ga->title->parent() ? " title" : "");
-      if (d > f.worstMs) f.worstMs = d, f.worstWhere = "tick " + std::to_string(t);
+      // Named by the screen the tick led to: the tick that builds the title is a title tick.
+      Game* after = hubOf(s);
+      const Where then = whereIs(after);
+      if (d > 16 && listSlow)
+        std::fprintf(stderr, "slow tick %d: %.1f ms on %s%s\n", t, d, whereName(then),
+                     after && after->stagemap && after->stagemap->loading() ? " (block loading)" : "");
+      if (d > f.worstMs) f.worstMs = d, f.worstWhere = "tick " + std::to_string(t) + ", " + whereName(then);
       f.totalMs += d;
     }
     f.ticks = frames;
@@ -206,9 +310,10 @@ int main(int argc, char** argv) {
                 height, f.ticks, f.overBudget, f.worstMs, f.worstWhere.c_str(), f.p99Ms, f.totalMs / f.ticks,
                 f.ticks / 30.0 / (f.totalMs / 1000.0), f.ticks / 30.0 / (f.wallMs / 1000.0),
                 static_cast<unsigned long long>(f.saveDigest));
-    std::printf("  ticks on the title %d, walking %d, in %d battles %d, on the results %d; peak resident "
-                "memory %.1f MB\n",
-                f.onTitle, f.onField, f.battles, f.inBattle, f.onResults, peakKb() / 1024.0);
+    const auto& n = f.onScreen;
+    std::printf("  ticks loading %d, on the title %d, walking %d, elsewhere on the field %d, in %d battles %d, "
+                "on the results %d (%d runs ended); peak resident memory %.1f MB\n",
+                n[0], n[1], n[2], n[3], f.battles, n[4], n[5], f.runs, peakKb() / 1024.0);
     std::fflush(stdout);
     if (only) return 0;
     _exit(0);
