@@ -143,6 +143,7 @@ void StMapMenu_soubi::end() {
   list->freeBadges();
   if (list->isOpen()) {
     list->stopStep();
+    list->releaseBackdrop();
     if (auto* p = list->parent()) p->removeChild(list.get());
   }
   if (auto* p = parent()) p->removeChild(this);

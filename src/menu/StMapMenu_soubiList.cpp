@@ -123,6 +123,8 @@ void StMapMenu_soubiList::makeBadges() {
   if (!pics.hibaihin) pics.hibaihin = badge(soubitxt::notForSaleBadge(), 0xFF9A9A);
 }
 
+void StMapMenu_soubiList::releaseBackdrop() { backdrop_.reset(); }
+
 void StMapMenu_soubiList::freeBadges() {
   pics.soubityu.reset();
   pics.hibaihin.reset();
@@ -164,7 +166,7 @@ void StMapMenu_soubiList::afterBuild() {
   par->listLayerOpened();
   // Nothing under the list moves while it is open: one picture stands for the field, the
   // menu window and the dark cover, so a gliding frame draws that and the rows only.
-  backdrop_.reset();
+  releaseBackdrop();
   const Stage* st = stage();
   backdrop_ = std::make_unique<FrozenBackdrop>(*rowsClip_, *ga, 640, Const::AppH(), st ? st->color() : 0);
 }
@@ -263,7 +265,7 @@ void StMapMenu_soubiList::listToziru() {
   par->listSentakuSyu = -1;
   stopStep();
   removeEventListener(MouseEvent::MOUSE_UP, this, &StMapMenu_soubiList::MMU);
-  backdrop_.reset();
+  releaseBackdrop();
   if (auto* p = parent()) p->removeChild(this);
   open_ = false;
   par->listLayerClosed();

@@ -44,6 +44,9 @@ class StMapMenu_soubiList : public Sprite {
   // The badges live from the first opening of a visit to its end.
   void makeBadges();
   void freeBadges();
+  // Shows again what the open list's still picture stands for (the screen leaving with the
+  // list open).
+  void releaseBackdrop();
 
   bool isOpen() const { return open_; }
   // The rows container's position in the screen's space.

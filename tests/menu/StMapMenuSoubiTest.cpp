@@ -76,6 +76,13 @@ TEST_F(StMapMenuSoubiTest, AnOpenListDrawsOneStillPictureBeneathIt) {
     EXPECT_TRUE(soubi().menusoubimc->visible());
     EXPECT_EQ(game()->numChildren(), shown);
   }
+  // The screen ending with a list still open gives the field and the menu back too.
+  press(*soubi().slotB[1]);
+  ASSERT_TRUE(list().isOpen());
+  soubi().end();
+  EXPECT_TRUE(game()->backBit->visible());
+  EXPECT_TRUE(menu.window->visible());
+  EXPECT_EQ(game()->numChildren(), shown);
 }
 
 TEST_F(StMapMenuSoubiTest, HardRowsAreListedOnlyFromTheBestLevelOn) {
