@@ -87,36 +87,61 @@ std::vector<NoteEvent> Sequencer::parse(std::string_view text, double* lengthBea
   return p.out;
 }
 
-void Sequencer::play(Mix& mix, const Song& song, bool loop) {
-  const double secPerBeat = 60.0 / song.bpm;
-  for (const Voice& v : song.voices) {
-    const Instrument& in = v.instrument;
-    double span = v.patternBeats;
-    if (span <= 0) {
-      for (const NoteEvent& e : v.notes) span = std::max(span, e.beat + e.beats);
-      if (!loop) span = song.beats;
-    }
+double Sequencer::spanOf(const Song& song, const Voice& v, bool loop) {
+  double span = v.patternBeats;
+  if (span <= 0) {
+    for (const NoteEvent& e : v.notes) span = std::max(span, e.beat + e.beats);
+    if (!loop) span = song.beats;
+  }
+  return span;
+}
+
+std::vector<NoteRef> Sequencer::notesOf(const Song& song, bool loop) {
+  std::vector<NoteRef> out;
+  for (std::size_t vi = 0; vi < song.voices.size(); ++vi) {
+    const Voice& v = song.voices[vi];
+    const double span = spanOf(song, v, loop);
     if (span <= 0) continue;
     const int repeats = loop ? std::max(1, int(std::ceil(song.beats / span - 1e-9))) : 1;
     for (int r = 0; r < repeats; ++r)
-      for (const NoteEvent& e : v.notes) {
-        const double at = r * span + e.beat;
+      for (std::size_t ni = 0; ni < v.notes.size(); ++ni) {
+        const double at = r * span + v.notes[ni].beat;
         if (loop && at >= song.beats - 1e-9) continue;
-        Tone t;
-        t.wave = in.wave;
-        t.duty = in.duty;
-        t.env = in.env;
-        t.volume = in.volume * e.velocity;
-        t.pan = in.pan;
-        const int midi = e.midi + in.transpose;
-        t.freq = noteHz(midi);
-        if (in.slideSemitones != 0) t.freqEnd = noteHz(midi - in.slideSemitones);
-        t.seconds = std::max(0.005, e.beats * secPerBeat * in.gate);
-        t.vibratoHz = in.vibratoHz;
-        t.vibratoSemitones = in.vibratoSemitones;
-        t.noiseSeed = uint32_t(midi * 131 + 7);
-        mix.add(t, at * secPerBeat, loop);
+        out.push_back({uint32_t(vi), uint32_t(ni), at});
       }
+  }
+  return out;
+}
+
+Tone Sequencer::toneOf(const Song& song, const NoteRef& ref, double* atSeconds) {
+  const double secPerBeat = 60.0 / song.bpm;
+  const Voice& v = song.voices[ref.voice];
+  const Instrument& in = v.instrument;
+  const NoteEvent& e = v.notes[ref.note];
+  Tone t;
+  t.wave = in.wave;
+  t.duty = in.duty;
+  t.env = in.env;
+  t.volume = in.volume * e.velocity;
+  t.pan = in.pan;
+  const int midi = e.midi + in.transpose;
+  t.freq = noteHz(midi);
+  if (in.slideSemitones != 0) t.freqEnd = noteHz(midi - in.slideSemitones);
+  t.seconds = std::max(0.005, e.beats * secPerBeat * in.gate);
+  t.vibratoHz = in.vibratoHz;
+  t.vibratoSemitones = in.vibratoSemitones;
+  t.noiseSeed = uint32_t(midi * 131 + 7);
+  if (atSeconds) *atSeconds = ref.beat * secPerBeat;
+  return t;
+}
+
+std::size_t Sequencer::loopFrames(const Song& song) { return Mix::framesFor(song.beats * 60.0 / song.bpm); }
+
+void Sequencer::play(Mix& mix, const Song& song, bool loop) {
+  for (const NoteRef& ref : notesOf(song, loop)) {
+    double at = 0;
+    const Tone t = toneOf(song, ref, &at);
+    mix.add(t, at, loop);
   }
 }
 

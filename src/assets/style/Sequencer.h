@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,14 @@ struct Song {
   double peak = 0.7;
 };
 
+// One note of a rendered song: its voice, the note, and the beat it falls on in this round of
+// the voice's pattern.
+struct NoteRef {
+  uint32_t voice = 0;
+  uint32_t note = 0;
+  double beat = 0.0;
+};
+
 class Sequencer {
  public:
   // Note text, a small music-macro language:
@@ -56,7 +65,17 @@ class Sequencer {
   // A one-shot phrase (no loop): the voices played once, with their release tails.
   static SoundClip renderOnce(const Song& song, double fadeSeconds = 0.004);
 
+  // The frames of one loop of the song.
+  static std::size_t loopFrames(const Song& song);
+  // Every note that sounds, in the order its tone is mixed in: voice by voice, round by round.
+  // In a loop, short patterns repeat to fill it and notes past its end are left out.
+  static std::vector<NoteRef> notesOf(const Song& song, bool loop);
+  // The tone a note is played with and when it starts, in seconds.
+  static Tone toneOf(const Song& song, const NoteRef& ref, double* atSeconds = nullptr);
+
  private:
+  // How many beats a voice's pattern spans before it repeats.
+  static double spanOf(const Song& song, const Voice& v, bool loop);
   static void play(Mix& mix, const Song& song, bool loop);
 };
 

@@ -39,78 +39,97 @@ double envelopeAt(const Envelope& e, double t, double gate) {
 double noteHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
 
 void Mix::resize(double seconds) {
-  data_.assign(std::size_t(std::max(0.0, seconds) * kRate + 0.5) * 2, 0.0f);
+  data_.assign(framesFor(seconds) * 2, 0.0f);
 }
 
+ToneVoice::ToneVoice(const Tone& t)
+    : wave_(t.wave),
+      env_(t.env),
+      gate_(t.seconds),
+      duty_(std::clamp(t.duty, 0.05, 0.95)),
+      f_(t.freq),
+      vibratoHz_(t.vibratoHz),
+      slide_(t.freqEnd > 0 && t.seconds > 0 && t.freqEnd != t.freq),
+      count_(std::size_t((t.seconds + t.env.release) * Mix::kRate + 0.5)),
+      slideFrames_(std::size_t(t.seconds * Mix::kRate)),
+      vibStart_(std::size_t(t.vibratoDelay * Mix::kRate)),
+      lfsr_(t.noiseSeed ? t.noiseSeed : 1u) {
+  left = t.volume * std::sqrt(0.5 * (1.0 - t.pan));
+  right = t.volume * std::sqrt(0.5 * (1.0 + t.pan));
+  // Per-sample pitch factor of the slide, applied by multiplication rather than a power.
+  slideStep_ = slide_ ? std::pow(t.freqEnd / t.freq, 1.0 / std::max<std::size_t>(1, slideFrames_)) : 1.0;
+  // Vibrato depth as a frequency ratio: shallow enough for the linear form to be exact to the ear.
+  vibDepth_ = t.vibratoSemitones * 0.0577622650;  // ln 2 / 12
+  // The vibrato's sine by rotation of a unit vector, one small turn a sample.
+  const double vibStep = 2 * kPi * t.vibratoHz / Mix::kRate;
+  rc_ = std::cos(vibStep);
+  rs_ = std::sin(vibStep);
+}
+
+double ToneVoice::next() {
+  const std::size_t i = i_++;
+  const double time = double(i) / Mix::kRate;
+  if (slide_ && i > 0 && i <= slideFrames_) f_ *= slideStep_;
+  double fi = f_;
+  if (vibratoHz_ > 0 && i > vibStart_) {
+    const double ns = vs_ * rc_ + vc_ * rs_;
+    vc_ = vc_ * rc_ - vs_ * rs_;
+    vs_ = ns;
+    fi *= 1.0 + vibDepth_ * vs_;
+  }
+  const double dt = fi / Mix::kRate;
+  const double d = duty_;
+  double v = 0.0;
+  switch (wave_) {
+    case Wave::Square: {
+      v = phase_ < d ? 1.0 : -1.0;
+      v += blep(phase_, dt);
+      double p2 = phase_ - d;
+      if (p2 < 0) p2 += 1.0;
+      v -= blep(p2, dt);
+      v -= (2.0 * d - 1.0);  // keep narrow pulses centred on zero
+      break;
+    }
+    case Wave::Saw: v = 2.0 * phase_ - 1.0 - blep(phase_, dt); break;
+    case Wave::Triangle: v = 4.0 * std::fabs(phase_ - 0.5) - 1.0; break;
+    case Wave::Sine: v = std::sin(2 * kPi * phase_); break;
+    case Wave::Noise: v = held_; break;
+  }
+  phase_ += dt;
+  if (phase_ >= 1.0) {
+    phase_ -= std::floor(phase_);
+    if (wave_ == Wave::Noise) {
+      // 15-bit linear-feedback register, clocked at the tone's frequency.
+      const uint32_t bit = (lfsr_ ^ (lfsr_ >> 1)) & 1u;
+      lfsr_ = (lfsr_ >> 1) | (bit << 14);
+      held_ = (lfsr_ & 1u) ? 1.0 : -1.0;
+    }
+  }
+  return v * envelopeAt(env_, time, gate_);
+}
+
+void ToneVoice::skip(std::size_t n) {
+  for (std::size_t k = 0; k < n; ++k) next();
+}
+
+std::size_t Mix::framesFor(double seconds) { return std::size_t(std::max(0.0, seconds) * kRate + 0.5); }
+
 void Mix::add(const Tone& t, double atSeconds, bool wrap) {
-  const double total = t.seconds + t.env.release;
-  const std::size_t start = std::size_t(std::max(0.0, atSeconds) * kRate + 0.5);
-  const std::size_t count = std::size_t(total * kRate + 0.5);
+  ToneVoice voice(t);
+  const std::size_t start = framesFor(atSeconds);
+  const std::size_t count = voice.frames();
   if (!wrap && (start + count) * 2 > data_.size()) data_.resize((start + count) * 2, 0.0f);
   const std::size_t n = frames();
   if (n == 0) return;
-  const double left = t.volume * std::sqrt(0.5 * (1.0 - t.pan));
-  const double right = t.volume * std::sqrt(0.5 * (1.0 + t.pan));
-  double phase = 0.0, held = 0.0;
-  uint32_t lfsr = t.noiseSeed ? t.noiseSeed : 1u;
-  const bool slide = t.freqEnd > 0 && t.seconds > 0 && t.freqEnd != t.freq;
-  const std::size_t slideFrames = std::size_t(t.seconds * kRate);
-  // Per-sample pitch factor of the slide, applied by multiplication rather than a power.
-  const double slideStep = slide ? std::pow(t.freqEnd / t.freq, 1.0 / std::max<std::size_t>(1, slideFrames)) : 1.0;
-  // Vibrato depth as a frequency ratio: shallow enough for the linear form to be exact to the ear.
-  const double vibDepth = t.vibratoSemitones * 0.0577622650;  // ln 2 / 12
-  const double vibStep = 2 * kPi * t.vibratoHz / kRate;
-  const std::size_t vibStart = std::size_t(t.vibratoDelay * kRate);
-  const double d = std::clamp(t.duty, 0.05, 0.95);
-  double f = t.freq;
-  // The vibrato's sine by rotation of a unit vector, one small turn a sample.
-  const double rc = std::cos(vibStep), rs = std::sin(vibStep);
-  double vs = 0.0, vc = 1.0;
   std::size_t at = start % (wrap ? n : std::size_t(-1));
   for (std::size_t i = 0; i < count; ++i, ++at) {
     if (at >= n) {
       if (!wrap) break;
       at = 0;
     }
-    const double time = double(i) / kRate;
-    if (slide && i > 0 && i <= slideFrames) f *= slideStep;
-    double fi = f;
-    if (t.vibratoHz > 0 && i > vibStart) {
-      const double ns = vs * rc + vc * rs;
-      vc = vc * rc - vs * rs;
-      vs = ns;
-      fi *= 1.0 + vibDepth * vs;
-    }
-    const double dt = fi / kRate;
-    double v = 0.0;
-    switch (t.wave) {
-      case Wave::Square: {
-        v = phase < d ? 1.0 : -1.0;
-        v += blep(phase, dt);
-        double p2 = phase - d;
-        if (p2 < 0) p2 += 1.0;
-        v -= blep(p2, dt);
-        v -= (2.0 * d - 1.0);  // keep narrow pulses centred on zero
-        break;
-      }
-      case Wave::Saw: v = 2.0 * phase - 1.0 - blep(phase, dt); break;
-      case Wave::Triangle: v = 4.0 * std::fabs(phase - 0.5) - 1.0; break;
-      case Wave::Sine: v = std::sin(2 * kPi * phase); break;
-      case Wave::Noise: v = held; break;
-    }
-    phase += dt;
-    if (phase >= 1.0) {
-      phase -= std::floor(phase);
-      if (t.wave == Wave::Noise) {
-        // 15-bit linear-feedback register, clocked at the tone's frequency.
-        const uint32_t bit = (lfsr ^ (lfsr >> 1)) & 1u;
-        lfsr = (lfsr >> 1) | (bit << 14);
-        held = (lfsr & 1u) ? 1.0 : -1.0;
-      }
-    }
-    const double e = envelopeAt(t.env, time, t.seconds);
-    data_[at * 2] += float(v * e * left);
-    data_[at * 2 + 1] += float(v * e * right);
+    const double ve = voice.next();
+    data_[at * 2] += float(ve * voice.left);
+    data_[at * 2 + 1] += float(ve * voice.right);
   }
 }
 
@@ -136,12 +155,13 @@ SoundClip Mix::toClip() const {
   clip.sampleRate = kRate;
   clip.channels = 2;
   clip.samples.resize(data_.size());
-  for (std::size_t i = 0; i < data_.size(); ++i) {
-    const double s = std::clamp(double(data_[i]), -1.0, 1.0);
-    const double v = s * 32767.0;
-    clip.samples[i] = int16_t(v >= 0 ? int(v + 0.5) : -int(-v + 0.5));
-  }
+  for (std::size_t i = 0; i < data_.size(); ++i) clip.samples[i] = toSample(data_[i]);
   return clip;
+}
+
+int16_t Mix::toSample(float s) {
+  const double v = std::clamp(double(s), -1.0, 1.0) * 32767.0;
+  return int16_t(v >= 0 ? int(v + 0.5) : -int(-v + 0.5));
 }
 
 }  // namespace zen

@@ -29,6 +29,30 @@ struct Tone {
   uint32_t noiseSeed = 1;
 };
 
+// One tone made a sample at a time from its start: what Mix::add lays into its buffer, for a
+// player that makes sound as it is heard. Each sample is the wave times the envelope; the
+// caller pans it with `left` and `right`.
+class ToneVoice {
+ public:
+  explicit ToneVoice(const Tone& t);
+  // Samples from the start to the end of the release.
+  std::size_t frames() const { return count_; }
+  double next();
+  // Moves on without making the samples' output (they are still worked out: the wave's state
+  // depends on every step before).
+  void skip(std::size_t n);
+  double left = 0, right = 0;
+
+ private:
+  Wave wave_;
+  Envelope env_;
+  double gate_, duty_, f_, slideStep_, vibDepth_, vibratoHz_, rc_, rs_;
+  bool slide_;
+  std::size_t count_, slideFrames_, vibStart_, i_ = 0;
+  double phase_ = 0.0, held_ = 0.0, vs_ = 0.0, vc_ = 1.0;
+  uint32_t lfsr_;
+};
+
 // A stereo mixing buffer of float frames at 44.1 kHz, turned into a 16-bit clip at the end.
 class Mix {
  public:
@@ -42,11 +66,15 @@ class Mix {
   // Adds the tone starting at `atSeconds`. With `wrap`, what runs past the end continues from
   // the start, so a looped piece has no seam; otherwise the buffer grows to hold it.
   void add(const Tone& t, double atSeconds, bool wrap = false);
+  // Frames in a span of time, and so the frame a tone placed that far in starts on.
+  static std::size_t framesFor(double seconds);
   // Scales so that the loudest sample reaches `peak` (0..1), unless the mix is silent.
   void normalise(double peak);
   // A short fade at both ends, against clicks on a one-shot effect.
   void fadeEdges(double seconds);
   SoundClip toClip() const;
+  // A mixed sample as a 16-bit one, clipped to full scale.
+  static int16_t toSample(float s);
 
   const std::vector<float>& data() const { return data_; }
 
