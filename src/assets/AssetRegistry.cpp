@@ -24,15 +24,10 @@ AssetRegistry::~AssetRegistry() {
   if (worker_.joinable()) worker_.join();
 }
 
-void AssetRegistry::setRecentBudget(std::size_t bytes) {
-  std::lock_guard lock(mutex_);
-  recentBudget_ = bytes;
-}
-
 void AssetRegistry::prepareSound(std::string_view name) {
   std::lock_guard lock(mutex_);
   const Entry* e = find(name);
-  if (!e || e->kind != AssetKind::Sound || e->sound || e->making || !e->soundInUse.expired() || stopping_) return;
+  if (!e || e->kind != AssetKind::Sound || e->sound || e->making || stopping_) return;
   if (std::find(toPrepare_.begin(), toPrepare_.end(), name) != toPrepare_.end()) return;
   toPrepare_.emplace_back(name);
   if (!worker_.joinable()) worker_ = std::thread([this] { workerLoop(); });
@@ -78,12 +73,11 @@ void AssetRegistry::addPicture(std::string name, PictureMaker make) {
   entries_[std::move(name)] = std::move(e);
 }
 
-void AssetRegistry::addSound(std::string name, SoundMaker make, Keep keep) {
+void AssetRegistry::addSound(std::string name, SoundMaker make) {
   std::lock_guard lock(mutex_);
   Entry e;
   e.kind = AssetKind::Sound;
   e.makeSound = std::move(make);
-  e.keep = keep;
   entries_[std::move(name)] = std::move(e);
 }
 
@@ -136,28 +130,6 @@ std::optional<Image> AssetRegistry::picture(std::string_view name) {
   return *shared;
 }
 
-void AssetRegistry::remember(const std::shared_ptr<const SoundClip>& clip) {
-  auto it = std::find(recent_.begin(), recent_.end(), clip);
-  if (it != recent_.end()) recent_.erase(it);
-  recent_.push_back(clip);
-  // The oldest go first; the one just heard always stays.
-  std::size_t bytes = 0;
-  for (const auto& c : recent_) bytes += c->samples.size() * sizeof(int16_t);
-  while (recent_.size() > 1 && bytes > recentBudget_) {
-    bytes -= recent_.front()->samples.size() * sizeof(int16_t);
-    recent_.erase(recent_.begin());
-  }
-}
-
-std::shared_ptr<const SoundClip> AssetRegistry::keptSound(Entry& e) {
-  if (e.sound) return e.sound;
-  if (auto inUse = e.soundInUse.lock()) {
-    remember(inUse);
-    return inUse;
-  }
-  return nullptr;
-}
-
 std::shared_ptr<const SoundClip> AssetRegistry::sound(std::string_view name) {
   SoundMaker make;
   {
@@ -173,7 +145,7 @@ std::shared_ptr<const SoundClip> AssetRegistry::sound(std::string_view name) {
       return !e || !e->making;
     });
     if (!e || e->kind != AssetKind::Sound) return nullptr;
-    if (auto kept = keptSound(*e)) return kept;
+    if (e->sound) return e->sound;
     make = e->makeSound;
     e->making = true;
   }
@@ -183,14 +155,8 @@ std::shared_ptr<const SoundClip> AssetRegistry::sound(std::string_view name) {
   Entry* e = find(name);
   if (!e || e->kind != AssetKind::Sound) return made;
   e->making = false;
-  if (e->keep == Keep::Always) {
-    if (!e->sound) e->sound = std::move(made);
-    return e->sound;
-  }
-  if (auto inUse = e->soundInUse.lock()) made = inUse;
-  e->soundInUse = made;
-  remember(made);
-  return made;
+  if (!e->sound) e->sound = std::move(made);
+  return e->sound;
 }
 
 bool AssetRegistry::has(std::string_view name) const {
@@ -215,7 +181,7 @@ std::vector<std::string> AssetRegistry::names() const {
 bool AssetRegistry::isCached(std::string_view name) const {
   std::lock_guard lock(mutex_);
   const Entry* e = find(name);
-  return e && (e->picture || e->sound || !e->soundInUse.expired());
+  return e && (e->picture || e->sound);
 }
 
 void AssetRegistry::dropCache() {
@@ -223,9 +189,7 @@ void AssetRegistry::dropCache() {
   for (auto& [n, e] : entries_) {
     e.picture.reset();
     e.sound.reset();
-    e.soundInUse.reset();
   }
-  recent_.clear();
 }
 
 }  // namespace zen

@@ -35,23 +35,14 @@ class AssetRegistry {
 
   static AssetRegistry& instance();
 
-  // How long a generated sound stays cached. Effects are small and replayed all the time;
-  // a music piece is several megabytes, so the pieces in use and those heard last up to a
-  // memory budget are kept: a run's field, battle, victory and results pieces (about 38 MB
-  // of samples) fit, so each is made once a run at most; a piece beyond it is made again.
-  enum class Keep { Always, Recent };
-  static constexpr std::size_t kRecentBudgetBytes = 40u << 20;
-
   AssetRegistry();
   ~AssetRegistry();
   AssetRegistry(const AssetRegistry&) = delete;
   AssetRegistry& operator=(const AssetRegistry&) = delete;
-  // Samples of recently heard sounds kept beyond those in use (tests make it small).
-  void setRecentBudget(std::size_t bytes);
 
   // A second registration of a name replaces the first and drops its cached result.
   void addPicture(std::string name, PictureMaker make);
-  void addSound(std::string name, SoundMaker make, Keep keep = Keep::Always);
+  void addSound(std::string name, SoundMaker make);
   void addClip(std::string name, ClipMaker make);
 
   // A new picture the caller owns (a copy of the cached one). An unknown name writes a trace
@@ -59,12 +50,12 @@ class AssetRegistry {
   std::optional<Image> picture(std::string_view name);
   // The shared cached picture, for callers that only read it.
   std::shared_ptr<const Image> sharedPicture(std::string_view name);
-  // Sounds are large and only read, so they are always shared. A sound being made ahead on
-  // the worker is waited for, not made a second time.
+  // Sounds are only read, so they are always shared and, once made, kept. A sound being made
+  // ahead on the worker is waited for, not made a second time.
   std::shared_ptr<const SoundClip> sound(std::string_view name);
   // Makes a sound ahead of its first play on the registry's worker thread, so a music piece
-  // (tens of milliseconds to synthesise) never costs a frame. Nothing when it is already
-  // kept or being made; an unknown name is ignored.
+  // (tens of milliseconds to lay out and measure) never costs a frame. Nothing when it is
+  // already kept or being made; an unknown name is ignored.
   void prepareSound(std::string_view name);
   // Waits until the worker has made everything asked of it (tests, benchmarks).
   void waitForPrepared();
@@ -89,22 +80,16 @@ class AssetRegistry {
     ClipMaker makeClip;
     std::shared_ptr<const Image> picture;
     std::shared_ptr<const SoundClip> sound;
-    std::weak_ptr<const SoundClip> soundInUse;
-    Keep keep = Keep::Always;
     bool making = false;  // a thread is generating this sound now
   };
   const Entry* find(std::string_view name) const;
   Entry* find(std::string_view name);
-  void remember(const std::shared_ptr<const SoundClip>& clip);
-  std::shared_ptr<const SoundClip> keptSound(Entry& e);
   void workerLoop();
 
   // Generators run outside the lock (they may look up other assets, and a long one must
   // not hold up the others); if two threads make the same asset, the first result is kept.
   mutable std::mutex mutex_;
   std::map<std::string, Entry, std::less<>> entries_;
-  std::vector<std::shared_ptr<const SoundClip>> recent_;  // newest last
-  std::size_t recentBudget_ = kRecentBudgetBytes;
   std::condition_variable made_;  // a sound finished being made
   // The worker, started on the first request.
   std::deque<std::string> toPrepare_;

@@ -114,41 +114,10 @@ TEST(AssetRegistry, ClipsAreBuiltAnewOnEveryLookup) {
   EXPECT_EQ(trace.lines.size(), 1u);
 }
 
-TEST(AssetRegistry, LargeSoundsStayWhileUsedOrRecentlyHeard) {
-  AssetRegistry r;
-  int made = 0;
-  auto maker = [&](std::string_view) {
-    ++made;
-    SoundClip c;
-    c.samples.assign(8, 100);
-    return c;
-  };
-  const char* names[] = {"a_bgm", "b_bgm", "c_bgm", "d_bgm", "e_bgm"};
-  for (const char* n : names) r.addSound(n, maker, AssetRegistry::Keep::Recent);
-  r.setRecentBudget(3 * 8 * sizeof(int16_t));  // room for three of these
-
-  auto held = r.sound("a_bgm");
-  for (const char* n : {"b_bgm", "c_bgm", "d_bgm"}) r.sound(n);  // a_bgm is no longer among the last three
-  EXPECT_EQ(made, 4);
-  EXPECT_EQ(r.sound("a_bgm").get(), held.get());  // still playing: the same clip, not a second copy
-  EXPECT_EQ(made, 4);
-
-  held.reset();
-  r.sound("a_bgm");  // just heard: served from the cache
-  EXPECT_EQ(made, 4);
-  for (const char* n : {"e_bgm", "b_bgm", "c_bgm"}) r.sound(n);
-  EXPECT_EQ(made, 7);
-  // Neither held nor among the last three heard: made again.
-  auto again = r.sound("a_bgm");
-  EXPECT_EQ(made, 8);
-  EXPECT_EQ(again->samples, std::vector<int16_t>(8, 100));
-}
-
 TEST(AssetRegistry, ThreadsAskingTogetherShareOneResult) {
   AssetRegistry r;
   r.addPicture("pic", [](std::string_view) { return Image(64, 64, 0xFF112233); });
-  r.addSound("mus", [](std::string_view) { SoundClip c; c.samples.assign(1000, 5); return c; },
-             AssetRegistry::Keep::Recent);
+  r.addSound("mus", [](std::string_view) { SoundClip c; c.samples.assign(1000, 5); return c; });
   std::vector<std::shared_ptr<const Image>> pics(4);
   std::vector<std::shared_ptr<const SoundClip>> sounds(4);
   std::vector<std::thread> threads;
@@ -180,8 +149,8 @@ TEST(AssetRegistry, SoundsPreparedAheadOnTheWorker) {
     c.samples.assign(16, 7);
     return c;
   };
-  r.addSound("a_bgm", slow, AssetRegistry::Keep::Recent);
-  r.addSound("b_bgm", slow, AssetRegistry::Keep::Recent);
+  r.addSound("a_bgm", slow);
+  r.addSound("b_bgm", slow);
   r.prepareSound("a_bgm");
   r.prepareSound("a_bgm");  // asked twice: still one
   r.prepareSound("no_such_bgm");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -46,15 +47,24 @@ int differingPixels(const Image& a, int ax, int ay, const Image& b, int bx, int 
 struct Level {
   double peak = 0, rms = 0;
 };
-Level measure(const SoundClip& c) {
+// Every sample of a sound (music is played as a stream: read once and kept here, since
+// several tests look at it).
+const std::vector<int16_t>& samplesOf(const std::string& name) {
+  static std::map<std::string, std::vector<int16_t>> read;
+  auto it = read.find(name);
+  if (it == read.end()) it = read.emplace(name, registry().sound(name)->allSamples()).first;
+  return it->second;
+}
+
+Level measure(const std::vector<int16_t>& samples) {
   Level l;
   double sum = 0;
-  for (int16_t s : c.samples) {
+  for (int16_t s : samples) {
     const double v = std::fabs(s / 32768.0);
     l.peak = std::max(l.peak, v);
     sum += v * v;
   }
-  l.rms = c.samples.empty() ? 0 : std::sqrt(sum / double(c.samples.size()));
+  l.rms = samples.empty() ? 0 : std::sqrt(sum / double(samples.size()));
   return l;
 }
 
@@ -95,6 +105,7 @@ TEST(GameAssets, EveryRegisteredAssetResolvesAndIsUsable) {
       EXPECT_EQ(clip->sampleRate, 44100);
       EXPECT_EQ(clip->channels, 2);
       const bool music = name.size() > 4 && name.compare(name.size() - 4, 4, "_bgm") == 0;
+      EXPECT_EQ(clip->streamed(), music) << "music streams, effects are held";
       if (music) {
         EXPECT_GE(clip->seconds(), 20.0);
         EXPECT_LE(clip->seconds(), 60.0);
@@ -102,7 +113,7 @@ TEST(GameAssets, EveryRegisteredAssetResolvesAndIsUsable) {
         EXPECT_GE(clip->seconds(), 0.03);
         EXPECT_LE(clip->seconds(), 2.0);
       }
-      const Level l = measure(*clip);
+      const Level l = measure(samplesOf(name));
       EXPECT_LT(l.peak, 0.95) << "too close to clipping";
       EXPECT_GT(l.peak, 0.3) << "too quiet";
       EXPECT_GT(l.rms, music ? 0.08 : 0.05) << "nearly silent";
@@ -177,28 +188,27 @@ TEST(GameAssets, GenerationIsDeterministic) {
       EXPECT_EQ(again->pixels, pics[p++]->pixels);
     } else {
       auto again = r.sound(n);
-      EXPECT_EQ(again->samples, sounds[s++]->samples);
+      EXPECT_EQ(again->allSamples(), sounds[s++]->allSamples());
     }
   }
 }
 
 TEST(GameAssets, MusicLoopsWithoutASeamAndEachPieceIsItsOwn) {
   AssetRegistry& r = registry();
-  std::vector<std::shared_ptr<const SoundClip>> clips;
+  std::vector<const std::vector<int16_t>*> clips;
   for (const char* n : kMusic) {
     SCOPED_TRACE(n);
-    auto c = r.sound(n);
-    ASSERT_TRUE(c);
-    const auto& s = c->samples;
+    ASSERT_TRUE(r.sound(n));
+    const auto& s = samplesOf(n);
     ASSERT_GE(s.size(), 4u);
     // Looping jumps from the last frame to the first: that step must be no click.
     for (int ch = 0; ch < 2; ++ch)
       EXPECT_LT(std::abs(int(s[s.size() - 2 + std::size_t(ch)]) - int(s[std::size_t(ch)])), 8000);
-    clips.push_back(c);
+    clips.push_back(&s);
   }
   for (std::size_t a = 0; a < clips.size(); ++a)
     for (std::size_t b = a + 1; b < clips.size(); ++b)
-      if (clips[a]->samples.size() == clips[b]->samples.size()) {
-        EXPECT_NE(clips[a]->samples, clips[b]->samples) << kMusic[a] << " " << kMusic[b];
+      if (clips[a]->size() == clips[b]->size()) {
+        EXPECT_NE(*clips[a], *clips[b]) << kMusic[a] << " " << kMusic[b];
       }
 }

@@ -17,7 +17,7 @@ void ChannelSoundService::setResolver(SoundResolver resolver) { resolver_ = std:
 SoundChannelId ChannelSoundService::play(const std::string& asset, double volume, int32_t loops,
                                          std::function<void()> onComplete) {
   std::shared_ptr<const SoundClip> clip = resolver_ ? resolver_(asset) : nullptr;
-  if (!clip || clip->samples.empty() || clip->channels <= 0 || clip->sampleRate <= 0) {
+  if (!clip || clip->frames() == 0 || clip->channels <= 0 || clip->sampleRate <= 0) {
     Trace::line("sound: no sound named " + asset);
     return 0;
   }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -31,6 +32,19 @@ struct SdlSoundService::Chunk {
   }
 };
 
+struct SdlSoundService::Stream {
+  SoundChannelId id = 0;
+  std::unique_ptr<SoundStream> source;
+  int channels = 2;
+  int64_t framesLeft = 0;  // of the sound's own frames, over all its loops
+  int volume = MIX_MAX_VOLUME;
+  // Only when the device's rate or channels are not the sound's.
+  SDL_AudioStream* convert = nullptr;
+  ~Stream() {
+    if (convert) SDL_FreeAudioStream(convert);
+  }
+};
+
 std::unique_ptr<SdlSoundService> SdlSoundService::create() {
   if (instance_) {
     Trace::line("sound: the SDL sound service is already open");
@@ -55,6 +69,7 @@ std::unique_ptr<SdlSoundService> SdlSoundService::create() {
   }
   instance_ = s.get();
   Mix_ChannelFinished(&SdlSoundService::channelFinished);
+  Mix_HookMusic(&SdlSoundService::musicHook, s.get());
   TickHooks::add(kHook, [p = s.get()] { p->poll(); });
   return s;
 }
@@ -62,8 +77,10 @@ std::unique_ptr<SdlSoundService> SdlSoundService::create() {
 SdlSoundService::~SdlSoundService() {
   TickHooks::remove(kHook);
   Mix_ChannelFinished(nullptr);
+  Mix_HookMusic(nullptr, nullptr);
   Mix_HaltChannel(-1);
   voices_.clear();
+  streams_.clear();
   cache_.clear();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -130,6 +147,7 @@ int SdlSoundService::freeChannel() {
 
 bool SdlSoundService::startVoice(SoundChannelId id, const std::string& asset, const std::shared_ptr<const SoundClip>& clip, double volume,
                                  int32_t loops) {
+  if (clip->streamed()) return startStream(id, *clip, volume, loops);
   auto chunk = chunkFor(asset, clip);
   if (!chunk) return false;
   int ch = freeChannel();
@@ -144,17 +162,103 @@ bool SdlSoundService::startVoice(SoundChannelId id, const std::string& asset, co
   return true;
 }
 
+bool SdlSoundService::startStream(SoundChannelId id, const SoundClip& clip, double volume, int32_t loops) {
+  auto s = std::make_unique<Stream>();
+  s->id = id;
+  s->source = clip.openStream();
+  if (!s->source) return false;
+  s->channels = clip.channels;
+  s->framesLeft = int64_t(clip.streamFrames) * loops;
+  s->volume = int(std::lround(volume * MIX_MAX_VOLUME));
+  if (format_ != AUDIO_S16SYS || channels_ != clip.channels || freq_ != clip.sampleRate) {
+    s->convert = SDL_NewAudioStream(AUDIO_S16SYS, Uint8(clip.channels), clip.sampleRate, format_, Uint8(channels_), freq_);
+    if (!s->convert) {
+      Trace::line(std::string("sound: cannot convert a stream: ") + SDL_GetError());
+      return false;
+    }
+  }
+  std::lock_guard<std::mutex> lock(streamMutex_);
+  streams_.push_back(std::move(s));
+  return true;
+}
+
+void SdlSoundService::musicHook(void* self, uint8_t* out, int bytes) {
+  static_cast<SdlSoundService*>(self)->mixStreams(out, bytes);
+}
+
+void SdlSoundService::mixStreams(uint8_t* out, int bytes) {
+  // Audio thread. The mixer hands the hook a silent buffer and adds its channels afterwards.
+  std::lock_guard<std::mutex> lock(streamMutex_);
+  const int frameBytes = channels_ * int(SDL_AUDIO_BITSIZE(format_) / 8);
+  if (frameBytes <= 0) return;
+  for (auto it = streams_.begin(); it != streams_.end();) {
+    Stream& s = **it;
+    int made = 0;
+    bool done = false;
+    if (!s.convert) {
+      const int64_t n = std::min<int64_t>(bytes / frameBytes, s.framesLeft);
+      streamSamples_.resize(size_t(n) * size_t(s.channels));
+      if (n > 0) s.source->read(streamSamples_.data(), size_t(n));
+      s.framesLeft -= n;
+      made = int(n) * frameBytes;
+      done = s.framesLeft == 0;
+    } else {
+      constexpr int64_t kPiece = 1024;
+      while (SDL_AudioStreamAvailable(s.convert) < bytes && s.framesLeft > 0) {
+        const int64_t n = std::min(kPiece, s.framesLeft);
+        streamSamples_.resize(size_t(n) * size_t(s.channels));
+        s.source->read(streamSamples_.data(), size_t(n));
+        SDL_AudioStreamPut(s.convert, streamSamples_.data(), int(streamSamples_.size() * sizeof(int16_t)));
+        s.framesLeft -= n;
+        if (s.framesLeft == 0) SDL_AudioStreamFlush(s.convert);
+      }
+      streamSamples_.resize(size_t(bytes) / sizeof(int16_t) + 1);
+      made = std::max(0, SDL_AudioStreamGet(s.convert, streamSamples_.data(), bytes));
+      done = s.framesLeft == 0 && SDL_AudioStreamAvailable(s.convert) == 0;
+    }
+    if (made > 0)
+      SDL_MixAudioFormat(out, reinterpret_cast<const Uint8*>(streamSamples_.data()), format_, Uint32(made), s.volume);
+    if (done) {
+      streamsFinished_.push_back(s.id);
+      it = streams_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+size_t SdlSoundService::streamsPlaying() const {
+  std::lock_guard<std::mutex> lock(streamMutex_);
+  return streams_.size();
+}
+
 void SdlSoundService::setVoiceVolume(SoundChannelId id, double volume) {
+  const int v = int(std::lround(volume * MIX_MAX_VOLUME));
   auto it = voices_.find(id);
-  if (it != voices_.end()) Mix_Volume(it->second.first, int(std::lround(volume * MIX_MAX_VOLUME)));
+  if (it != voices_.end()) {
+    Mix_Volume(it->second.first, v);
+    return;
+  }
+  std::lock_guard<std::mutex> lock(streamMutex_);
+  for (auto& s : streams_)
+    if (s->id == id) s->volume = v;
 }
 
 void SdlSoundService::stopVoice(SoundChannelId id) {
   auto it = voices_.find(id);
-  if (it == voices_.end()) return;
-  int ch = it->second.first;
-  // The voice stays on its channel until the mixer's finish for it has been delivered.
-  Mix_HaltChannel(ch);
+  if (it != voices_.end()) {
+    // The voice stays on its channel until the mixer's finish for it has been delivered.
+    Mix_HaltChannel(it->second.first);
+    return;
+  }
+  std::unique_ptr<Stream> stopped;  // let go of outside the lock
+  std::lock_guard<std::mutex> lock(streamMutex_);
+  for (auto s = streams_.begin(); s != streams_.end(); ++s)
+    if ((*s)->id == id) {
+      stopped = std::move(*s);
+      streams_.erase(s);
+      break;
+    }
 }
 
 void SdlSoundService::poll() {
@@ -163,6 +267,12 @@ void SdlSoundService::poll() {
     std::lock_guard<std::mutex> lock(finishedMutex_);
     done.swap(finished_);
   }
+  std::vector<SoundChannelId> streamsDone;
+  {
+    std::lock_guard<std::mutex> lock(streamMutex_);
+    streamsDone.swap(streamsFinished_);
+  }
+  for (SoundChannelId id : streamsDone) voiceFinished(id);
   for (int ch : done) {
     if (ch < 0 || size_t(ch) >= voiceOnChannel_.size()) continue;
     SoundChannelId id = voiceOnChannel_[size_t(ch)];

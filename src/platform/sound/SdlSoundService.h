@@ -11,6 +11,8 @@ namespace zen {
 
 // Sound through SDL2_mixer. The mixer reports finished channels on its audio thread; they are
 // queued and delivered on the game thread by a tick hook, so completions arrive between frames.
+// Streamed sounds (music) are not mixer chunks: the mixer's music hook reads them on the audio
+// thread as they play, a device buffer at a time, and mixes them in at their volume.
 class SdlSoundService : public ChannelSoundService {
  public:
   // nullptr (with a trace line) when no audio device can be opened; the caller then uses the
@@ -23,6 +25,7 @@ class SdlSoundService : public ChannelSoundService {
   // Delivers the channels the mixer finished (the tick hook calls this).
   void poll();
   int mixerChannels() const { return int(voiceOnChannel_.size()); }
+  size_t streamsPlaying() const;
 
  protected:
   bool startVoice(SoundChannelId id, const std::string& asset, const std::shared_ptr<const SoundClip>& clip, double volume,
@@ -33,7 +36,12 @@ class SdlSoundService : public ChannelSoundService {
  private:
   // Samples converted to the device's format and the mixer chunk over them.
   struct Chunk;
+  // A streamed sound on the audio thread.
+  struct Stream;
   SdlSoundService() = default;
+  bool startStream(SoundChannelId id, const SoundClip& clip, double volume, int32_t loops);
+  static void musicHook(void* self, uint8_t* out, int bytes);
+  void mixStreams(uint8_t* out, int bytes);
   std::shared_ptr<Chunk> chunkFor(const std::string& asset, const std::shared_ptr<const SoundClip>& clip);
   int freeChannel();
   static void channelFinished(int channel);
@@ -46,6 +54,12 @@ class SdlSoundService : public ChannelSoundService {
   std::map<SoundChannelId, std::pair<int, std::shared_ptr<Chunk>>> voices_;
   // Short sounds are converted once and replayed; long ones (music) live only while they play.
   std::map<std::string, std::shared_ptr<Chunk>> cache_;
+
+  // Guards the streams and their finishes, shared with the audio thread.
+  mutable std::mutex streamMutex_;
+  std::vector<std::unique_ptr<Stream>> streams_;
+  std::vector<SoundChannelId> streamsFinished_;
+  std::vector<int16_t> streamSamples_;  // audio thread only
 
   static std::mutex finishedMutex_;
   static std::vector<int> finished_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -24,8 +25,43 @@ SoundClip clipOf(double seconds, int rate = 44100, int channels = 2) {
   return c;
 }
 
+// A streamed clip whose streams count the frames read from them and how often one was opened.
+struct StreamCount {
+  std::atomic<int64_t> framesRead{0};
+  std::atomic<int> opened{0};
+};
+class CountingStream : public SoundStream {
+ public:
+  CountingStream(StreamCount& count, int channels) : count_(count), channels_(channels) {}
+  void read(int16_t* out, std::size_t frames) override {
+    for (std::size_t i = 0; i < frames * std::size_t(channels_); ++i) out[i] = (i / 50) % 2 ? 2000 : -2000;
+    count_.framesRead += int64_t(frames);
+  }
+
+ private:
+  StreamCount& count_;
+  int channels_;
+};
+StreamCount& streamCount() {
+  static StreamCount c;
+  return c;
+}
+SoundClip streamOf(double seconds, int rate = 44100, int channels = 2) {
+  SoundClip c;
+  c.sampleRate = rate;
+  c.channels = channels;
+  c.streamFrames = size_t(seconds * rate);
+  c.openStream = [channels]() -> std::unique_ptr<SoundStream> {
+    ++streamCount().opened;
+    return std::make_unique<CountingStream>(streamCount(), channels);
+  };
+  return c;
+}
+
 SoundResolver resolver() {
   return [](const std::string& name) -> std::shared_ptr<const SoundClip> {
+    if (name == "map1_bgm") return std::make_shared<const SoundClip>(streamOf(0.1));
+    if (name == "mono22k_bgm") return std::make_shared<const SoundClip>(streamOf(0.1, 22050, 1));
     if (name == "ok_se") return std::make_shared<const SoundClip>(clipOf(0.1));
     if (name == "lvup_se") return std::make_shared<const SoundClip>(clipOf(0.5));
     if (name == "mono22k_se") return std::make_shared<const SoundClip>(clipOf(0.1, 22050, 1));
@@ -54,7 +90,9 @@ TEST_F(SilentSoundTest, EachSoundLastsItsLengthTimesItsLoopsInFrames) {
     int32_t loops;
     int lastFrame;  // the tick on which it ends: ceil(length * loops * 30)
   };
-  const Case cases[] = {{"ok_se", 1, 3}, {"ok_se", 0, 3}, {"ok_se", -5, 3}, {"ok_se", 4, 12}, {"lvup_se", 2, 30}};
+  const Case cases[] = {{"ok_se", 1, 3},    {"ok_se", 0, 3},   {"ok_se", -5, 3},
+                       {"ok_se", 4, 12},   {"lvup_se", 2, 30}, {"map1_bgm", 2, 6}};
+  streamCount().opened = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.asset) + " x" + std::to_string(c.loops));
     int done = 0;
@@ -69,6 +107,7 @@ TEST_F(SilentSoundTest, EachSoundLastsItsLengthTimesItsLoopsInFrames) {
     ticks(5);
     EXPECT_EQ(done, 1);  // once only
   }
+  EXPECT_EQ(streamCount().opened, 0) << "without a device, nothing is made to be heard";
 }
 
 TEST_F(SilentSoundTest, ChannelsAreIndependent) {
@@ -152,6 +191,49 @@ TEST_F(SdlSoundTest, SoundsEndAndReportOnTheGameThread) {
   ASSERT_TRUE(runUntil([&] { return done == 2; }));
   EXPECT_EQ(where, gameThread);
   EXPECT_EQ(sound->playingCount(), 0u);
+}
+
+// A streamed sound is read on the audio thread as it plays, exactly as long as its loops last,
+// whether the device takes its samples as they are or through a conversion.
+TEST_F(SdlSoundTest, StreamedSoundsAreReadAsTheyPlayAndEndAfterTheirLoops) {
+  auto gameThread = std::this_thread::get_id();
+  for (const char* name : {"map1_bgm", "mono22k_bgm"}) {
+    SCOPED_TRACE(name);
+    streamCount().framesRead = 0;
+    streamCount().opened = 0;
+    int done = 0;
+    std::thread::id where;
+    auto id = sound->play(name, 0.5, 3, [&] {
+      ++done;
+      where = std::this_thread::get_id();
+    });
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(sound->streamsPlaying(), 1u);
+    ASSERT_TRUE(runUntil([&] { return done == 1; }));
+    EXPECT_EQ(where, gameThread);
+    EXPECT_EQ(streamCount().opened, 1);
+    EXPECT_EQ(streamCount().framesRead, 3 * int64_t(resolver()(name)->frames()));
+    EXPECT_EQ(sound->streamsPlaying(), 0u);
+    EXPECT_FALSE(sound->isPlaying(id));
+  }
+}
+
+TEST_F(SdlSoundTest, AStoppedStreamIsNoLongerReadAndNeverReportsItsEnd) {
+  streamCount().framesRead = 0;
+  int done = 0;
+  auto id = sound->play("map1_bgm", 0.5, SoundService::kForever, [&] { ++done; });
+  ASSERT_NE(id, 0);
+  ASSERT_TRUE(runUntil([&] { return streamCount().framesRead > 3 * 4410; }));  // past its first rounds
+  sound->setVolume(id, 0.1);
+  EXPECT_DOUBLE_EQ(sound->volume(id), 0.1);
+  sound->stop(id);
+  EXPECT_EQ(sound->streamsPlaying(), 0u);
+  const int64_t read = streamCount().framesRead;
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  TickHooks::runAll();
+  EXPECT_EQ(streamCount().framesRead, read);
+  EXPECT_EQ(done, 0);
+  EXPECT_FALSE(sound->isPlaying(id));
 }
 
 TEST_F(SdlSoundTest, StoppedSoundsAreSilentAndManyPlayAtOnce) {
