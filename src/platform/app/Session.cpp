@@ -1,5 +1,9 @@
 #include "platform/app/Session.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/base/Random.h"
 #include "platform/display/Make.h"
 #include "platform/display/Stage.h"
@@ -9,14 +13,32 @@ namespace zen {
 
 namespace {
 constexpr double kTickMs = 1000.0 / 30;
+
+// The game makes and drops bitmaps of a screen's size all the time (every block load, every
+// battle). By default the C library maps each block that large afresh and unmaps it when it
+// is freed, so every reuse pays for its pages again: a block load step took 12 ms more that
+// way. Blocks up to 16 MB come from the heap instead and go back to the system only beyond
+// 32 MB free at its top; a whole run's peak resident memory is the same either way.
+void reuseLargeBlocks() {
+#if defined(__GLIBC__)
+  static const bool done = [] {
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+    return true;
+  }();
+  (void)done;
+#endif
 }
+}  // namespace
 
 Session::Session(const LaunchOptions& options, GameRootFactory factory)
     : options_(options),
       factory_(std::move(factory)),
       stage_(make<Stage>(options.screenWidth, options.screenHeight)),
       driver_(stage_),
-      renderer_(std::make_unique<Renderer>()) {}
+      renderer_(std::make_unique<Renderer>()) {
+  reuseLargeBlocks();
+}
 
 Session::~Session() {
   // Children first, while the stage they may still listen to is alive.
