@@ -124,6 +124,21 @@ std::shared_ptr<const Image> AssetRegistry::sharedPicture(std::string_view name)
   return e->picture;
 }
 
+std::optional<Image> AssetRegistry::pictureOnce(std::string_view name) {
+  PictureMaker make;
+  {
+    std::lock_guard lock(mutex_);
+    const Entry* e = find(name);
+    if (!e || e->kind != AssetKind::Picture) {
+      Trace::line("asset: no picture named " + std::string(name));
+      return std::nullopt;
+    }
+    if (e->picture) return *e->picture;
+    make = e->makePicture;
+  }
+  return make(name);
+}
+
 std::optional<Image> AssetRegistry::picture(std::string_view name) {
   auto shared = sharedPicture(name);
   if (!shared) return std::nullopt;

@@ -48,6 +48,9 @@ class AssetRegistry {
   // A new picture the caller owns (a copy of the cached one). An unknown name writes a trace
   // line and gives nothing.
   std::optional<Image> picture(std::string_view name);
+  // A picture for a caller that needs it only once (to cut it into frames it keeps): the
+  // cached one if another caller made it, else made for this caller alone and not kept.
+  std::optional<Image> pictureOnce(std::string_view name);
   // The shared cached picture, for callers that only read it.
   std::shared_ptr<const Image> sharedPicture(std::string_view name);
   // Sounds are only read, so they are always shared and, once made, kept. A sound being made

@@ -33,11 +33,28 @@ constexpr SheetCut kMySheets[11] = {
     {"ef_Skougeki4", 5, 6, 27}, {"ef_Skougeki5", 5, 6, 27}, {"ef_Skougeki6", 5, 6, 25}};
 constexpr SheetCut kEneSheet{"ef_Enekougeki1", 7, 1, 7};
 
+std::vector<std::shared_ptr<BitmapData>> cutSheet(const SheetCut& c, const Image& img) {
+  const BitmapData sheet(img);
+  return Tool_BitD::BitDVWHkazuExport(sheet, c.columns, c.rows, c.frames);
+}
+
 std::vector<std::shared_ptr<BitmapData>> cutSheet(const SheetCut& c) {
   auto img = AssetRegistry::instance().sharedPicture(c.name);
-  if (!img) return {};
-  const BitmapData sheet(*img);
-  return Tool_BitD::BitDVWHkazuExport(sheet, c.columns, c.rows, c.frames);
+  return img ? cutSheet(c, *img) : std::vector<std::shared_ptr<BitmapData>>{};
+}
+
+// The player's frames are cut once a process and shared by every battle, which only shows
+// them; their sheets (as many pixels again) are not kept once cut.
+const std::vector<std::vector<std::shared_ptr<BitmapData>>>& playerEffectFrames() {
+  static const auto frames = [] {
+    std::vector<std::vector<std::shared_ptr<BitmapData>>> v;
+    for (const auto& c : kMySheets) {
+      auto img = AssetRegistry::instance().pictureOnce(c.name);
+      v.push_back(img ? cutSheet(c, *img) : std::vector<std::shared_ptr<BitmapData>>{});
+    }
+    return v;
+  }();
+  return frames;
 }
 
 bool knownBoss(int32_t BossSyu, int32_t hardmode) {
@@ -62,10 +79,7 @@ BattleVar::BattleVar(Game* g) : ga(g), enedata(std::make_unique<EneData>(this)) 
 
 BattleVar::~BattleVar() = default;
 
-void BattleVar::MyefBitLoad() {
-  MyefBitDV.clear();
-  for (const auto& c : kMySheets) MyefBitDV.push_back(cutSheet(c));
-}
+void BattleVar::MyefBitLoad() { MyefBitDV = playerEffectFrames(); }
 
 void BattleVar::myStatusSet() {
   const auto& d = *ga->gdata;

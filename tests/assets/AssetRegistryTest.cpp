@@ -114,6 +114,31 @@ TEST(AssetRegistry, ClipsAreBuiltAnewOnEveryLookup) {
   EXPECT_EQ(trace.lines.size(), 1u);
 }
 
+// A picture wanted once (cut into frames the caller keeps) is not kept, unless someone
+// else's lookup already keeps it.
+TEST(AssetRegistry, APictureWantedOnceIsNotKept) {
+  AssetRegistry r;
+  int made = 0;
+  r.addPicture("sheet", [&](std::string_view) {
+    ++made;
+    return Image(4, 2, 0xFF102030);
+  });
+  for (int i = 1; i <= 2; ++i) {
+    auto once = r.pictureOnce("sheet");
+    ASSERT_TRUE(once);
+    EXPECT_EQ(once->pixels, std::vector<uint32_t>(8, 0xFF102030));
+    EXPECT_EQ(made, i);
+    EXPECT_FALSE(r.isCached("sheet"));
+  }
+  auto kept = r.sharedPicture("sheet");
+  EXPECT_EQ(made, 3);
+  EXPECT_EQ(r.pictureOnce("sheet")->pixels, kept->pixels);
+  EXPECT_EQ(made, 3);  // served from the cache
+  TraceCapture trace;
+  EXPECT_FALSE(r.pictureOnce("nosuchpng"));
+  EXPECT_EQ(trace.lines.size(), 1u);
+}
+
 TEST(AssetRegistry, ThreadsAskingTogetherShareOneResult) {
   AssetRegistry r;
   r.addPicture("pic", [](std::string_view) { return Image(64, 64, 0xFF112233); });
