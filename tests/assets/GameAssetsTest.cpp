@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "assets/AssetRegistry.h"
+#include "assets/sounds/MusicPieces.h"
+#include "assets/style/Sequencer.h"
 
 using namespace zen;
 
@@ -191,6 +193,17 @@ TEST(GameAssets, GenerationIsDeterministic) {
       EXPECT_EQ(again->allSamples(), sounds[s++]->allSamples());
     }
   }
+}
+
+// What the registry plays is the piece as its whole loop renders, to the sample.
+TEST(GameAssets, APieceStreamsAsItsWholeLoopRenders) {
+  for (const MusicPiece& p : musicPieces()) {
+    if (std::string_view(p.name) != "win1_bgm") continue;
+    const SoundClip whole = Sequencer::render(Composer::compose(p.mood, p.name));
+    EXPECT_EQ(samplesOf(p.name), whole.samples);
+    return;
+  }
+  FAIL() << "no piece named win1_bgm";
 }
 
 TEST(GameAssets, MusicLoopsWithoutASeamAndEachPieceIsItsOwn) {
