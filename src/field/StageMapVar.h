@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <map>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -92,6 +93,8 @@ class StageMapVar : public Sprite {
     return StageMapBitD[row][column];
   }
   int32_t cellLoadState(int32_t row, int32_t column) const { return StageMapData[row][column][7]; }
+  // Whether the enlarged picture of block num is kept for its next whole-block draw.
+  bool keepsBlockPicture(int32_t num) const { return keptBlockPictures_.count(num) != 0; }
   int32_t fogKind() const { return fogSyurui; }
   // Clock and drift of fog layer 1 or 2.
   int32_t fogClock(int32_t layer) const { return layer == 1 ? fogeeftime : fogeeftime2; }
@@ -116,6 +119,9 @@ class StageMapVar : public Sprite {
   virtual void beforeZoneLabels() {}
   // Ageing of the cell pictures: drawn -> kept once -> released.
   void StageBitDdispose();
+  // Lets go of the kept block pictures of every block but these (the blocks of the cell
+  // window); nothing kept after an empty list.
+  void keepBlockPicturesOf(const std::vector<int32_t>& blocks);
   void fogSetFunc(int32_t num);
   void fogFunc();
 
@@ -129,6 +135,10 @@ class StageMapVar : public Sprite {
                 int32_t lastRow, int32_t firstColumn, int32_t lastColumn, int32_t cw, int32_t ch, int32_t picX,
                 int32_t picY);
 
+  // Enlarged block pictures by block, made by a whole-block draw and kept while the block is
+  // in the cell window: a block is drawn whole again after every battle (its zone overlay
+  // follows the hero's level), and the art need not be enlarged each time.
+  std::map<int32_t, std::shared_ptr<BitmapData>> keptBlockPictures_;
   int32_t fogSyurui = 3, fogmoveSyu = 0, fogmoveSyu2 = 0;
   int32_t fogeeftime = 0, fogeefRtime = 0, fogplus = 2;
   double fogeefRPlustime = 0;

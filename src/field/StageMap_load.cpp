@@ -124,13 +124,16 @@ void StageMap::StageMapBitSeiretu() {
     if (row < 0 || row >= GridRows || column < 0 || column >= GridColumns) return nullptr;
     return StageMapBitD[row][column];
   };
+  std::vector<int32_t> windowBlocks;
   for (int32_t r = 0; r < 3; ++r) {
     for (int32_t c = 0; c < 3; ++c) {
       auto pic = pictureAt(mapny + r - 1, mapnx + c - 1);
       StageMapBit[r][c]->setBitmapData(pic);
       StageMapBit[r][c]->setVisible(pic && pic->width() > 1);
+      windowBlocks.push_back(cellRecord(mapny + r - 1, mapnx + c - 1)[0]);
     }
   }
+  keepBlockPicturesOf(windowBlocks);
   const auto& centre = StageMapBit[1][1]->bitmapData();
   const double cw = centre ? centre->width() : 0, ch = centre ? centre->height() : 0;
   for (int32_t r = 0; r < 3; ++r) {

@@ -106,8 +106,11 @@ void StageMapVar::StageBitDSetStageLvSet(int32_t num, const std::string& syutuge
     strip->dispose();
     return;
   }
-  auto pic = StageMapBitData::GetStageMapBitD(num);
+  auto& kept = keptBlockPictures_[num];
+  if (!kept) kept = StageMapBitData::GetStageMapBitD(num);
+  const auto pic = kept;
   if (!pic) {
+    keptBlockPictures_.erase(num);
     Trace::line("エラー:StageBitDSet:1Not_num " + std::to_string(num));
     return;
   }
@@ -137,7 +140,12 @@ void StageMapVar::StageBitDSetStageLvSet(int32_t num, const std::string& syutuge
   drawBossMarks(overlay, num);
   cutCells(num, *pic, &overlay, 0, R - 1, 0, C - 1, cw, ch, 0, 0);
   overlay.dispose();
-  pic->dispose();
+}
+
+void StageMapVar::keepBlockPicturesOf(const std::vector<int32_t>& blocks) {
+  std::erase_if(keptBlockPictures_, [&](const auto& kv) {
+    return std::find(blocks.begin(), blocks.end(), kv.first) == blocks.end();
+  });
 }
 
 void StageMapVar::cutCells(int32_t num, const BitmapData& pic, const BitmapData* overlay,

@@ -51,7 +51,11 @@ BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillCol
     width_ = height_ = 0;
     return;
   }
-  fillRect(rect(), fillColor);
+  // A new image surface is all zeros in its colour and alpha channels: a fill that stores
+  // zeros (clear, or opaque black, whose unused top byte every read forces to 0xFF) would
+  // only write every page a second time.
+  const uint32_t stored = transparent_ ? premultiply(fillColor) : (fillColor & 0xFFFFFFu);
+  if (stored != 0) fillRect(rect(), fillColor);
   version_ = nextVersion();
 }
 

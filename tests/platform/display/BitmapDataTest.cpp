@@ -36,6 +36,39 @@ TEST(BitmapData, OpaqueBitmapsAlwaysReadFullAlpha) {
   EXPECT_FALSE(bd.transparent());
 }
 
+// Fills that store zeros are not written (a new surface is zeros already): every way of
+// reading the new bitmap must still see the fill, large bitmaps (fresh pages) included.
+TEST(BitmapData, ANewBitmapHoldsItsFillColourEvenWhenTheFillIsNotWritten) {
+  struct Case {
+    bool transparent;
+    uint32_t fill, reads;
+  } cases[] = {
+      {true, 0x00000000u, 0x00000000u},  {true, 0x00FFFFFFu, 0x00000000u}, {true, 0x80FF0000u, 0x80FF0000u},
+      {false, 0xFF000000u, 0xFF000000u}, {false, 0x00000000u, 0xFF000000u}, {false, 0xFF123456u, 0xFF123456u},
+  };
+  for (const auto& c : cases) {
+    for (int size : {3, 700}) {
+      SCOPED_TRACE(testing::Message() << std::hex << c.fill << (c.transparent ? " clear" : " opaque") << " " << size);
+      BitmapData bd(size, size, c.transparent, c.fill);
+      EXPECT_EQ(bd.getPixel32(0, 0), c.reads);
+      EXPECT_EQ(bd.getPixel32(size - 1, size - 1), c.reads);
+      EXPECT_EQ(bd.toImage().at(size / 2, size / 2), c.reads);
+      // Drawn by the renderer over white, and copied into another bitmap.
+      BitmapData onWhite(size, size, false, 0xFFFFFFFFu);
+      onWhite.draw(bd);
+      const uint32_t a = c.reads >> 24;
+      auto over = [a](uint32_t v) { return (v * a + 255 * (255 - a) + 127) / 255; };
+      const uint32_t expected =
+          0xFF000000u | over((c.reads >> 16) & 0xFF) << 16 | over((c.reads >> 8) & 0xFF) << 8 | over(c.reads & 0xFF);
+      EXPECT_NEAR(double(onWhite.getPixel(size - 1, 0) >> 16), double((expected >> 16) & 0xFF), 1);
+      EXPECT_NEAR(double(onWhite.getPixel(size - 1, 0) & 0xFF), double(expected & 0xFF), 1);
+      BitmapData copy(size, size, c.transparent, 0xFFFFFFFFu);
+      copy.copyPixels(bd, bd.rect(), {0, 0});
+      EXPECT_EQ(copy.getPixel32(1, size - 1), c.reads);
+    }
+  }
+}
+
 TEST(BitmapData, CopyPixelsIsExactAndClipped) {
   BitmapData src(4, 4, true, 0);
   for (int y = 0; y < 4; ++y)
