@@ -21,15 +21,34 @@ AssetRegistry::~AssetRegistry() {
     toPrepare_.clear();
   }
   work_.notify_all();
+  made_.notify_all();
   if (worker_.joinable()) worker_.join();
 }
 
 void AssetRegistry::prepareSound(std::string_view name) {
   std::lock_guard lock(mutex_);
   const Entry* e = find(name);
-  if (!e || e->kind != AssetKind::Sound || e->sound || e->making || stopping_) return;
+  if (!e || e->kind != AssetKind::Sound || e->sound || e->making) return;
+  enqueue(name, false);
+}
+
+void AssetRegistry::preparePicture(std::string_view name) {
+  std::lock_guard lock(mutex_);
+  const Entry* e = find(name);
+  if (!e || e->kind != AssetKind::Picture || e->picture || e->making) return;
+  enqueue(name, true);
+}
+
+void AssetRegistry::enqueue(std::string_view name, bool beforeSounds) {
+  if (stopping_ || claimed_ == name) return;
   if (std::find(toPrepare_.begin(), toPrepare_.end(), name) != toPrepare_.end()) return;
-  toPrepare_.emplace_back(name);
+  auto at = toPrepare_.end();
+  if (beforeSounds)
+    at = std::find_if(toPrepare_.begin(), toPrepare_.end(), [this](const std::string& n) {
+      const Entry* q = find(n);
+      return q && q->kind == AssetKind::Sound;
+    });
+  toPrepare_.emplace(at, name);
   if (!worker_.joinable()) worker_ = std::thread([this] { workerLoop(); });
   work_.notify_one();
 }
@@ -39,12 +58,17 @@ void AssetRegistry::workerLoop() {
   for (;;) {
     work_.wait(lock, [this] { return stopping_ || !toPrepare_.empty(); });
     if (stopping_) return;
-    const std::string name = std::move(toPrepare_.front());
+    claimed_ = std::move(toPrepare_.front());
     toPrepare_.pop_front();
+    const Entry* e = find(claimed_);
+    const AssetKind kind = e ? e->kind : AssetKind::None;
+    const std::string name = claimed_;
     preparing_ = true;
     lock.unlock();
-    sound(name);
+    if (kind == AssetKind::Sound) sound(name);
+    else if (kind == AssetKind::Picture) sharedPicture(name);
     lock.lock();
+    claimed_.clear();
     preparing_ = false;
     made_.notify_all();
   }
@@ -53,6 +77,27 @@ void AssetRegistry::workerLoop() {
 void AssetRegistry::waitForPrepared() {
   std::unique_lock lock(mutex_);
   made_.wait(lock, [this] { return stopping_ || (toPrepare_.empty() && !preparing_); });
+}
+
+AssetRegistry::Entry* AssetRegistry::awaitOthers(std::unique_lock<std::mutex>& lock, std::string_view name) {
+  const bool onWorker = worker_.joinable() && std::this_thread::get_id() == worker_.get_id();
+  if (!onWorker) {
+    auto it = std::find(toPrepare_.begin(), toPrepare_.end(), name);
+    if (it != toPrepare_.end()) {
+      std::string n = std::move(*it);
+      toPrepare_.erase(it);
+      toPrepare_.push_front(std::move(n));
+    }
+  }
+  Entry* e = nullptr;
+  made_.wait(lock, [&] {
+    e = find(name);
+    if (!e) return true;
+    if (e->making) return false;
+    if (onWorker || stopping_) return true;
+    return claimed_ != name && std::find(toPrepare_.begin(), toPrepare_.end(), name) == toPrepare_.end();
+  });
+  return e;
 }
 
 const AssetRegistry::Entry* AssetRegistry::find(std::string_view name) const {
@@ -104,24 +149,49 @@ std::shared_ptr<MovieClip> AssetRegistry::clip(std::string_view name) {
   return make(name);
 }
 
+namespace {
+
+// Ends a making flag even when the maker throws, so that no waiter waits for ever.
+template <class F>
+struct AtExit {
+  F f;
+  ~AtExit() { f(); }
+};
+template <class F>
+AtExit(F) -> AtExit<F>;
+
+}  // namespace
+
 std::shared_ptr<const Image> AssetRegistry::sharedPicture(std::string_view name) {
   PictureMaker make;
   {
-    std::lock_guard lock(mutex_);
-    const Entry* e = find(name);
+    std::unique_lock lock(mutex_);
+    Entry* e = find(name);
     if (!e || e->kind != AssetKind::Picture) {
       Trace::line("asset: no picture named " + std::string(name));
       return nullptr;
     }
     if (e->picture) return e->picture;
+    e = awaitOthers(lock, name);
+    if (!e || e->kind != AssetKind::Picture) return nullptr;
+    if (e->picture) return e->picture;
     make = e->makePicture;
+    e->making = true;
   }
-  auto made = std::make_shared<const Image>(make(name));
-  std::lock_guard lock(mutex_);
-  Entry* e = find(name);
-  if (!e || e->kind != AssetKind::Picture) return made;  // re-registered meanwhile
-  if (!e->picture) e->picture = std::move(made);
-  return e->picture;
+  std::shared_ptr<const Image> made;
+  {
+    AtExit done{[&] {
+      std::lock_guard lock(mutex_);
+      if (Entry* e = find(name); e && e->kind == AssetKind::Picture) {
+        e->making = false;
+        if (made && !e->picture) e->picture = made;
+        if (e->picture) made = e->picture;
+      }
+      made_.notify_all();
+    }};
+    made = std::make_shared<const Image>(make(name));
+  }
+  return made;
 }
 
 std::optional<Image> AssetRegistry::pictureOnce(std::string_view name) {
@@ -154,11 +224,8 @@ std::shared_ptr<const SoundClip> AssetRegistry::sound(std::string_view name) {
       Trace::line("asset: no sound named " + std::string(name));
       return nullptr;
     }
-    // Another thread is making it: its result is ours too.
-    made_.wait(lock, [&] {
-      e = find(name);
-      return !e || !e->making;
-    });
+    // Another thread is making it, or the worker will: its result is ours too.
+    e = awaitOthers(lock, name);
     if (!e || e->kind != AssetKind::Sound) return nullptr;
     if (e->sound) return e->sound;
     make = e->makeSound;

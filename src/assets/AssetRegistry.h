@@ -25,8 +25,9 @@ class MovieClip;
 // and shared, so a repeat lookup costs a map search. A generator is handed the name it is
 // asked for, so one function can serve a family of names (heropng63_0, heropng30_0, ...);
 // it must depend on nothing but that name, so that the same name always gives the same
-// pixels and samples. Lookups may come from any thread (a music piece can be made ahead of
-// its first play on a worker thread); every caller of one name shares one result.
+// pixels and samples. Lookups may come from any thread (a music piece or a picture can be
+// made ahead of its first use on a worker thread); every caller of one name shares one
+// result, made once.
 class AssetRegistry {
  public:
   using PictureMaker = std::function<Image(std::string_view name)>;
@@ -60,6 +61,10 @@ class AssetRegistry {
   // (tens of milliseconds to lay out and measure) never costs a frame. Nothing when it is
   // already kept or being made; an unknown name is ignored.
   void prepareSound(std::string_view name);
+  // Makes a picture ahead of its first lookup on the worker, before any sound waiting there:
+  // a screen's pictures are wanted sooner than the music after it. The same rules as for
+  // sounds; only for pictures made of pixels alone (text is laid out on the frame thread).
+  void preparePicture(std::string_view name);
   // Waits until the worker has made everything asked of it (tests, benchmarks).
   void waitForPrepared();
 
@@ -83,11 +88,16 @@ class AssetRegistry {
     ClipMaker makeClip;
     std::shared_ptr<const Image> picture;
     std::shared_ptr<const SoundClip> sound;
-    bool making = false;  // a thread is generating this sound now
+    bool making = false;  // a thread is generating this picture or sound now
   };
   const Entry* find(std::string_view name) const;
   Entry* find(std::string_view name);
   void workerLoop();
+  void enqueue(std::string_view name, bool beforeSounds);
+  // Waits while another thread makes the asset, or while the worker has it still to make (a
+  // lookup that finds it queued moves it to the front rather than making it twice); the
+  // worker itself never waits for its own queue. Answers the entry, or null if it is gone.
+  Entry* awaitOthers(std::unique_lock<std::mutex>& lock, std::string_view name);
 
   // Generators run outside the lock (they may look up other assets, and a long one must
   // not hold up the others); if two threads make the same asset, the first result is kept.
@@ -96,6 +106,7 @@ class AssetRegistry {
   std::condition_variable made_;  // a sound finished being made
   // The worker, started on the first request.
   std::deque<std::string> toPrepare_;
+  std::string claimed_;  // taken off the queue by the worker, not yet begun
   bool preparing_ = false, stopping_ = false;
   std::condition_variable work_;
   std::thread worker_;

@@ -197,3 +197,62 @@ TEST(AssetRegistry, SoundsPreparedAheadOnTheWorker) {
   EXPECT_EQ(made.load(), 2);
   EXPECT_TRUE(onWorker.load());
 }
+
+// Pictures asked for ahead are made on the worker, before the sounds waiting there, each
+// once; a lookup that finds its picture still queued moves it to the front and waits for the
+// worker rather than making it itself; the pixels are those the maker gives on any thread.
+TEST(AssetRegistry, PicturesPreparedAheadGoBeforeSoundsAndAreWaitedFor) {
+  AssetRegistry r;
+  const auto caller = std::this_thread::get_id();
+  std::mutex m;
+  std::vector<std::string> order;
+  std::atomic<bool> open{false}, anyOnCaller{false};
+  const auto note = [&](std::string_view name) {
+    if (std::this_thread::get_id() == caller) anyOnCaller = true;
+    std::lock_guard lock(m);
+    order.emplace_back(name);
+  };
+  const auto picture = [&](std::string_view name) {
+    note(name);
+    Image img(3, 2);
+    for (std::size_t i = 0; i < img.pixels.size(); ++i) img.pixels[i] = 0xFF000000u + uint32_t(name.size() * 97 + i);
+    return img;
+  };
+  r.addSound("gate_bgm", [&](std::string_view name) {
+    note(name);
+    while (!open) std::this_thread::yield();  // holds the worker until the queue is set up
+    return SoundClip{};
+  });
+  r.addSound("later_bgm", [&](std::string_view name) {
+    note(name);
+    return SoundClip{};
+  });
+  r.addPicture("p1", picture);
+  r.addPicture("p22", picture);
+  r.addPicture("p333", picture);
+
+  r.prepareSound("gate_bgm");
+  while (true) {
+    std::lock_guard lock(m);
+    if (!order.empty()) break;
+  }
+  r.prepareSound("later_bgm");
+  for (const char* p : {"p1", "p22", "p333", "p22", "no_such_png"}) r.preparePicture(p);
+  // Asked for while the worker is still held: moved to the front of the queue, waited for.
+  std::thread opener([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the lookup below is waiting by then
+    open = true;
+  });
+  auto p333 = r.sharedPicture("p333");
+  opener.join();
+  r.waitForPrepared();
+  EXPECT_FALSE(anyOnCaller.load()) << "every maker ran on the worker";
+  EXPECT_EQ(order, (std::vector<std::string>{"gate_bgm", "p333", "p1", "p22", "later_bgm"}));
+  ASSERT_TRUE(p333);
+  EXPECT_EQ(r.sharedPicture("p333").get(), p333.get());
+  r.preparePicture("p1");  // kept: nothing to do
+  r.waitForPrepared();
+  EXPECT_EQ(order.size(), 5u);
+  const Image here = picture("p22");
+  EXPECT_EQ(r.sharedPicture("p22")->pixels, here.pixels);
+}
