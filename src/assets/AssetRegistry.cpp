@@ -1,6 +1,7 @@
 #include "assets/AssetRegistry.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/base/Trace.h"
 #include "platform/display/MovieClip.h"
@@ -49,7 +50,12 @@ void AssetRegistry::enqueue(std::string_view name, bool beforeSounds) {
       return q && q->kind == AssetKind::Sound;
     });
   toPrepare_.emplace(at, name);
-  if (!worker_.joinable()) worker_ = std::thread([this] { workerLoop(); });
+  if (!worker_.joinable()) {
+    worker_ = std::thread([this] { workerLoop(); });
+    // Exit handlers run before the statics made earlier are destroyed: the worker is idle
+    // by then.
+    if (this == &instance()) std::atexit([] { instance().cancelPrepared(); });
+  }
   work_.notify_one();
 }
 
@@ -72,6 +78,13 @@ void AssetRegistry::workerLoop() {
     preparing_ = false;
     made_.notify_all();
   }
+}
+
+void AssetRegistry::cancelPrepared() {
+  std::unique_lock lock(mutex_);
+  toPrepare_.clear();
+  made_.notify_all();
+  made_.wait(lock, [this] { return !preparing_; });
 }
 
 void AssetRegistry::waitForPrepared() {

@@ -67,6 +67,10 @@ class AssetRegistry {
   void preparePicture(std::string_view name);
   // Waits until the worker has made everything asked of it (tests, benchmarks).
   void waitForPrepared();
+  // Drops what the worker has still to make and waits for what it is making now: the game
+  // that asked is going away, and a maker must not run on while the program's statics are
+  // being torn down.
+  void cancelPrepared();
 
   // An editor clip: a new one on every lookup, since a display object has one parent. Its
   // pictures come from the shared cache, so building one is cheap.

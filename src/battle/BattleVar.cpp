@@ -79,6 +79,13 @@ BattleVar::BattleVar(Game* g) : ga(g), enedata(std::make_unique<EneData>(this)) 
 
 BattleVar::~BattleVar() = default;
 
+std::vector<std::string> BattleVar::effectSheetNames() {
+  std::vector<std::string> names;
+  for (const auto& c : kMySheets) names.emplace_back(c.name);
+  names.emplace_back(kEneSheet.name);
+  return names;
+}
+
 void BattleVar::MyefBitLoad() { MyefBitDV = playerEffectFrames(); }
 
 void BattleVar::myStatusSet() {

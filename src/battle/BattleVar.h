@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "catalog/EneData.h"
@@ -66,6 +67,9 @@ class BattleVar : public Sprite, public EneLoadReceiver {
   bool eneLoaded = false;
   // A saved battle whose stored values could not be used: it ends without a fight.
   bool savedStateBad = false;
+
+  // The effect sheets the battle cuts when it is made, by asset name.
+  static std::vector<std::string> effectSheetNames();
 
  protected:
   void myStatusSet();

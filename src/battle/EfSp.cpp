@@ -1,5 +1,7 @@
 #include "battle/EfSp.h"
 
+#include <array>
+
 #include "battle/EfSpRules.h"
 #include "battle/LvUpTextBit.h"
 #include "battle/NumTextBitD_COMBO.h"
@@ -68,10 +70,16 @@ EfSp::EfSp() {
   setMouseChildren(false);
   const std::string text = L::Str("レベルアップ!", "LEVEL UP!", "LEVEL UP!", "LEVEL UP!", "LEVEL UP!",
                                   "NIVEL UP!", "LEVEL UP!");
+  // Popups of one glow share one rendering: they only place and fade it.
+  std::array<std::shared_ptr<BitmapData>, 9> glowing;
   for (int32_t i = 0; i < efsp::kPopupRing; ++i) {
-    auto tf = Tool_Text::lvupTextFieldGet(20, kGlow[i % 9]);
-    tf->setText(text);
-    lvupBit[i] = addChild(make<LvUpTextBit>(Tool_BitD::TextBitDExport(*tf)));
+    auto& bd = glowing[std::size_t(i % 9)];
+    if (!bd) {
+      auto tf = Tool_Text::lvupTextFieldGet(20, kGlow[i % 9]);
+      tf->setText(text);
+      bd = Tool_BitD::TextBitDExport(*tf);
+    }
+    lvupBit[i] = addChild(make<LvUpTextBit>(bd));
   }
   damageDigits_ = digitsOf(kDamage);
   auto damageLabel = labelOf(kDamage);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "assets/AssetRegistry.h"
 #include "battle/Battle.h"
 #include "battle/EfSp.h"
 #include "catalog/ItemData.h"
@@ -14,6 +15,7 @@
 #include "core/SoData.h"
 #include "core/Zenfall.h"
 #include "field/StageMap.h"
+#include "field/StageMapBitData.h"
 #include "field/Tyutoriaru.h"
 #include "menu/StMapMenu.h"
 #include "platform/Services.h"
@@ -43,9 +45,31 @@ Game::Game(Zenfall* m, Content* c) : main(m), co(c) {
   itemdata = std::make_shared<ItemData>(this);
 }
 
-Game::~Game() = default;
+Game::~Game() {
+  // What this game asked the asset worker to make ahead is no longer wanted.
+  AssetRegistry::instance().cancelPrepared();
+}
+
+std::vector<std::string> Game::picturesAhead(bool japanese) {
+  // The item sheets (the item lists), the battle's effect sheets, the field menu's plates.
+  std::vector<std::string> names = {"item0png", "item1png", "item2png"};
+  for (auto& n : BattleVar::effectSheetNames()) names.push_back(std::move(n));
+  for (const char* n : {"backkuromozaikupng", "menubannerpng", "menuplatepng", "menuheroplatepng",
+                        "menustatusplatepng", "menusoubislotBpng", "menusoubislotApng", "menulistbukibougubackpng",
+                        "menulistakusebackpng"})
+    names.emplace_back(n);
+  // The title, then the heroes of its character select.
+  for (const char* n : {"titlebackpng", "fog3png", "fog1png", japanese ? "logopng" : "logoENpng"})
+    names.emplace_back(n);
+  for (auto& n : GameVar::heroSheetNames()) names.push_back(std::move(n));
+  return names;
+}
 
 void Game::startLoading() {
+  registerAllAssets();
+  for (const auto& n : picturesAhead(L::LNum == 0)) AssetRegistry::instance().preparePicture(n);
+  // A new run starts in block 1.
+  StageMapBitData::prepareArtAround(1);
   loadStart_ = Clock::nowMs();
   addEventListener(Event::ENTER_FRAME, this, &Game::loadEEF);
 }

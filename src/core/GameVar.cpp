@@ -107,9 +107,19 @@ bool GameVar::zyoiHardCheck(int32_t z1, int32_t z2, int32_t z3) const {
   return hard(z1) + hard(z2) + hard(z3) >= 1;
 }
 
+namespace {
+// The picture number of each hero's sheets.
+constexpr int32_t kSheet[16] = {63, 30, 103, 11, 55, 7, 64, 19, 8, 33, 110, 61, 83, 69, 31, 4};
+}  // namespace
+
+std::vector<std::string> GameVar::heroSheetNames() {
+  std::vector<std::string> names;
+  for (int32_t sheet : kSheet)
+    for (int32_t kind : {0, 2, 5}) names.push_back("heropng" + std::to_string(sheet) + "_" + std::to_string(kind));
+  return names;
+}
+
 void GameVar::HeroBitDSet(int32_t num) {
-  // The picture number of each hero's sheets.
-  static constexpr int32_t kSheet[16] = {63, 30, 103, 11, 55, 7, 64, 19, 8, 33, 110, 61, 83, 69, 31, 4};
   if (num < 0 || num >= 16) {
     Trace::line("エラー:HeroBitDSet" + std::to_string(num));
     return;

@@ -61,6 +61,8 @@ class GameVar : public ItemLists {
   std::shared_ptr<BitmapData> tHeroBitD0, tHeroBitD2, tHeroBitD5;
   // Loads sheets 0, 2 and 5 of hero num (0..15); another number changes nothing.
   void HeroBitDSet(int32_t num);
+  // The asset names of those sheets of every hero, hero by hero.
+  static std::vector<std::string> heroSheetNames();
   // Disposes the three sheets and empties the fields.
   void tHeroBitDDel();
 

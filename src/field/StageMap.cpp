@@ -234,7 +234,7 @@ void StageMap::endf() {
   }
   for (auto& r : StageMapBit)
     for (auto& b : r) b->setBitmapData(nullptr);
-  keepBlockPicturesOf({});
+  releaseBlockDrawing();
   Memory::requestCollect();
 }
 

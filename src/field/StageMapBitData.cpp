@@ -3,6 +3,7 @@
 #include "assets/AssetRegistry.h"
 #include "assets/field/BlockArt.h"
 #include "assets/field/BlockDesign.h"
+#include "field/StageMapAroundData.h"
 #include "field/StageMapBlockData.h"
 #include "platform/display/BitmapData.h"
 
@@ -27,6 +28,19 @@ std::string StageMapBitData::pictureName(int32_t num) {
   if (num == 13 || num == 14) return "";
   const BlockDesign* design = findBlockDesign(StageMapBlockData::clipName(num));
   return design ? design->pictureName : "";
+}
+
+void StageMapBitData::prepareArtAround(int32_t num) {
+  if (num < 1 || num > 68) return;
+  registerAllAssets();
+  const StageMapAroundData around = StageMapAroundData::GetStageMapAroundData(num);
+  for (int32_t block : {num, around.s1, around.s2, around.s3, around.s4}) {
+    if (block < 1 || block > 68) continue;
+    const BlockDesign* design = findBlockDesign(StageMapBlockData::clipName(block));
+    if (!design) continue;
+    for (const char* name : {design->pictureName, design->backdropName})
+      if (*name) AssetRegistry::instance().preparePicture(name);
+  }
 }
 
 std::pair<int32_t, int32_t> StageMapBitData::pictureSize(int32_t num) {

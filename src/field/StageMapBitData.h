@@ -18,6 +18,9 @@ class StageMapBitData {
   // Only the part [x, x + w) x [y, y + h) of that picture (picture pixels), made alone: a
   // neighbour's edge strip needs one row or column of cells, not the whole block enlarged.
   static std::shared_ptr<BitmapData> GetStageMapBitD(int32_t num, int32_t x, int32_t y, int32_t w, int32_t h);
+  // Has the art of block num and of its neighbours made on the asset worker, ahead of a load
+  // that will draw them a few frames later.
+  static void prepareArtAround(int32_t num);
   // The whole picture's size, without making it; {0, 0} outside 1..68.
   static std::pair<int32_t, int32_t> pictureSize(int32_t num);
 };

@@ -30,6 +30,8 @@ std::string joined(std::initializer_list<int32_t> values) {
 
 }  // namespace
 
+StageMapVar::~StageMapVar() = default;
+
 StageMapVar::StageMapVar(Game* ga) : ga(ga) { Format(); }
 
 void StageMapVar::Format() {

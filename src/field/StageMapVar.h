@@ -3,6 +3,7 @@
 #include <map>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ class StageMapVar : public Sprite {
   static constexpr int32_t GridColumns = 30;
 
   explicit StageMapVar(Game* ga);
-  ~StageMapVar() override = default;
+  ~StageMapVar() override;
   StageMapVar(const StageMapVar&) = delete;
   StageMapVar& operator=(const StageMapVar&) = delete;
 
@@ -120,8 +121,17 @@ class StageMapVar : public Sprite {
   // Ageing of the cell pictures: drawn -> kept once -> released.
   void StageBitDdispose();
   // Lets go of the kept block pictures of every block but these (the blocks of the cell
-  // window); nothing kept after an empty list.
+  // window).
   void keepBlockPicturesOf(const std::vector<int32_t>& blocks);
+  // The whole-block draw of StageBitDSetStageLvSet(num) spread over frames: begin makes the
+  // block current and draws its zone overlay; the cells are then cut up to `rows` rows at a
+  // time (all of them when 0). A pending draw is finished before anything reads the cells
+  // (another whole-block draw, the ageing, the cell window).
+  void beginBlockDraw(int32_t num);
+  void cutPendingCells(int32_t rows = 0);
+  bool blockDrawPending() const { return pendingDraw_.has_value(); }
+  // Leaving the field: the pending draw, the kept pictures and the overlay are let go.
+  void releaseBlockDrawing();
   void fogSetFunc(int32_t num);
   void fogFunc();
 
@@ -139,6 +149,14 @@ class StageMapVar : public Sprite {
   // in the cell window: a block is drawn whole again after every battle (its zone overlay
   // follows the hero's level), and the art need not be enlarged each time.
   std::map<int32_t, std::shared_ptr<BitmapData>> keptBlockPictures_;
+  // The zone overlay, kept for the next whole-block draw of the same size: a new bitmap of
+  // a block's size costs the frame all its fresh pages again.
+  std::unique_ptr<BitmapData> overlay_;
+  struct PendingDraw {
+    int32_t num, R, C, cw, ch, nextRow;
+    std::shared_ptr<BitmapData> pic;
+  };
+  std::optional<PendingDraw> pendingDraw_;
   int32_t fogSyurui = 3, fogmoveSyu = 0, fogmoveSyu2 = 0;
   int32_t fogeeftime = 0, fogeefRtime = 0, fogplus = 2;
   double fogeefRPlustime = 0;

@@ -5,6 +5,7 @@
 #include "core/SeBgm.h"
 #include "field/StageMap.h"
 #include "field/StageMapAroundData.h"
+#include "field/StageMapBitData.h"
 #include "field/StageMapBottomI.h"
 #include "field/StageMapLoadSp.h"
 #include "platform/display/Bitmap.h"
@@ -24,8 +25,10 @@ void StageMap::placeMarkerAndWorld() {
 
 void StageMap::MapLoadStart(int32_t syu) {
   if (ga->sebgm) ga->sebgm->bgmstop();
-  // The block's music starts when the load ends, a second from now: it is made meanwhile.
+  // The block's music starts when the load ends, a second from now, and its art and its
+  // neighbours' art are drawn from the sixth frame on: all are made meanwhile on the worker.
   SeBgm::prepare(3, MapNum);
+  StageMapBitData::prepareArtAround(MapNum);
   mapLoadEEFSyurui = syu;
   mapLoadEEFdankai = syu == 3 ? 5 : 0;
   StageMapLoad->setAlpha(syu == 3 ? 1 : 0);
@@ -45,6 +48,8 @@ void StageMap::mapLoadEEF(Event&) {
   auto coverUnlessBattle = [this](double a) {
     if (!BattleStartOn) StageMapLoad->setAlpha(a);
   };
+  // The current block's cells are cut a row a frame after the frame that begins its draw.
+  if (d != 6 && blockDrawPending()) cutPendingCells(1);
   switch (d) {
     case 0: case 1: case 2: case 3: case 4: {
       static constexpr double fadeIn[] = {0.2, 0.4, 0.6, 0.8, 1};
@@ -108,7 +113,8 @@ void StageMap::MapLoadEnd() {
 
 void StageMap::StageBitDSetStageLvSetFunc(int32_t dankai) {
   if (dankai == 0) {
-    StageBitDSetStageLvSet(MapNum);
+    beginBlockDraw(MapNum);
+    cutPendingCells(1);
     return;
   }
   const StageMapAroundData around = StageMapAroundData::GetStageMapAroundData(MapNum);
@@ -118,6 +124,7 @@ void StageMap::StageBitDSetStageLvSetFunc(int32_t dankai) {
 }
 
 void StageMap::StageMapBitSeiretu() {
+  cutPendingCells();
   if (mukindx != 0) backSpx += mukindx * mapSizeW;
   if (mukindy != 0) backSpy += mukindy * mapSizeH;
   auto pictureAt = [this](int32_t row, int32_t column) -> std::shared_ptr<BitmapData> {

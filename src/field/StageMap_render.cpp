@@ -106,6 +106,21 @@ void StageMapVar::StageBitDSetStageLvSet(int32_t num, const std::string& syutuge
     strip->dispose();
     return;
   }
+  beginBlockDraw(num);
+  cutPendingCells();
+}
+
+void StageMapVar::beginBlockDraw(int32_t num) {
+  cutPendingCells();
+  const auto [W, H] = StageMapBitData::pictureSize(num);
+  if (W <= 0 || H <= 0 || !isBlock(num)) {
+    Trace::line("エラー:StageBitDSet:1Not_num " + std::to_string(num));
+    return;
+  }
+  const auto& origin = StageMapPointData[num];
+  const CellRecord& first = StageMapData[origin[1]][origin[0]];
+  const int32_t C = std::max(1, first[5]), R = std::max(1, first[6]);
+  const int32_t cw = W / C, ch = H / R;
   auto& kept = keptBlockPictures_[num];
   if (!kept) kept = StageMapBitData::GetStageMapBitD(num);
   const auto pic = kept;
@@ -133,13 +148,28 @@ void StageMapVar::StageBitDSetStageLvSet(int32_t num, const std::string& syutuge
   mapSizeH = ch;
 
   beforeZoneLabels();
-  BitmapData overlay(W, H, true, 0x00000000);
-  drawZoneBorders(overlay, num, W, H);
-  drawZoneLabels(overlay, num, W, H);
+  if (overlay_ && overlay_->width() == W && overlay_->height() == H) overlay_->fillRect(overlay_->rect(), 0);
+  else overlay_ = std::make_unique<BitmapData>(W, H, true, 0x00000000);
+  drawZoneBorders(*overlay_, num, W, H);
+  drawZoneLabels(*overlay_, num, W, H);
   BossTimes = 0;
-  drawBossMarks(overlay, num);
-  cutCells(num, *pic, &overlay, 0, R - 1, 0, C - 1, cw, ch, 0, 0);
-  overlay.dispose();
+  drawBossMarks(*overlay_, num);
+  pendingDraw_ = PendingDraw{num, R, C, cw, ch, 0, pic};
+}
+
+void StageMapVar::cutPendingCells(int32_t rows) {
+  if (!pendingDraw_) return;
+  auto& p = *pendingDraw_;
+  const int32_t last = rows > 0 ? std::min(p.R, p.nextRow + rows) - 1 : p.R - 1;
+  cutCells(p.num, *p.pic, overlay_.get(), p.nextRow, last, 0, p.C - 1, p.cw, p.ch, 0, 0);
+  p.nextRow = last + 1;
+  if (p.nextRow >= p.R) pendingDraw_.reset();
+}
+
+void StageMapVar::releaseBlockDrawing() {
+  pendingDraw_.reset();
+  overlay_.reset();
+  keptBlockPictures_.clear();
 }
 
 void StageMapVar::keepBlockPicturesOf(const std::vector<int32_t>& blocks) {
@@ -284,6 +314,7 @@ void StageMapVar::drawBossMarks(BitmapData& overlay, int32_t num) {
 }
 
 void StageMapVar::StageBitDdispose() {
+  cutPendingCells();
   for (int32_t row = 0; row < GridRows; ++row) {
     for (int32_t column = 0; column < GridColumns; ++column) {
       int32_t& state = StageMapData[row][column][7];

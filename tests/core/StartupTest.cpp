@@ -1,9 +1,12 @@
 // The road from the stage to the title screen, frame by frame, and the language probe.
 #include <gtest/gtest.h>
 
+#include "assets/AssetRegistry.h"
 #include "core/AppLaunch.h"
 #include "core/GData.h"
 #include "core/GameSaveData.h"
+#include "core/L.h"
+#include "field/StageMapBitData.h"
 #include "platform/web/DesktopWebView.h"
 #include "services/Ad2.h"
 #include "services/Ad2_GameStart.h"
@@ -254,4 +257,22 @@ TEST_F(Startup, IconColoursOfTheShortLayoutAndTheIosPages) {
   ASSERT_GE(views.size(), 2u);
   ASSERT_EQ(views[1]->loads.size(), 1u);
   EXPECT_NE(views[1]->loads[0].content.find("ad_1_ios_300250.php"), std::string::npos);
+}
+
+// The pictures of the loading stages, the title and the character select are made on the
+// asset worker while the first frames run: by the frame before the first loading stage they
+// are all there (or being made), and each name is a picture the registry knows.
+TEST_F(Startup, ThePicturesOfTheFirstScreensAreMadeAheadOnTheWorker) {
+  auto& reg = AssetRegistry::instance();
+  registerAllAssets();
+  for (bool ja : {true, false})
+    for (const auto& n : Game::picturesAhead(ja)) EXPECT_EQ(reg.kind(n), AssetKind::Picture) << n;
+  reg.dropCache();
+  launch();
+  tick(14);
+  ASSERT_TRUE(game());
+  EXPECT_FALSE(game()->efSp) << "no loading stage has run yet";
+  reg.waitForPrepared();
+  for (const auto& n : Game::picturesAhead(L::LNum == 0)) EXPECT_TRUE(reg.isCached(n)) << n;
+  EXPECT_TRUE(reg.isCached(StageMapBitData::pictureName(1))) << "a new run's first block";
 }

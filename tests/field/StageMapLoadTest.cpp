@@ -53,8 +53,10 @@ TEST_F(StageMapLoadTest, NewRunShowsBlockOneAfterTwentyTwoFramesUnderAnOpaqueCov
   EXPECT_EQ(map().StageMapLoad->parent(), game());
   const Run r = runLoad(12, 11);
   EXPECT_EQ(r.frames(), 22);
-  // Opaque from the first frame, drawn on the second (step 6), faded out over the last five.
-  EXPECT_EQ(r.drawnAt, 2);
+  // Opaque from the first frame, drawn from the second (step 6) a row of cells a frame: the
+  // third row of block 1 on the fourth; faded out over the last five.
+  ASSERT_EQ(map().cellRecord(12, 11)[4], 2);
+  EXPECT_EQ(r.drawnAt, 4);
   for (int32_t i = 0; i < 17; ++i) EXPECT_DOUBLE_EQ(r.alpha[i], 1) << "frame " << i + 1;
   EXPECT_EQ(std::vector<double>(r.alpha.end() - 5, r.alpha.end()), (std::vector<double>{0.9, 0.7, 0.5, 0.2, 0}));
   EXPECT_FALSE(map().StageMapLoad->parent());
@@ -73,27 +75,36 @@ TEST_F(StageMapLoadTest, FramesAndStepsOfEachLoadKind) {
   runLoad(0, 0);
   const int32_t below = blockBelow();
   ASSERT_NE(below, -1);
-  // A cell of the row of block 1 next to the block below: its strip row is drawn at step 12.
+  // The current block's draw begins at step 6 with its first row of cells, one more row a
+  // frame after that (the battle return's steps 20 and 21 follow its step 6), all before the
+  // cell window is laid out: cell (10, 11) is in block 1's first row, (12, 11) in its third.
+  ASSERT_EQ(map().cellRecord(10, 11)[4], 0);
   struct Case {
     int32_t kind;
     int32_t frames;
-    int32_t drawnAt;  // the frame on which the current block is drawn (step 6)
+    int32_t firstRowAt, thirdRowAt;
     bool fadeIn;
   } cases[] = {
-      {0, 27, 7, true},
-      {1, 18, 7, true},
-      {3, 22, 2, false},
-      {5, 27, 7, true},
+      {0, 27, 7, 9, true},
+      {1, 18, 7, 9, true},
+      {3, 22, 2, 4, false},
+      {5, 27, 7, 9, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("kind " + std::to_string(c.kind));
-    // Age everything twice so that any cell drawn by this load is seen.
+    for (const auto& [row, drawnAt] : {std::pair{10, c.firstRowAt}, std::pair{12, c.thirdRowAt}}) {
+      // Age everything twice so that any cell drawn by this load is seen.
+      map().MapLoadStart(3);
+      runLoad(0, 0);
+      map().MapLoadStart(c.kind);
+      const Run r = runLoad(row, 11);
+      EXPECT_EQ(r.drawnAt, drawnAt) << "row " << row;
+    }
     map().MapLoadStart(3);
     runLoad(0, 0);
     map().MapLoadStart(c.kind);
     const Run r = runLoad(12, 11);
     EXPECT_EQ(r.frames(), c.frames);
-    EXPECT_EQ(r.drawnAt, c.drawnAt);
     if (c.fadeIn) {
       EXPECT_EQ(std::vector<double>(r.alpha.begin(), r.alpha.begin() + 5), (std::vector<double>{0.2, 0.4, 0.6, 0.8, 1}));
     }

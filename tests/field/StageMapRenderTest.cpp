@@ -65,7 +65,20 @@ class Probe : public StageMap {
   using StageMapVar::fogSetFunc;
   using StageMapVar::StageBitDdispose;
   using StageMapVar::StageBitDSetStageLvSet;
+  using StageMapVar::beginBlockDraw;
+  using StageMapVar::blockDrawPending;
+  using StageMapVar::cutPendingCells;
+  using StageMapVar::keepBlockPicturesOf;
 };
+
+// The pixels of every cell of a block, row by row.
+std::vector<std::vector<uint32_t>> blockCells(const Probe& p, int32_t num) {
+  std::vector<std::vector<uint32_t>> cells;
+  for (int32_t row = 0; row < StageMapVar::GridRows; ++row)
+    for (int32_t col = 0; col < StageMapVar::GridColumns; ++col)
+      if (p.cellRecord(row, col)[0] == num) cells.push_back(p.cellPicture(row, col)->toImage().pixels);
+  return cells;
+}
 
 class StageMapRenderTest : public FieldScreen {
  protected:
@@ -153,6 +166,46 @@ TEST_F(StageMapRenderTest, AgeingKeepsACellOnePassAndReleasesItOnTheSecond) {
   // An unknown block draws nothing and says so.
   probe->StageBitDSetStageLvSet(69);
   EXPECT_TRUE(trace.contains("エラー:StageBitDSet:1Not_num 69"));
+}
+
+// A block drawn whole again (after a battle) from its kept picture, or cut a row at a time
+// by the load, has the cells of a fresh draw, overlay included; the kept picture goes when
+// its block leaves the cell window.
+TEST_F(StageMapRenderTest, AKeptPictureAndARowByRowDrawGiveTheCellsOfAFreshDraw) {
+  for (int32_t num : {1, 62}) {  // a plain block, and a cloud block over its sky
+    SCOPED_TRACE(num);
+    auto fresh = make<Probe>(game());
+    fresh->StageBitDSetStageLvSet(num);
+    const auto expected = blockCells(*fresh, num);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_TRUE(fresh->keepsBlockPicture(num));
+    fresh->StageBitDSetStageLvSet(num);
+    EXPECT_EQ(blockCells(*fresh, num), expected) << "from the kept picture";
+
+    probe->beginBlockDraw(num);
+    const int32_t rows = probe->mapSizeHM / probe->mapSizeH;
+    int32_t steps = 0;
+    while (probe->blockDrawPending() && steps < 20) {
+      probe->cutPendingCells(1);
+      ++steps;
+    }
+    EXPECT_EQ(steps, rows);
+    EXPECT_EQ(blockCells(*probe, num), expected) << "row by row";
+    EXPECT_EQ(probe->BossTimes, fresh->BossTimes);
+  }
+  // The field on screen keeps the picture of the block it stands in, until it is left.
+  EXPECT_TRUE(game()->stagemap->keepsBlockPicture(game()->stagemap->MapNum));
+  game()->stagemap->endf();
+  EXPECT_FALSE(game()->stagemap->keepsBlockPicture(game()->stagemap->MapNum));
+  probe->keepBlockPicturesOf({62, 2});
+  EXPECT_FALSE(probe->keepsBlockPicture(1));
+  EXPECT_TRUE(probe->keepsBlockPicture(62));
+  // A draw left half done is finished before the cells age.
+  probe->beginBlockDraw(1);
+  probe->cutPendingCells(1);
+  probe->StageBitDdispose();
+  EXPECT_FALSE(probe->blockDrawPending());
+  EXPECT_EQ(probe->cellLoadState(13, 11), 1);
 }
 
 TEST_F(StageMapRenderTest, FogKindsByBlockAndBlockFiftySevenRunningBackwards) {
