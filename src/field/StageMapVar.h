@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <future>
 #include <map>
 #include <cstdint>
 #include <memory>
@@ -128,6 +129,10 @@ class StageMapVar : public Sprite {
   // time (all of them when 0). A pending draw is finished before anything reads the cells
   // (another whole-block draw, the ageing, the cell window).
   void beginBlockDraw(int32_t num);
+  // Has what the whole-block draw of num will need and does not keep (the block's enlarged
+  // picture, an overlay of its size) made on a thread of its own from now on: the draw
+  // frame then only takes them, and their fresh pages are paid off the frame thread.
+  void prepareBlockDraw(int32_t num);
   void cutPendingCells(int32_t rows = 0);
   bool blockDrawPending() const { return pendingDraw_.has_value(); }
   // Leaving the field: the pending draw, the kept pictures and the overlay are let go.
@@ -157,6 +162,12 @@ class StageMapVar : public Sprite {
     std::shared_ptr<BitmapData> pic;
   };
   std::optional<PendingDraw> pendingDraw_;
+  struct Ahead {
+    std::shared_ptr<BitmapData> picture;
+    std::unique_ptr<BitmapData> overlay;
+  };
+  std::future<Ahead> ahead_;
+  int32_t aheadNum_ = 0;
   int32_t fogSyurui = 3, fogmoveSyu = 0, fogmoveSyu2 = 0;
   int32_t fogeeftime = 0, fogeefRtime = 0, fogplus = 2;
   double fogeefRPlustime = 0;

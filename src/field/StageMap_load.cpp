@@ -29,6 +29,7 @@ void StageMap::MapLoadStart(int32_t syu) {
   // neighbours' art are drawn from the sixth frame on: all are made meanwhile on the worker.
   SeBgm::prepare(3, MapNum);
   StageMapBitData::prepareArtAround(MapNum);
+  prepareBlockDraw(MapNum);
   mapLoadEEFSyurui = syu;
   mapLoadEEFdankai = syu == 3 ? 5 : 0;
   StageMapLoad->setAlpha(syu == 3 ? 1 : 0);

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -17,8 +18,9 @@ using pixelops::unpremultiply;
 
 namespace {
 
+// Bitmaps may be made on a worker thread and handed over (a block's picture).
 uint64_t nextVersion() {
-  static uint64_t v = 0;
+  static std::atomic<uint64_t> v{0};
   return ++v;
 }
 
