@@ -1,5 +1,7 @@
 #include "assets/AssetRegistry.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -10,7 +12,37 @@ namespace zen {
 
 AssetRegistry& AssetRegistry::instance() {
   static AssetRegistry registry;
+  // A forked child (tests kill a forked game) has the registry but not its worker: the lock
+  // is held across the fork so that the child's copy is whole, and the child forgets the
+  // worker and what it was making.
+  static const bool forkSafe = [] {
+    pthread_atfork([] { instance().mutex_.lock(); }, [] { instance().mutex_.unlock(); },
+                   [] { instance().forgetWorkerAfterFork(); });
+    return true;
+  }();
+  (void)forkSafe;
   return registry;
+}
+
+void AssetRegistry::forgetWorkerAfterFork() {
+  if (worker_.joinable()) {
+    // Its thread is not in this process; the object must never be destroyed or joined.
+    alignas(std::thread) static unsigned char gone[sizeof(std::thread)];
+    new (gone) std::thread(std::move(worker_));
+  }
+  if (!claimed_.empty())
+    if (Entry* e = find(claimed_)) e->making = false;
+  claimed_.clear();
+  preparing_ = false;
+  mutex_.unlock();
+}
+
+void AssetRegistry::ensureWorker() {
+  if (worker_.joinable() || stopping_) return;
+  worker_ = std::thread([this] { workerLoop(); });
+  // Exit handlers run before the statics made earlier are destroyed: the worker is idle
+  // by then.
+  if (this == &instance()) std::atexit([] { instance().cancelPrepared(); });
 }
 
 AssetRegistry::AssetRegistry() = default;
@@ -50,12 +82,7 @@ void AssetRegistry::enqueue(std::string_view name, bool beforeSounds) {
       return q && q->kind == AssetKind::Sound;
     });
   toPrepare_.emplace(at, name);
-  if (!worker_.joinable()) {
-    worker_ = std::thread([this] { workerLoop(); });
-    // Exit handlers run before the statics made earlier are destroyed: the worker is idle
-    // by then.
-    if (this == &instance()) std::atexit([] { instance().cancelPrepared(); });
-  }
+  ensureWorker();
   work_.notify_one();
 }
 
@@ -100,6 +127,8 @@ AssetRegistry::Entry* AssetRegistry::awaitOthers(std::unique_lock<std::mutex>& l
       std::string n = std::move(*it);
       toPrepare_.erase(it);
       toPrepare_.push_front(std::move(n));
+      ensureWorker();  // gone in a forked child
+      work_.notify_one();
     }
   }
   Entry* e = nullptr;

@@ -98,6 +98,8 @@ class AssetRegistry {
   Entry* find(std::string_view name);
   void workerLoop();
   void enqueue(std::string_view name, bool beforeSounds);
+  void ensureWorker();
+  void forgetWorkerAfterFork();
   // Waits while another thread makes the asset, or while the worker has it still to make (a
   // lookup that finds it queued moves it to the front rather than making it twice); the
   // worker itself never waits for its own queue. Answers the entry, or null if it is gone.

@@ -33,6 +33,7 @@
 #include "services/Ranking.h"
 #include "services/Sns.h"
 #include "title/Title.h"
+#include "title/TitleFog.h"
 #include "toolkit/Bl.h"
 #include "toolkit/SelectDialog.h"
 
@@ -70,6 +71,7 @@ void Game::startLoading() {
   for (const auto& n : picturesAhead(L::LNum == 0)) AssetRegistry::instance().preparePicture(n);
   // A new run starts in block 1.
   StageMapBitData::prepareArtAround(1);
+  TitleFog::prepare();
   loadStart_ = Clock::nowMs();
   addEventListener(Event::ENTER_FRAME, this, &Game::loadEEF);
 }

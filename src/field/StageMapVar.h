@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <future>
 #include <map>
 #include <cstdint>
 #include <memory>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "field/StageMapVar_world.h"
+#include "platform/base/Ahead.h"
 #include "platform/display/Sprite.h"
 
 namespace zen {
@@ -156,17 +156,17 @@ class StageMapVar : public Sprite {
   std::map<int32_t, std::shared_ptr<BitmapData>> keptBlockPictures_;
   // The zone overlay, kept for the next whole-block draw of the same size: a new bitmap of
   // a block's size costs the frame all its fresh pages again.
-  std::unique_ptr<BitmapData> overlay_;
+  std::shared_ptr<BitmapData> overlay_;
   struct PendingDraw {
     int32_t num, R, C, cw, ch, nextRow;
     std::shared_ptr<BitmapData> pic;
   };
   std::optional<PendingDraw> pendingDraw_;
-  struct Ahead {
+  struct AheadPictures {
     std::shared_ptr<BitmapData> picture;
-    std::unique_ptr<BitmapData> overlay;
+    std::shared_ptr<BitmapData> overlay;
   };
-  std::future<Ahead> ahead_;
+  zen::Ahead<AheadPictures> ahead_;
   int32_t aheadNum_ = 0;
   int32_t fogSyurui = 3, fogmoveSyu = 0, fogmoveSyu2 = 0;
   int32_t fogeeftime = 0, fogeefRtime = 0, fogplus = 2;

@@ -121,9 +121,9 @@ void StageMapVar::beginBlockDraw(int32_t num) {
   const CellRecord& first = StageMapData[origin[1]][origin[0]];
   const int32_t C = std::max(1, first[5]), R = std::max(1, first[6]);
   const int32_t cw = W / C, ch = H / R;
-  Ahead ahead;
-  if (ahead_.valid()) {
-    ahead = ahead_.get();
+  AheadPictures ahead;
+  if (ahead_.pending()) {
+    ahead = ahead_.take([] { return AheadPictures{}; });
     if (aheadNum_ != num) ahead = {};
   }
   auto& kept = keptBlockPictures_[num];
@@ -155,7 +155,7 @@ void StageMapVar::beginBlockDraw(int32_t num) {
   beforeZoneLabels();
   if (ahead.overlay && ahead.overlay->width() == W && ahead.overlay->height() == H) overlay_ = std::move(ahead.overlay);
   else if (overlay_ && overlay_->width() == W && overlay_->height() == H) overlay_->fillRect(overlay_->rect(), 0);
-  else overlay_ = std::make_unique<BitmapData>(W, H, true, 0x00000000);
+  else overlay_ = std::make_shared<BitmapData>(W, H, true, 0x00000000);
   drawZoneBorders(*overlay_, num, W, H);
   drawZoneLabels(*overlay_, num, W, H);
   BossTimes = 0;
@@ -165,18 +165,18 @@ void StageMapVar::beginBlockDraw(int32_t num) {
 
 void StageMapVar::prepareBlockDraw(int32_t num) {
   if (!isBlock(num)) return;
-  if (ahead_.valid()) ahead_.get();  // a load begun again before its draw
+  if (ahead_.pending()) ahead_.take([] { return AheadPictures{}; });  // a load begun again before its draw
   const auto [W, H] = StageMapBitData::pictureSize(num);
   const bool picture = !keptBlockPictures_.count(num);
   const bool overlay = !(overlay_ && overlay_->width() == W && overlay_->height() == H);
   if (W <= 0 || H <= 0 || (!picture && !overlay)) return;
   aheadNum_ = num;
   // Only new bitmaps no one else sees until they are taken, and the shared read-only art.
-  ahead_ = std::async(std::launch::async, [num, W = W, H = H, picture, overlay] {
-    Ahead a;
+  ahead_.start([num, W = W, H = H, picture, overlay] {
+    AheadPictures a;
     if (picture) a.picture = StageMapBitData::GetStageMapBitD(num);
     if (overlay) {
-      a.overlay = std::make_unique<BitmapData>(W, H, true, 0x00000000);
+      a.overlay = std::make_shared<BitmapData>(W, H, true, 0x00000000);
       a.overlay->fillRect(a.overlay->rect(), 0);  // its pages, written once here
     }
     return a;
@@ -193,7 +193,7 @@ void StageMapVar::cutPendingCells(int32_t rows) {
 }
 
 void StageMapVar::releaseBlockDrawing() {
-  if (ahead_.valid()) ahead_.get();
+  if (ahead_.pending()) ahead_.take([] { return AheadPictures{}; });
   pendingDraw_.reset();
   overlay_.reset();
   keptBlockPictures_.clear();

@@ -36,6 +36,7 @@
 #include "services/Sns.h"
 #include "title/Option.h"
 #include "title/PlayerInfo.h"
+#include "title/TitleFog.h"
 #include "title/Title_texts.h"
 #include "toolkit/BlButton.h"
 #include "toolkit/Tool_BitD.h"
@@ -201,39 +202,17 @@ void Title::lvuptxtBitStartFunc() {
 }
 
 void Title::fogSetFunc() {
-  auto& reg = AssetRegistry::instance();
   fog1 = FogClock{};
   fog2 = FogClock{};
   fog1.s = Random::next();
   fog2.s = Random::next();
-  auto layer1 = std::make_shared<BitmapData>(320, 480, true, 0);
-  if (auto f3 = reg.picture("fog3png")) {
-    auto src = BitmapData::fromImage(*f3);
-    Matrix half;
-    half.scale(0.5, 0.5);
-    layer1->draw(*src, half);
-    half.ty = 240;
-    layer1->draw(*src, half);
-    src->dispose();
-  }
-  ColorTransform ct1;
-  ct1.alphaMultiplier = 0.42;
-  ct1.redOffset = ct1.greenOffset = ct1.blueOffset = 150;
-  layer1->colorTransform(layer1->rect(), ct1);
+  // The layers were made ahead off the frame thread; the next showing's are made meanwhile.
+  auto [layer1, layer2] = TitleFog::take();
+  TitleFog::prepare();
   fogBit = addChildAt(make<Bitmap>(layer1), 1);
   fogBit->setScaleX(4);
   fogBit->setScaleY(Const::GN2Get(4, 4.5));
 
-  std::shared_ptr<BitmapData> layer2;
-  if (auto f1 = reg.picture("fog1png"))
-    layer2 = BitmapData::fromImage(*f1);
-  else
-    layer2 = std::make_shared<BitmapData>(1, 1, true, 0);
-  ColorTransform ct2;
-  ct2.alphaMultiplier = 0.85;
-  ct2.redOffset = 100;
-  ct2.greenOffset = 80;
-  layer2->colorTransform(layer2->rect(), ct2);
   fogBit2 = addChildAt(make<Bitmap>(layer2), 2);
   fogBit2->setScaleX(1.2);
   fogFunc();
