@@ -119,8 +119,12 @@ void AssetRegistry::waitForPrepared() {
   made_.wait(lock, [this] { return stopping_ || (toPrepare_.empty() && !preparing_); });
 }
 
+bool AssetRegistry::onWorker() const {
+  return worker_.joinable() && std::this_thread::get_id() == worker_.get_id();
+}
+
 AssetRegistry::Entry* AssetRegistry::awaitOthers(std::unique_lock<std::mutex>& lock, std::string_view name) {
-  const bool onWorker = worker_.joinable() && std::this_thread::get_id() == worker_.get_id();
+  const bool onWorker = this->onWorker();
   if (!onWorker) {
     auto it = std::find(toPrepare_.begin(), toPrepare_.end(), name);
     if (it != toPrepare_.end()) {
@@ -213,10 +217,19 @@ std::shared_ptr<const Image> AssetRegistry::sharedPicture(std::string_view name)
       Trace::line("asset: no picture named " + std::string(name));
       return nullptr;
     }
-    if (e->picture) return e->picture;
+    // A lookup from the game shares the picture from now on; one the worker made is for a
+    // caller still to come.
+    const bool ahead = onWorker();
+    if (e->picture) {
+      e->aheadOnly = e->aheadOnly && ahead;
+      return e->picture;
+    }
     e = awaitOthers(lock, name);
     if (!e || e->kind != AssetKind::Picture) return nullptr;
-    if (e->picture) return e->picture;
+    if (e->picture) {
+      e->aheadOnly = e->aheadOnly && ahead;
+      return e->picture;
+    }
     make = e->makePicture;
     e->making = true;
   }
@@ -226,7 +239,10 @@ std::shared_ptr<const Image> AssetRegistry::sharedPicture(std::string_view name)
       std::lock_guard lock(mutex_);
       if (Entry* e = find(name); e && e->kind == AssetKind::Picture) {
         e->making = false;
-        if (made && !e->picture) e->picture = made;
+        if (made && !e->picture) {
+          e->picture = made;
+          e->aheadOnly = onWorker();
+        }
         if (e->picture) made = e->picture;
       }
       made_.notify_all();
@@ -239,13 +255,22 @@ std::shared_ptr<const Image> AssetRegistry::sharedPicture(std::string_view name)
 std::optional<Image> AssetRegistry::pictureOnce(std::string_view name) {
   PictureMaker make;
   {
-    std::lock_guard lock(mutex_);
-    const Entry* e = find(name);
+    std::unique_lock lock(mutex_);
+    Entry* e = find(name);
     if (!e || e->kind != AssetKind::Picture) {
       Trace::line("asset: no picture named " + std::string(name));
       return std::nullopt;
     }
-    if (e->picture) return *e->picture;
+    // One being made ahead is waited for; made ahead for this caller alone, it is handed
+    // over and not kept.
+    e = awaitOthers(lock, name);
+    if (!e || e->kind != AssetKind::Picture) return std::nullopt;
+    if (e->picture) {
+      std::optional<Image> out = *e->picture;
+      if (e->aheadOnly) e->picture.reset();
+      e->aheadOnly = false;
+      return out;
+    }
     make = e->makePicture;
   }
   return make(name);

@@ -50,7 +50,8 @@ class AssetRegistry {
   // line and gives nothing.
   std::optional<Image> picture(std::string_view name);
   // A picture for a caller that needs it only once (to cut it into frames it keeps): the
-  // cached one if another caller made it, else made for this caller alone and not kept.
+  // cached one if another caller made it, else made for this caller alone and not kept (one
+  // the worker made ahead for it is handed over and not kept either).
   std::optional<Image> pictureOnce(std::string_view name);
   // The shared cached picture, for callers that only read it.
   std::shared_ptr<const Image> sharedPicture(std::string_view name);
@@ -93,12 +94,14 @@ class AssetRegistry {
     std::shared_ptr<const Image> picture;
     std::shared_ptr<const SoundClip> sound;
     bool making = false;  // a thread is generating this picture or sound now
+    bool aheadOnly = false;  // made ahead by the worker and not looked up since
   };
   const Entry* find(std::string_view name) const;
   Entry* find(std::string_view name);
   void workerLoop();
   void enqueue(std::string_view name, bool beforeSounds);
   void ensureWorker();
+  bool onWorker() const;  // under the lock
   void forgetWorkerAfterFork();
   // Waits while another thread makes the asset, or while the worker has it still to make (a
   // lookup that finds it queued moves it to the front rather than making it twice); the

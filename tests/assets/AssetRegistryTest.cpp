@@ -255,4 +255,13 @@ TEST(AssetRegistry, PicturesPreparedAheadGoBeforeSoundsAndAreWaitedFor) {
   EXPECT_EQ(order.size(), 5u);
   const Image here = picture("p22");
   EXPECT_EQ(r.sharedPicture("p22")->pixels, here.pixels);
+  // A one-time user takes what was made ahead for it, which is then not kept; a picture the
+  // game already shares stays.
+  const auto once = r.pictureOnce("p1");
+  ASSERT_TRUE(once);
+  EXPECT_EQ(once->pixels, picture("p1").pixels);
+  EXPECT_FALSE(r.isCached("p1"));
+  EXPECT_TRUE(r.pictureOnce("p333"));
+  EXPECT_TRUE(r.isCached("p333"));
+  EXPECT_EQ(order.size(), 7u) << "nothing made again but by the two calls here";
 }
