@@ -44,16 +44,16 @@ std::vector<std::shared_ptr<BitmapData>> cutSheet(const SheetCut& c) {
 }
 
 // The player's frames are cut once a process and shared by every battle, which only shows
-// them; their sheets (as many pixels again) are not kept once cut.
-const std::vector<std::vector<std::shared_ptr<BitmapData>>>& playerEffectFrames() {
-  static const auto frames = [] {
-    std::vector<std::vector<std::shared_ptr<BitmapData>>> v;
-    for (const auto& c : kMySheets) {
-      auto img = AssetRegistry::instance().pictureOnce(c.name);
-      v.push_back(img ? cutSheet(c, *img) : std::vector<std::shared_ptr<BitmapData>>{});
-    }
-    return v;
-  }();
+// them; their sheets (as many pixels again) are not kept once cut. The sheets are cut in
+// order, up to a given one (all by default), so that the cutting can be spread over frames.
+const std::vector<std::vector<std::shared_ptr<BitmapData>>>& playerEffectFrames(
+    std::size_t upTo = std::size(kMySheets)) {
+  static std::vector<std::vector<std::shared_ptr<BitmapData>>> frames;
+  for (std::size_t i = frames.size(); i < std::min(upTo, std::size(kMySheets)); ++i) {
+    const auto& c = kMySheets[i];
+    auto img = AssetRegistry::instance().pictureOnce(c.name);
+    frames.push_back(img ? cutSheet(c, *img) : std::vector<std::shared_ptr<BitmapData>>{});
+  }
   return frames;
 }
 
@@ -85,6 +85,8 @@ std::vector<std::string> BattleVar::effectSheetNames() {
   names.emplace_back(kEneSheet.name);
   return names;
 }
+
+void BattleVar::cutPlayerEffects(bool firstHalf) { playerEffectFrames(firstHalf ? 8 : std::size(kMySheets)); }
 
 void BattleVar::MyefBitLoad() { MyefBitDV = playerEffectFrames(); }
 

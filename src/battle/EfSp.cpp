@@ -65,7 +65,7 @@ constexpr uint32_t kGlow[9] = {0xFFFF00, 0xFF8800, 0xFF0000, 0xFF00FF, 0x8800FF,
 
 }  // namespace
 
-EfSp::EfSp() {
+EfSp::EfSp(bool numbersLater) {
   setMouseEnabled(false);
   setMouseChildren(false);
   const std::string text = L::Str("レベルアップ!", "LEVEL UP!", "LEVEL UP!", "LEVEL UP!", "LEVEL UP!",
@@ -81,14 +81,25 @@ EfSp::EfSp() {
     }
     lvupBit[i] = addChild(make<LvUpTextBit>(bd));
   }
-  damageDigits_ = digitsOf(kDamage);
-  auto damageLabel = labelOf(kDamage);
-  for (auto& s : DamageTextSpV) s = addChild(make<NumTextBitD_DAMAGE>(damageDigits_, damageLabel));
-  criticalDigits_ = digitsOf(kCritical);
-  auto criticalLabel = labelOf(kCritical);
-  for (auto& s : CriticalDamageTextSpV) s = addChild(make<NumTextBitD_DAMAGE>(criticalDigits_, criticalLabel));
-  comboDigits_ = digitsOf(kCombo);
-  ComboTextSp = addChild(make<NumTextBitD_COMBO>(comboDigits_, labelOf(kCombo)));
+  if (!numbersLater) buildNumbers();
+}
+
+void EfSp::buildNumbers(int32_t pools) {
+  // Damage, critical, combo, in that order (the order of the children).
+  for (; pools > 0; --pools) {
+    if (!damageDigits_) {
+      damageDigits_ = digitsOf(kDamage);
+      auto damageLabel = labelOf(kDamage);
+      for (auto& s : DamageTextSpV) s = addChild(make<NumTextBitD_DAMAGE>(damageDigits_, damageLabel));
+    } else if (!criticalDigits_) {
+      criticalDigits_ = digitsOf(kCritical);
+      auto criticalLabel = labelOf(kCritical);
+      for (auto& s : CriticalDamageTextSpV) s = addChild(make<NumTextBitD_DAMAGE>(criticalDigits_, criticalLabel));
+    } else if (!comboDigits_) {
+      comboDigits_ = digitsOf(kCombo);
+      ComboTextSp = addChild(make<NumTextBitD_COMBO>(comboDigits_, labelOf(kCombo)));
+    }
+  }
 }
 
 EfSp::~EfSp() = default;

@@ -17,8 +17,11 @@ class NumTextBitDV;
 // It has no frame handler: the screen showing it adds it on top and calls EEFFunc each frame.
 class EfSp : public Sprite {
  public:
-  EfSp();
+  // With numbersLater the three number pools are left for buildNumbers, so that start-up
+  // can make the layer over frames; buildNumbers makes that many of those still missing.
+  explicit EfSp(bool numbersLater = false);
   ~EfSp() override;
+  void buildNumbers(int32_t pools = 3);
 
   // On the first free sprite of its pool; when all five rise, nothing is shown.
   void DamageTextSet(int32_t num, int32_t sx, int32_t sy);

@@ -84,12 +84,19 @@ void Game::loadEEF(Event&) {
     Trace::line(buf);
   };
   switch (c) {
+    // Frames between the stages take parts of the next or last one, so that no frame takes
+    // a whole large part alone.
     case 3: load1(); trace(1); break;
+    case 4: efSp->buildNumbers(1); break;
+    case 5: efSp->buildNumbers(); break;
     case 6: load2(); trace(2); break;
     case 9: load3(); trace(3); break;
     case 12: load4(); trace(4); break;
+    case 13: BattleVar::cutPlayerEffects(true); break;
+    case 14: BattleVar::cutPlayerEffects(); break;
     case 15: load5(); trace(5); break;
     case 18: load6(); trace(6); break;
+    case 19: stmapmenu->buildEquipmentPage(); break;
     case 21:
       removeEventListener(Event::ENTER_FRAME, this, &Game::loadEEF);
       loadEND();
@@ -100,7 +107,7 @@ void Game::loadEEF(Event&) {
 
 void Game::load1() {
   sns = std::make_shared<Sns>(main);
-  efSp = make<EfSp>();
+  efSp = make<EfSp>(true);
 }
 
 void Game::load2() {
@@ -125,7 +132,8 @@ void Game::load3() {
 
 void Game::load4() { stagemap = make<StageMap>(this); }
 void Game::load5() { battle = make<Battle>(this); }
-void Game::load6() { stmapmenu = make<StMapMenu>(this); }
+// The field menu over two frames: its equipment page alone costs as much as the rest.
+void Game::load6() { stmapmenu = make<StMapMenu>(this, true); }
 
 bool Game::gameStartAdDue() const {
   const auto& r = *gamesavedata;

@@ -11,23 +11,27 @@
 
 namespace zen {
 
-StMapMenu::StMapMenu(Game* g) : StMapMenuVar(g) {
+StMapMenu::StMapMenu(Game* g, bool equipmentLater) : StMapMenuVar(g) {
   back = AssetRegistry::instance().clip("backkuromozaikumc");
   if (!back) back = make<MovieClip>();
   back->setAlpha(0.5);
   addChild(back);
   window = make<WindowBackWallSh>(36, 142, 568, 788);
   addChild(window);
-  buildPages();
+  buildPages(!equipmentLater);
 }
 
 StMapMenu::~StMapMenu() = default;
 
-void StMapMenu::buildPages() {
+void StMapMenu::buildPages(bool equipment) {
   top = make<StMapMenu_top>(ga, this);
   sutetasu = make<StMapMenu_sutetasu>(ga, this);
-  soubi = make<StMapMenu_soubi>(ga, this);
+  if (equipment) soubi = make<StMapMenu_soubi>(ga, this);
   if (topColor_) top->topBV0ColorSet(*topColor_);
+}
+
+void StMapMenu::buildEquipmentPage() {
+  if (!soubi) soubi = make<StMapMenu_soubi>(ga, this);
 }
 
 void StMapMenu::restart_Lange() {

@@ -22,8 +22,11 @@ class WindowBackWallSh;
 // (hub, container) and opened with its own `start`.
 class StMapMenu : public StMapMenuVar {
  public:
-  explicit StMapMenu(Game* ga);
+  // With equipmentLater the equipment page (the largest) is left for buildEquipmentPage, so
+  // that start-up can make the menu over two frames.
+  explicit StMapMenu(Game* ga, bool equipmentLater = false);
   ~StMapMenu() override;
+  void buildEquipmentPage();
 
   // From the field: the main page, with the fade in.
   void start();
@@ -46,7 +49,7 @@ class StMapMenu : public StMapMenuVar {
   std::shared_ptr<StMapMenu_soubi> soubi;
 
  private:
-  void buildPages();
+  void buildPages(bool equipment = true);
   std::optional<ColorTransform> topColor_;
 };
 

@@ -118,6 +118,27 @@ TEST_F(EfSpTest, BuildsEveryPoolHiddenAndFree) {
   EXPECT_EQ(ef->getChildIndex(ef->DamageTextSpV[0].get()), 18);
 }
 
+// Start-up makes the layer over frames: the number pools come later, one or more at a time,
+// and end in the drawing order of a layer made whole; popups of one glow share a rendering.
+TEST_F(EfSpTest, NumberPoolsMadeLaterComeInTheOrderOfALayerMadeWhole) {
+  auto later = make<EfSp>(true);
+  EXPECT_EQ(later->numChildren(), 18);
+  EXPECT_FALSE(later->DamageTextSpV[0]);
+  later->buildNumbers(1);
+  EXPECT_TRUE(later->DamageTextSpV[4]);
+  EXPECT_FALSE(later->CriticalDamageTextSpV[0]);
+  later->buildNumbers();
+  later->buildNumbers();  // nothing left to make
+  ASSERT_EQ(later->numChildren(), ef->numChildren());
+  EXPECT_EQ(later->getChildIndex(later->DamageTextSpV[0].get()), ef->getChildIndex(ef->DamageTextSpV[0].get()));
+  EXPECT_EQ(later->getChildIndex(later->CriticalDamageTextSpV[0].get()),
+            ef->getChildIndex(ef->CriticalDamageTextSpV[0].get()));
+  EXPECT_EQ(later->getChildIndex(later->ComboTextSp.get()), ef->getChildIndex(ef->ComboTextSp.get()));
+  EXPECT_EQ(ef->lvupBit[0]->bitmapData(), ef->lvupBit[9]->bitmapData());
+  EXPECT_NE(ef->lvupBit[0]->bitmapData(), ef->lvupBit[1]->bitmapData());
+  EXPECT_EQ(ef->lvupBit[1]->bitmapData()->toImage().pixels, later->lvupBit[10]->bitmapData()->toImage().pixels);
+}
+
 TEST_F(EfSpTest, ASixthNumberIsDroppedAndCriticalsHaveTheirOwnPool) {
   for (int i = 0; i < 6; ++i) ef->DamageTextSet(100 + i, 320, 400);
   EXPECT_EQ(busy(ef->DamageTextSpV), 5);

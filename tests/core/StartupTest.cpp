@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "assets/AssetRegistry.h"
+#include "battle/EfSp.h"
 #include "core/AppLaunch.h"
 #include "core/GData.h"
 #include "core/GameSaveData.h"
 #include "core/L.h"
 #include "field/StageMapBitData.h"
+#include "menu/StMapMenu.h"
 #include "platform/web/DesktopWebView.h"
 #include "services/Ad2.h"
 #include "services/Ad2_GameStart.h"
@@ -275,4 +277,9 @@ TEST_F(Startup, ThePicturesOfTheFirstScreensAreMadeAheadOnTheWorker) {
   reg.waitForPrepared();
   for (const auto& n : Game::picturesAhead(L::LNum == 0)) EXPECT_TRUE(reg.isCached(n)) << n;
   EXPECT_TRUE(reg.isCached(StageMapBitData::pictureName(1))) << "a new run's first block";
+  // The parts of stages made on frames of their own are all there by the title.
+  tick(19);
+  ASSERT_TRUE(game()->title);
+  EXPECT_TRUE(game()->efSp->ComboTextSp);
+  EXPECT_TRUE(game()->stmapmenu->soubi);
 }
