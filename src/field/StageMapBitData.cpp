@@ -18,10 +18,6 @@ std::shared_ptr<const Image> art(const std::string& name) {
   return a && a->width > 0 ? a : nullptr;
 }
 
-std::shared_ptr<BitmapData> picture(const Image& art) {
-  return BitmapData::fromImageEnlarged(art, BlockArt::ArtScale, false);
-}
-
 }  // namespace
 
 std::string StageMapBitData::pictureName(int32_t num) {
@@ -60,10 +56,25 @@ std::shared_ptr<BitmapData> StageMapBitData::GetStageMapBitD(int32_t num, int32_
   if (num < 1 || num > 68 || w <= 0 || h <= 0) return nullptr;
   if (num == 13) return std::make_shared<BitmapData>(w, h, false, 0xFFFFFFFF);
   if (num == 14) return std::make_shared<BitmapData>(w, h, false, 0xFF000000);
+  auto out = std::make_shared<BitmapData>(w, h, false, 0xFF000000);
+  return paintPart(num, x, y, *out) ? out : nullptr;
+}
+
+bool StageMapBitData::paintPicture(int32_t num, BitmapData& into) {
+  if (num == 13 || num == 14) {
+    into.fillRect(into.rect(), num == 13 ? 0xFFFFFFFF : 0xFF000000);
+    return true;
+  }
+  return paintPart(num, 0, 0, into);
+}
+
+bool StageMapBitData::paintPart(int32_t num, int32_t x, int32_t y, BitmapData& into) {
+  const int32_t w = into.width(), h = into.height();
+  if (num < 1 || num > 68 || w <= 0 || h <= 0) return false;
   const BlockDesign* design = findBlockDesign(StageMapBlockData::clipName(num));
-  if (!design) return nullptr;
+  if (!design) return false;
   const auto own = art(design->pictureName);
-  if (!own) return nullptr;
+  if (!own) return false;
   // The part in art pixels (the picture is the art enlarged by a whole factor).
   const int32_t k = BlockArt::ArtScale;
   const auto crop = [&](const Image& from) {
@@ -72,16 +83,20 @@ std::shared_ptr<BitmapData> StageMapBitData::GetStageMapBitD(int32_t num, int32_
       for (int32_t i = 0; i < part.width; ++i) part.set(i, j, from.at(x / k + i, y / k + j));
     return part;
   };
-  if (!*design->backdropName) return picture(crop(*own));
+  if (!*design->backdropName) {
+    into.setEnlarged(crop(*own), k);
+    return true;
+  }
   // The cloud blocks: the block's own picture laid twice over the sky, first in hard light,
   // then faintly as it is. The blends are per pixel, so they are made at art size.
   const auto sky = art(design->backdropName);
-  if (!sky) return nullptr;
+  if (!sky) return false;
   BitmapData back(crop(*sky), false);
   const BitmapData over(crop(*own), true);
   back.draw(over, {}, ColorTransform(1, 1, 1, 0.7), BlendMode::HardLight);
   back.draw(over, {}, ColorTransform(1, 1, 1, 0.25), BlendMode::Normal);
-  return picture(back.toImage());
+  into.setEnlarged(back.toImage(), k);
+  return true;
 }
 
 }  // namespace zen

@@ -97,6 +97,10 @@ class StageMapVar : public Sprite {
   int32_t cellLoadState(int32_t row, int32_t column) const { return StageMapData[row][column][7]; }
   // Whether the enlarged picture of block num is kept for its next whole-block draw.
   bool keepsBlockPicture(int32_t num) const { return keptBlockPictures_.count(num) != 0; }
+  std::shared_ptr<const BitmapData> keptBlockPicture(int32_t num) const {
+    auto it = keptBlockPictures_.find(num);
+    return it == keptBlockPictures_.end() ? nullptr : it->second;
+  }
   int32_t fogKind() const { return fogSyurui; }
   // Clock and drift of fog layer 1 or 2.
   int32_t fogClock(int32_t layer) const { return layer == 1 ? fogeeftime : fogeeftime2; }

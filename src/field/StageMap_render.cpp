@@ -171,14 +171,16 @@ void StageMapVar::prepareBlockDraw(int32_t num) {
   const bool overlay = !(overlay_ && overlay_->width() == W && overlay_->height() == H);
   if (W <= 0 || H <= 0 || (!picture && !overlay)) return;
   aheadNum_ = num;
-  // Only new bitmaps no one else sees until they are taken, and the shared read-only art.
-  ahead_.start([num, W = W, H = H, picture, overlay] {
-    AheadPictures a;
-    if (picture) a.picture = StageMapBitData::GetStageMapBitD(num);
-    if (overlay) {
-      a.overlay = std::make_shared<BitmapData>(W, H, true, 0x00000000);
-      a.overlay->fillRect(a.overlay->rect(), 0);  // its pages, written once here
-    }
+  // The bitmaps are made here, so that their memory is the game's own heap's (what a thread
+  // of its own allocates stays in its heap), and painted there, which pays for their fresh
+  // pages; no one else sees them until they are taken. The art is shared and only read.
+  AheadPictures made;
+  if (picture) made.picture = std::make_shared<BitmapData>(W, H, false, 0xFF000000);
+  if (overlay) made.overlay = std::make_shared<BitmapData>(W, H, true, 0x00000000);
+  ahead_.start([num, made] {
+    AheadPictures a = made;
+    if (a.picture && !StageMapBitData::paintPicture(num, *a.picture)) a.picture.reset();
+    if (a.overlay) a.overlay->fillRect(a.overlay->rect(), 0);
     return a;
   });
 }

@@ -10,6 +10,7 @@
 #include "core/L.h"
 #include "field/BonasTxt.h"
 #include "field/FieldScreen.h"
+#include "field/StageMapBitData.h"
 #include "field/StageMapRenderTables.h"
 #include "platform/base/Random.h"
 #include "platform/display/BitmapData.h"
@@ -72,7 +73,7 @@ class Probe : public StageMap {
 };
 
 // The pixels of every cell of a block, row by row.
-std::vector<std::vector<uint32_t>> blockCells(const Probe& p, int32_t num) {
+std::vector<std::vector<uint32_t>> blockCells(const StageMapVar& p, int32_t num) {
   std::vector<std::vector<uint32_t>> cells;
   for (int32_t row = 0; row < StageMapVar::GridRows; ++row)
     for (int32_t col = 0; col < StageMapVar::GridColumns; ++col)
@@ -193,8 +194,12 @@ TEST_F(StageMapRenderTest, AKeptPictureAndARowByRowDrawGiveTheCellsOfAFreshDraw)
     EXPECT_EQ(blockCells(*probe, num), expected) << "row by row";
     EXPECT_EQ(probe->BossTimes, fresh->BossTimes);
   }
-  // The field on screen keeps the picture of the block it stands in, until it is left.
-  EXPECT_TRUE(game()->stagemap->keepsBlockPicture(game()->stagemap->MapNum));
+  // The field on screen keeps the picture of the block it stands in, until it is left; its
+  // load painted that picture ahead on a thread of its own, the same as one made here.
+  ASSERT_EQ(game()->stagemap->MapNum, 1);
+  const auto ahead = game()->stagemap->keptBlockPicture(1);
+  ASSERT_TRUE(ahead);
+  EXPECT_EQ(ahead->toImage().pixels, StageMapBitData::GetStageMapBitD(1)->toImage().pixels);
   game()->stagemap->endf();
   EXPECT_FALSE(game()->stagemap->keepsBlockPicture(game()->stagemap->MapNum));
   probe->keepBlockPicturesOf({62, 2});

@@ -84,19 +84,24 @@ std::shared_ptr<BitmapData> BitmapData::fromImage(const Image& image, bool trans
 std::shared_ptr<BitmapData> BitmapData::fromImageEnlarged(const Image& image, int factor, bool transparent) {
   factor = std::max(factor, 1);
   auto bd = std::make_shared<BitmapData>(image.width * factor, image.height * factor, transparent, 0);
-  if (!bd->surface_) return bd;
-  cairo_surface_flush(bd->surface_);
+  bd->setEnlarged(image, factor);
+  return bd;
+}
+
+void BitmapData::setEnlarged(const Image& image, int factor) {
+  factor = std::max(factor, 1);
+  if (!surface_ || image.width * factor != width_ || image.height * factor != height_) return;
+  cairo_surface_flush(surface_);
   for (int y = 0; y < image.height; ++y) {
-    uint32_t* first = bd->row(y * factor);
+    uint32_t* first = row(y * factor);
     const uint32_t* src = &image.pixels[std::size_t(y) * image.width];
     for (int x = 0; x < image.width; ++x) {
-      const uint32_t p = transparent ? premultiply(src[x]) : (src[x] | 0xFF000000u);
+      const uint32_t p = transparent_ ? premultiply(src[x]) : (src[x] | 0xFF000000u);
       std::fill_n(first + std::size_t(x) * factor, factor, p);
     }
-    for (int r = 1; r < factor; ++r) std::memcpy(bd->row(y * factor + r), first, std::size_t(bd->width_) * 4);
+    for (int r = 1; r < factor; ++r) std::memcpy(row(y * factor + r), first, std::size_t(width_) * 4);
   }
-  bd->changed();
-  return bd;
+  changed();
 }
 
 void BitmapData::dispose() {

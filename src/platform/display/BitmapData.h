@@ -34,6 +34,9 @@ class BitmapData {
   // The image enlarged by a whole factor without smoothing, written straight into the new
   // bitmap: the same pixels as fromImage of the enlarged image, without making that image.
   static std::shared_ptr<BitmapData> fromImageEnlarged(const Image& image, int factor, bool transparent = true);
+  // Writes the image enlarged so into this bitmap, which must be exactly that size (nothing
+  // otherwise): a bitmap made on one thread can be painted on another.
+  void setEnlarged(const Image& image, int factor);
 
   int width() const { return width_; }
   int height() const { return height_; }
