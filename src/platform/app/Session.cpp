@@ -19,12 +19,9 @@ constexpr double kTickMs = 1000.0 / 30;
 // is freed, so every reuse pays for its pages again: a block load step took 12 ms more that
 // way. Blocks up to 16 MB come from the heap instead and go back to the system only beyond
 // 32 MB free at its top; a whole run's peak resident memory is the same either way.
-// Pictures are made on worker threads and freed on the frame thread: with an arena per
-// thread, what one thread frees another cannot reuse, and a run held some 35 MB more.
 void reuseLargeBlocks() {
 #if defined(__GLIBC__)
   static const bool done = [] {
-    mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, 16 << 20);
     mallopt(M_TRIM_THRESHOLD, 32 << 20);
     return true;
