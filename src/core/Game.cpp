@@ -97,6 +97,7 @@ void Game::loadEEF(Event&) {
     case 15: load5(); trace(5); break;
     case 18: load6(); trace(6); break;
     case 19: stmapmenu->buildEquipmentPage(); break;
+    case 20: stmapmenu->buildEquipmentPage(); break;
     case 21:
       removeEventListener(Event::ENTER_FRAME, this, &Game::loadEEF);
       loadEND();
@@ -132,7 +133,7 @@ void Game::load3() {
 
 void Game::load4() { stagemap = make<StageMap>(this); }
 void Game::load5() { battle = make<Battle>(this); }
-// The field menu over two frames: its equipment page alone costs as much as the rest.
+// The field menu over three frames: its equipment page alone costs as much as the rest.
 void Game::load6() { stmapmenu = make<StMapMenu>(this, true); }
 
 bool Game::gameStartAdDue() const {

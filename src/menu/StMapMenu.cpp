@@ -23,15 +23,18 @@ StMapMenu::StMapMenu(Game* g, bool equipmentLater) : StMapMenuVar(g) {
 
 StMapMenu::~StMapMenu() = default;
 
-void StMapMenu::buildPages(bool equipment) {
+void StMapMenu::buildPages(bool all) {
   top = make<StMapMenu_top>(ga, this);
-  sutetasu = make<StMapMenu_sutetasu>(ga, this);
-  if (equipment) soubi = make<StMapMenu_soubi>(ga, this);
+  if (all) {
+    sutetasu = make<StMapMenu_sutetasu>(ga, this);
+    soubi = make<StMapMenu_soubi>(ga, this);
+  }
   if (topColor_) top->topBV0ColorSet(*topColor_);
 }
 
 void StMapMenu::buildEquipmentPage() {
-  if (!soubi) soubi = make<StMapMenu_soubi>(ga, this);
+  if (!sutetasu) sutetasu = make<StMapMenu_sutetasu>(ga, this);
+  else if (!soubi) soubi = make<StMapMenu_soubi>(ga, this);
 }
 
 void StMapMenu::restart_Lange() {

@@ -22,8 +22,8 @@ class WindowBackWallSh;
 // (hub, container) and opened with its own `start`.
 class StMapMenu : public StMapMenuVar {
  public:
-  // With equipmentLater the equipment page (the largest) is left for buildEquipmentPage, so
-  // that start-up can make the menu over two frames.
+  // With equipmentLater the status and equipment pages are left for buildEquipmentPage,
+  // which makes the next one missing, so that start-up can make the menu over three frames.
   explicit StMapMenu(Game* ga, bool equipmentLater = false);
   ~StMapMenu() override;
   void buildEquipmentPage();
@@ -49,7 +49,7 @@ class StMapMenu : public StMapMenuVar {
   std::shared_ptr<StMapMenu_soubi> soubi;
 
  private:
-  void buildPages(bool equipment = true);
+  void buildPages(bool all = true);
   std::optional<ColorTransform> topColor_;
 };
 
