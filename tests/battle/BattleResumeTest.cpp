@@ -109,9 +109,7 @@ class BattleResumeTest : public test::BattleScreen {
     } else {
       relaunch();
     }
-    tick(4);
-    if (!log.empty() && log.front() == "view") views.front()->emitLocationChange("about:blank?" + browserLanguage);
-    tick(29);
+    toTitle();
     Random::seed(99);
     auto title = game()->title;
     title->end();

@@ -198,10 +198,7 @@ TEST_F(BattleTurnsTest, AResumedBattleKeepsItsEnemyDropAndZoneBonus) {
   b.enehp = hpm / 2;
   b.myhp = b.myhpm - 1;
   b.sodataFunc(1);
-  relaunch();
-  tick(4);
-  if (!log.empty() && log.front() == "view") views.front()->emitLocationChange("about:blank?" + browserLanguage);
-  tick(29);
+  relaunchToTitle();
   auto title = game()->title;
   title->end();
   title->gamestart_continue();

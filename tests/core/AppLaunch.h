@@ -119,9 +119,18 @@ class AppLaunch : public ::testing::Test {
   // answered with browserLanguage at once.
   void launchToTitle() {
     launch();
+    toTitle();
+  }
+  // The ticks of a launch until the title, the language probe answered.
+  void toTitle() {
     tick(4);
     if (!log.empty() && log.front() == "view") views.front()->emitLocationChange("about:blank?" + browserLanguage);
     tick(29);
+  }
+  // Closes the app, starts it again on the same device and ticks until its title.
+  void relaunchToTitle() {
+    relaunch();
+    toTitle();
   }
 
   // Closes the app and starts it again on the same device: only what reached the save

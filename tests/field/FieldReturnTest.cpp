@@ -37,12 +37,6 @@ class FieldReturnTest : public FieldScreen {
           out.push_back(map().cellPicture(row, col)->toImage().pixels);
     return out;
   }
-  void relaunchToTitle() {
-    relaunch();
-    tick(4);
-    if (!log.empty() && log.front() == "view") views.front()->emitLocationChange("about:blank?" + browserLanguage);
-    tick(29);
-  }
   std::string zoneLineOfRecord() {
     const int32_t zone = map().StageSLV;
     return StageMapBottomI::zoneLine(map().suitableLevel(map().MapNum, zone), false,

@@ -411,10 +411,7 @@ TEST_F(StageMapFlowTest, BattleCutShortResumesWithTheSameEnemyAndNoPointSpent) {
   map().BattleStertFunc();
   const int32_t row = game()->battle->eneSyu;
   const int32_t used = gd().nokoriBattleTimes;
-  relaunch();
-  tick(4);
-  if (!log.empty() && log.front() == "view") views.front()->emitLocationChange("about:blank?" + browserLanguage);
-  tick(29);
+  relaunchToTitle();
   auto title = game()->title;
   title->end();
   title->gamestart_continue();

@@ -31,9 +31,7 @@ class NoticeServerTest : public test::AppLaunch {
     if (again) relaunch();
     else launch();
     Services::setHttp(std::make_shared<CurlHttpClient>());
-    tick(4);
-    if (!log.empty() && log.front() == "view") views.front()->emitLocationChange("about:blank?" + browserLanguage);
-    tick(29);
+    toTitle();
   }
   // Frames (with the server's time to answer) until the notice shows or the server logged the
   // title's request and its answer was handled.

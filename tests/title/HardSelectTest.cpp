@@ -170,9 +170,7 @@ TEST_F(HardSelectTest, KillingTheAppRightAfterHardKeepsThePlayUsed) {
     Services::setStoreOpener([d = dir.string()](const std::string& name) -> std::shared_ptr<KeyValueStore> {
       return SqliteStore::open(name, d);
     });
-    tick(4);
-    if (!log.empty() && log.front() == "view") views.front()->emitLocationChange("about:blank?" + browserLanguage);
-    tick(29);
+    toTitle();
     Clock::setFixed(kNow);
     rec().kyarakutalv = 1;
     rec().Highlv = 120000;

@@ -57,12 +57,6 @@ class TitleScreen : public AppLaunch {
     untilOnField();
     relaunchToTitle();
   }
-  void relaunchToTitle() {
-    relaunch();
-    tick(4);
-    if (!log.empty() && log.front() == "view") views.front()->emitLocationChange("about:blank?" + browserLanguage);
-    tick(29);
-  }
 };
 
 }  // namespace zen::test
