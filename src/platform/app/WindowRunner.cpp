@@ -64,13 +64,19 @@ class Window {
     setWindowIcon();
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (renderer_ && onSoftwareGl()) {
-      // A GL that rasterises on the CPU turns every present into shader work on all cores:
-      // copying the frame to the window ourselves costs a fraction of it.
+    if (!renderer_ || onSoftwareGl()) {
+      // A GL that rasterises on the CPU turns every present into shader work on all cores.
+      // Without a GPU, frames are drawn straight into the window's own pixels instead: no
+      // texture, no second copy, no conversion between pixel formats.
       renderer_.reset();
       SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      if (directSurface()) {
+        direct_ = true;
+        SDL_StopTextInput();
+        return;
+      }
+      renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     }
-    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer_) return;
     SDL_RendererInfo info;
     vsync_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
@@ -82,7 +88,15 @@ class Window {
     SDL_StopTextInput();
   }
 
-  bool ok() const { return window_ && renderer_; }
+  bool ok() const { return window_ && (renderer_ || direct_); }
+
+  // The window's own pixels, when cairo can draw into them as they are.
+  SDL_Surface* directSurface() const {
+    SDL_Surface* ws = SDL_GetWindowSurface(window_.get());
+    if (!ws || !ws->pixels || SDL_MUSTLOCK(ws)) return nullptr;
+    const Uint32 f = ws->format->format;
+    return f == SDL_PIXELFORMAT_RGB888 || f == SDL_PIXELFORMAT_ARGB8888 ? ws : nullptr;
+  }
 
   // The renderer just made draws through OpenGL, and that GL runs on the CPU.
   bool onSoftwareGl() {
@@ -148,10 +162,14 @@ class Window {
       if (dirty || exposed_) {
         const auto digest = Renderer::sceneDigest(session_.stage());
         if (exposed_ || !digest || digest != shownDigest_) {
-          draw();
-          SDL_RenderClear(renderer_.get());
-          if (texture_) SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &dest_);
-          SDL_RenderPresent(renderer_.get());
+          if (direct_) {
+            drawDirect(exposed_);
+          } else {
+            draw();
+            SDL_RenderClear(renderer_.get());
+            if (texture_) SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &dest_);
+            SDL_RenderPresent(renderer_.get());
+          }
           presented = true;
           shownDigest_ = digest;
         }
@@ -252,7 +270,10 @@ class Window {
 
   void sizes(int& ww, int& wh, int& dw, int& dh) const {
     SDL_GetWindowSize(window_.get(), &ww, &wh);
-    SDL_GetRendererOutputSize(renderer_.get(), &dw, &dh);
+    if (direct_)
+      SDL_GetWindowSizeInPixels(window_.get(), &dw, &dh);
+    else
+      SDL_GetRendererOutputSize(renderer_.get(), &dw, &dh);
   }
 
   void toStage(int wx, int wy, double& sx, double& sy) const {
@@ -287,6 +308,40 @@ class Window {
     if (r.x != imeRect_.x || r.y != imeRect_.y || r.h != imeRect_.h) {
       imeRect_ = r;
       SDL_SetTextInputRect(&r);
+    }
+  }
+
+  // Renders the stage into the window's own pixels and shows the part that was drawn; the
+  // bars beside a stage that does not fill the window are painted when the window needs
+  // its whole picture.
+  void drawDirect(bool whole) {
+    SDL_Surface* ws = directSurface();
+    if (!ws) return;
+    const Stage& st = session_.stage();
+    auto v = StageViewport::fit(st.stageWidth(), st.stageHeight(), ws->w, ws->h);
+    v.width = std::min(v.width, ws->w - v.x);
+    v.height = std::min(v.height, ws->h - v.y);
+    if (v.width <= 0 || v.height <= 0 || v.x < 0 || v.y < 0) return;
+    if (whole) SDL_FillRect(ws, nullptr, SDL_MapRGB(ws->format, 0, 0, 0));
+    Matrix base;
+    base.scale(double(v.width) / st.stageWidth(), double(v.height) / st.stageHeight());
+    auto* origin = static_cast<unsigned char*>(ws->pixels) + std::size_t(v.y) * ws->pitch + std::size_t(v.x) * 4;
+    // Either format is four bytes a pixel with blue first; the frame is opaque, so the
+    // fourth byte is never read as alpha.
+    const cairo_format_t format =
+        ws->format->format == SDL_PIXELFORMAT_ARGB8888 ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24;
+    {
+      std::unique_ptr<cairo_surface_t, SurfaceDeleter> frame(
+          cairo_image_surface_create_for_data(origin, format, v.width, v.height, ws->pitch));
+      if (cairo_surface_status(frame.get()) != CAIRO_STATUS_SUCCESS) return;
+      session_.renderer().renderStage(st, frame.get(), base);
+      cairo_surface_flush(frame.get());
+    }
+    if (whole) {
+      SDL_UpdateWindowSurface(window_.get());
+    } else {
+      SDL_Rect r{v.x, v.y, v.width, v.height};
+      SDL_UpdateWindowSurfaceRects(window_.get(), &r, 1);
     }
   }
 
@@ -331,6 +386,7 @@ class Window {
   SDL_Rect dest_{0, 0, 0, 0};
   SDL_Rect imeRect_{-1, -1, 0, 0};
   bool vsync_ = false, pressed_ = false;
+  bool direct_ = false;                 // drawn into the window's own surface, no renderer
   bool exposed_ = true;                 // the window needs its picture whatever the stage holds
   std::optional<uint64_t> shownDigest_;  // the stage as last presented
   double refreshMs_ = 0;

@@ -214,6 +214,10 @@ std::optional<uint64_t> Renderer::sceneDigest(const Stage& stage) {
   h.add(stage.stageHeight());
   h.add(stage.quality());
   if (!hashSubtree(stage, h, true)) return std::nullopt;
+  // The web views are painted over the tree: a page that changed is a new frame too.
+  const auto web = WebLayer::digest();
+  if (!web) return std::nullopt;
+  h.add(*web);
   return h.h;
 }
 

@@ -60,11 +60,17 @@ struct EngineWebView::Impl {
   Image snapshot;
   bool haveSnapshot = false;
   bool dirty = false;
+  uint64_t version = WebLayer::freshPictureVersion();  // moves with every change of the picture
   bool failed = false;         // the load failed: its FINISHED is not a page
   std::string ownLoad;         // the address the game asked for, until its navigation is decided
   bool pressed = false;
 
   ~Impl() { destroy(); }
+
+  void touch() {
+    dirty = true;
+    version = WebLayer::freshPictureVersion();
+  }
 
   void destroy() {
     if (web) g_signal_handlers_disconnect_by_data(web, this);
@@ -82,7 +88,7 @@ struct EngineWebView::Impl {
   }
 
   static gboolean onDamage(GtkWidget*, GdkEvent*, gpointer data) {
-    static_cast<Impl*>(data)->dirty = true;
+    static_cast<Impl*>(data)->touch();
     return FALSE;
   }
 
@@ -166,6 +172,7 @@ struct EngineWebView::Impl {
     auto* self = static_cast<Impl*>(data);
     Trace::line("web view: the page's process ended");
     self->haveSnapshot = false;
+    self->version = WebLayer::freshPictureVersion();
   }
 
   void copySurface() {
@@ -283,7 +290,7 @@ void EngineWebView::setViewport(const WebViewport& v) {
   if (!resized || !impl_->web || v.width <= 0 || v.height <= 0) return;
   gtk_widget_set_size_request(GTK_WIDGET(impl_->web), v.width, v.height);
   gtk_window_resize(GTK_WINDOW(impl_->window), v.width, v.height);
-  impl_->dirty = true;
+  impl_->touch();
 }
 
 void EngineWebView::loadURL(const std::string& url) {
@@ -312,6 +319,8 @@ bool EngineWebView::drawViewPortToImage(Image& image) {
   image = impl_->snapshot;
   return true;
 }
+
+uint64_t EngineWebView::pictureVersion() const { return impl_->version; }
 
 void EngineWebView::pointer(PointerKind kind, double x, double y) {
   if (!disposed_) impl_->send(kind, x, y);
@@ -344,6 +353,7 @@ void EngineWebView::loadString(const std::string&) {}
 void EngineWebView::stop() {}
 void EngineWebView::setViewport(const WebViewport& v) { ViewState::setViewport(v); }
 bool EngineWebView::drawViewPortToImage(Image&) { return false; }
+uint64_t EngineWebView::pictureVersion() const { return 0; }
 void EngineWebView::dispose() { disposed_ = true; }
 void EngineWebView::pointer(PointerKind, double, double) {}
 

@@ -22,6 +22,7 @@ class EngineWebView : public ViewState {
   void stop() override;
   void setViewport(const WebViewport& v) override;
   bool drawViewPortToImage(Image& image) override;
+  uint64_t pictureVersion() const override;
   void dispose() override;
   void pointer(PointerKind kind, double x, double y) override;
 

@@ -18,6 +18,7 @@ void FakeWebView::loadString(const std::string& html) {
 
 bool FakeWebView::drawViewPortToImage(Image& image) {
   if (disposed_ || drawFails) return false;
+  ++draws;
   image = Image(viewport_.width, viewport_.height, 0xFFFFFFFF);
   for (int y = 0; y < image.height; ++y)
     for (int x = 0; x < image.width; ++x)

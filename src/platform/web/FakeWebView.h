@@ -19,6 +19,10 @@ class FakeWebView : public ViewState {
   // What drawViewPortToImage() paints; drawFails makes it fail.
   Image page;
   bool drawFails = false;
+  // The picture version the view reports (0: it cannot tell), and how often it was drawn.
+  uint64_t version = 0;
+  int draws = 0;
+  uint64_t pictureVersion() const override { return version; }
 
   void loadURL(const std::string& url) override;
   void loadString(const std::string& html) override;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/display/Matrix.h"
@@ -22,8 +24,14 @@ class WebLayer {
   static void remove(WebView* view);
   static const std::vector<WebView*>& views();
 
-  // Over what cr holds, through base (stage pixels to target pixels).
+  // Over what cr holds, through base (stage pixels to target pixels). A view's picture is
+  // converted once per picture version, not on every frame.
   static void paint(cairo_t* cr, const Matrix& base);
+  // What paint would show, as a digest: equal digests paint the same; none when a view on
+  // the layer cannot tell whether its picture changed.
+  static std::optional<uint64_t> digest();
+  // A picture version no view has used yet.
+  static uint64_t freshPictureVersion();
   // Stage coordinates; true when a view took the event.
   static bool pointer(Pointer kind, double x, double y);
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +39,9 @@ class WebView {
   virtual bool onStage() const = 0;
   // Draws what the viewport shows into image (resized to the viewport); false when it cannot.
   virtual bool drawViewPortToImage(Image& image) = 0;
+  // Changes whenever what drawViewPortToImage gives may have changed, and is never reused by
+  // another view; 0 when the view cannot tell, so it is drawn afresh on every frame.
+  virtual uint64_t pictureVersion() const { return 0; }
   // Releases the view; it sends no more events and ignores further calls.
   virtual void dispose() = 0;
 

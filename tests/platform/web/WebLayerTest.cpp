@@ -62,5 +62,52 @@ TEST(WebLayer, ViewsOnTheStagePaintOverItAndTakeThePressesInside) {
   EXPECT_TRUE(WebLayer::views().empty());
 }
 
+TEST(WebLayer, APictureIsConvertedOncePerVersionAndCountsInTheSceneDigest) {
+  auto stage = make<Stage>(100, 60);
+  stage->setColor(0x000000);
+  auto view = std::make_shared<FakeWebView>();
+  view->takesPointer = true;
+  view->setViewport({10, 10, 40, 20});
+  view->page = Image(40, 20, 0xFFFF0000);
+  view->version = WebLayer::freshPictureVersion();
+  view->setOnStage(true);
+  Renderer r;
+
+  const auto first = Renderer::sceneDigest(*stage);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(r.renderToImage(*stage).at(20, 15) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(r.renderToImage(*stage).at(20, 15) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(view->draws, 1) << "an unchanged picture is not drawn again";
+  EXPECT_EQ(Renderer::sceneDigest(*stage), first);
+
+  // A new picture: drawn again, shown, and a new frame for the window.
+  view->page = Image(40, 20, 0xFF00FF00);
+  view->version = WebLayer::freshPictureVersion();
+  EXPECT_NE(Renderer::sceneDigest(*stage), first);
+  EXPECT_EQ(r.renderToImage(*stage).at(20, 15) & 0xFFFFFF, 0x00FF00u);
+  EXPECT_EQ(view->draws, 2);
+  // Moved: the same picture elsewhere is a new frame but no new drawing.
+  const auto before = Renderer::sceneDigest(*stage);
+  view->setViewport({50, 10, 40, 20});
+  EXPECT_NE(Renderer::sceneDigest(*stage), before);
+  EXPECT_EQ(r.renderToImage(*stage).at(60, 15) & 0xFFFFFF, 0x00FF00u);
+  EXPECT_EQ(view->draws, 2);
+
+  // A view that cannot tell: drawn on every frame, and the scene never counts as unchanged.
+  view->version = 0;
+  EXPECT_FALSE(Renderer::sceneDigest(*stage));
+  r.renderToImage(*stage);
+  r.renderToImage(*stage);
+  EXPECT_EQ(view->draws, 4);
+
+  // Off the stage and back: the old picture is not kept for it.
+  view->version = WebLayer::freshPictureVersion();
+  r.renderToImage(*stage);
+  view->setOnStage(false);
+  view->page = Image(40, 20, 0xFF0000FF);
+  view->setOnStage(true);
+  EXPECT_EQ(r.renderToImage(*stage).at(60, 15) & 0xFFFFFF, 0x0000FFu);
+}
+
 }  // namespace
 }  // namespace zen
