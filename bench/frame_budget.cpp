@@ -61,6 +61,10 @@ struct Figures {
   std::array<int, 6> onScreen{};  // ticks on each Where
   int battles = 0, runs = 0;
   uint64_t saveDigest = 0;
+  // The field's block loads: ticks that run a load step, those over 8 ms, the worst; the
+  // last step, which also starts what follows the load (a dialog, the results), apart.
+  int loadSteps = 0, loadStepsOver8 = 0;
+  double loadStepWorstMs = 0, loadEndWorstMs = 0;
 };
 
 double threadCpuMs() {
@@ -257,6 +261,7 @@ Figures run(int frames, uint64_t seed, int height) {
       was = w;
       ++f.onScreen[std::size_t(w)];
       bot.act(t, ga, w);
+      const bool wasLoading = ga && ga->stagemap && ga->stagemap->loading();
       const auto a = std::chrono::steady_clock::now();
       const double c0 = threadCpuMs();
       s.runTick(err);
@@ -267,6 +272,13 @@ Figures run(int frames, uint64_t seed, int height) {
       // Named by the screen the tick led to: the tick that builds the title is a title tick.
       Game* after = hubOf(s);
       const Where then = whereIs(after);
+      if (wasLoading && after && after->stagemap && after->stagemap->loading()) {
+        ++f.loadSteps;
+        if (d > 8) ++f.loadStepsOver8;
+        f.loadStepWorstMs = std::max(f.loadStepWorstMs, d);
+      } else if (wasLoading) {
+        f.loadEndWorstMs = std::max(f.loadEndWorstMs, d);
+      }
       if (d > 16 && listSlow)
         std::fprintf(stderr, "slow tick %d: %.1f ms on %s%s\n", t, d, whereName(then),
                      after && after->stagemap && after->stagemap->loading() ? " (block loading)" : "");
@@ -314,6 +326,9 @@ int main(int argc, char** argv) {
     std::printf("  ticks loading %d, on the title %d, walking %d, elsewhere on the field %d, in %d battles %d, "
                 "on the results %d (%d runs ended); peak resident memory %.1f MB\n",
                 n[0], n[1], n[2], n[3], f.battles, n[4], n[5], f.runs, peakKb() / 1024.0);
+    std::printf("  block load steps %d, %d over 8 ms, worst %.1f ms; a load's last step (and what it starts) "
+                "worst %.1f ms\n",
+                f.loadSteps, f.loadStepsOver8, f.loadStepWorstMs, f.loadEndWorstMs);
     std::fflush(stdout);
     if (only) return 0;
     _exit(0);

@@ -55,6 +55,10 @@ class StageMap : public StageMapVar {
   void placeMarkerAndWorld();
   // A load is running (button presses are ignored meanwhile).
   bool loading() const;
+  // How much of the current block's draw a load step cuts into cells: nothing on the steps
+  // that make pictures of their own, one row on the others, the rest before the ageing.
+  enum class RowCut { None, One, Rest };
+  static RowCut rowCutOnStep(int32_t step);
 
   int32_t OutLineL = 260, OutLineR = 380, OutLineU = 400, OutLineD = 660;
   int32_t GameH = 960;

@@ -49,8 +49,12 @@ void StageMap::mapLoadEEF(Event&) {
   auto coverUnlessBattle = [this](double a) {
     if (!BattleStartOn) StageMapLoad->setAlpha(a);
   };
-  // The current block's cells are cut a row a frame after the frame that begins its draw.
-  if (d != 6 && blockDrawPending()) cutPendingCells(1);
+  // The current block's cells are cut a row a frame, on the frames between those that make
+  // a picture of their own, and are all cut before the ageing.
+  if (blockDrawPending()) {
+    const RowCut cut = rowCutOnStep(d);
+    if (cut != RowCut::None) cutPendingCells(cut == RowCut::One ? 1 : 0);
+  }
   switch (d) {
     case 0: case 1: case 2: case 3: case 4: {
       static constexpr double fadeIn[] = {0.2, 0.4, 0.6, 0.8, 1};
@@ -105,6 +109,21 @@ void StageMap::mapLoadEEF(Event&) {
   mapLoadEEFdankai += 1;
 }
 
+StageMap::RowCut StageMap::rowCutOnStep(int32_t step) {
+  switch (step) {
+    case 6:   // the block's draw begins
+    case 8:   // the neighbours' strips
+    case 10:
+    case 12:
+    case 14:
+      return RowCut::None;
+    case 15:  // the last step before the ageing
+      return RowCut::Rest;
+    default:
+      return RowCut::One;
+  }
+}
+
 void StageMap::MapLoadEnd() {
   StageMapLoad->end();
   removeEventListener(Event::ENTER_FRAME, this, &StageMap::mapLoadEEF);
@@ -115,7 +134,6 @@ void StageMap::MapLoadEnd() {
 void StageMap::StageBitDSetStageLvSetFunc(int32_t dankai) {
   if (dankai == 0) {
     beginBlockDraw(MapNum);
-    cutPendingCells(1);
     return;
   }
   const StageMapAroundData around = StageMapAroundData::GetStageMapAroundData(MapNum);

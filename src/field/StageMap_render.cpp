@@ -167,16 +167,21 @@ void StageMapVar::prepareBlockDraw(int32_t num) {
   if (!isBlock(num)) return;
   if (ahead_.pending()) ahead_.take([] { return AheadPictures{}; });  // a load begun again before its draw
   const auto [W, H] = StageMapBitData::pictureSize(num);
+  if (W <= 0 || H <= 0) return;
   const bool picture = !keptBlockPictures_.count(num);
-  const bool overlay = !(overlay_ && overlay_->width() == W && overlay_->height() == H);
-  if (W <= 0 || H <= 0 || (!picture && !overlay)) return;
+  const bool overlayKept = overlay_ && overlay_->width() == W && overlay_->height() == H;
+  // A kept overlay is cleared there too (a 1600 x 1600 one is 10 MB to wipe), unless a draw
+  // still reads it.
+  const bool clearKept = overlayKept && !pendingDraw_;
+  if (!picture && overlayKept && !clearKept) return;
   aheadNum_ = num;
   // The bitmaps are made here, so that their memory is the game's own heap's (what a thread
   // of its own allocates stays in its heap), and painted there, which pays for their fresh
   // pages; no one else sees them until they are taken. The art is shared and only read.
   AheadPictures made;
   if (picture) made.picture = std::make_shared<BitmapData>(W, H, false, 0xFF000000);
-  if (overlay) made.overlay = std::make_shared<BitmapData>(W, H, true, 0x00000000);
+  if (!overlayKept) made.overlay = std::make_shared<BitmapData>(W, H, true, 0x00000000);
+  else if (clearKept) made.overlay = std::move(overlay_);
   ahead_.start([num, made] {
     AheadPictures a = made;
     if (a.picture && !StageMapBitData::paintPicture(num, *a.picture)) a.picture.reset();

@@ -53,10 +53,11 @@ TEST_F(StageMapLoadTest, NewRunShowsBlockOneAfterTwentyTwoFramesUnderAnOpaqueCov
   EXPECT_EQ(map().StageMapLoad->parent(), game());
   const Run r = runLoad(12, 11);
   EXPECT_EQ(r.frames(), 22);
-  // Opaque from the first frame, drawn from the second (step 6) a row of cells a frame: the
-  // third row of block 1 on the fourth; faded out over the last five.
+  // Opaque from the first frame; the draw begins on the second (step 6), and a row of cells
+  // is cut on each step without a picture of its own (7, 9, 11): the third row of block 1 on
+  // the seventh frame; faded out over the last five.
   ASSERT_EQ(map().cellRecord(12, 11)[4], 2);
-  EXPECT_EQ(r.drawnAt, 4);
+  EXPECT_EQ(r.drawnAt, 7);
   for (int32_t i = 0; i < 17; ++i) EXPECT_DOUBLE_EQ(r.alpha[i], 1) << "frame " << i + 1;
   EXPECT_EQ(std::vector<double>(r.alpha.end() - 5, r.alpha.end()), (std::vector<double>{0.9, 0.7, 0.5, 0.2, 0}));
   EXPECT_FALSE(map().StageMapLoad->parent());
@@ -75,9 +76,10 @@ TEST_F(StageMapLoadTest, FramesAndStepsOfEachLoadKind) {
   runLoad(0, 0);
   const int32_t below = blockBelow();
   ASSERT_NE(below, -1);
-  // The current block's draw begins at step 6 with its first row of cells, one more row a
-  // frame after that (the battle return's steps 20 and 21 follow its step 6), all before the
-  // cell window is laid out: cell (10, 11) is in block 1's first row, (12, 11) in its third.
+  // The current block's draw begins at step 6; its rows of cells are cut on the steps after
+  // it that make no strip (7, 9, 11; the battle return's 20, 21, 22 follow its step 6), all
+  // before the cell window is laid out: cell (10, 11) is in block 1's first row, (12, 11) in
+  // its third.
   ASSERT_EQ(map().cellRecord(10, 11)[4], 0);
   struct Case {
     int32_t kind;
@@ -85,10 +87,10 @@ TEST_F(StageMapLoadTest, FramesAndStepsOfEachLoadKind) {
     int32_t firstRowAt, thirdRowAt;
     bool fadeIn;
   } cases[] = {
-      {0, 27, 7, 9, true},
-      {1, 18, 7, 9, true},
-      {3, 22, 2, 4, false},
-      {5, 27, 7, 9, true},
+      {0, 27, 8, 12, true},
+      {1, 18, 8, 10, true},
+      {3, 22, 3, 7, false},
+      {5, 27, 8, 12, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("kind " + std::to_string(c.kind));
@@ -110,6 +112,16 @@ TEST_F(StageMapLoadTest, FramesAndStepsOfEachLoadKind) {
     }
     EXPECT_DOUBLE_EQ(r.alpha.back(), 0);
   }
+}
+
+TEST(StageMapLoadSteps, RowsOfTheBlocksDrawAreCutBetweenThePictureSteps) {
+  using Cut = StageMap::RowCut;
+  const std::pair<int32_t, Cut> steps[] = {
+      {5, Cut::One},  {6, Cut::None},  {7, Cut::One},  {8, Cut::None},  {9, Cut::One},
+      {10, Cut::None}, {11, Cut::One}, {12, Cut::None}, {13, Cut::One}, {14, Cut::None},
+      {15, Cut::Rest}, {20, Cut::One}, {23, Cut::One},  {24, Cut::One},
+  };
+  for (const auto& [step, cut] : steps) EXPECT_EQ(StageMap::rowCutOnStep(step), cut) << "step " << step;
 }
 
 TEST_F(StageMapLoadTest, BattleReturnRedrawsOnlyTheBlockKeepingStripsAndFog) {

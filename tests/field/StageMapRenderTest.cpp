@@ -67,6 +67,7 @@ class Probe : public StageMap {
   using StageMapVar::StageBitDdispose;
   using StageMapVar::StageBitDSetStageLvSet;
   using StageMapVar::beginBlockDraw;
+  using StageMapVar::prepareBlockDraw;
   using StageMapVar::blockDrawPending;
   using StageMapVar::cutPendingCells;
   using StageMapVar::keepBlockPicturesOf;
@@ -193,6 +194,18 @@ TEST_F(StageMapRenderTest, AKeptPictureAndARowByRowDrawGiveTheCellsOfAFreshDraw)
     EXPECT_EQ(steps, rows);
     EXPECT_EQ(blockCells(*probe, num), expected) << "row by row";
     EXPECT_EQ(probe->BossTimes, fresh->BossTimes);
+
+    // The overlay kept from that draw is wiped ahead, off the frame thread, for the next
+    // draw of the block; while a draw still reads it, it stays where it is.
+    probe->prepareBlockDraw(num);
+    probe->beginBlockDraw(num);
+    probe->cutPendingCells(1);
+    probe->prepareBlockDraw(num);
+    probe->cutPendingCells();
+    EXPECT_EQ(blockCells(*probe, num), expected) << "overlay wiped ahead";
+    probe->beginBlockDraw(num);
+    probe->cutPendingCells();
+    EXPECT_EQ(blockCells(*probe, num), expected) << "overlay kept while it was read";
   }
   // The field on screen keeps the picture of the block it stands in, until it is left; its
   // load painted that picture ahead on a thread of its own, the same as one made here.
