@@ -7,7 +7,11 @@
 //
 //   build/bench_frame_budget [frames] [seed] [height: run only that one, in this process]
 //
-// ZEN_SLOW_TICKS=1 lists the ticks over 16 ms; ZEN_BOT_LOG=1 lists every change of screen.
+// ZEN_SLOW_TICKS=1 lists the ticks over 16 ms (CPU or wall clock) with their steady-clock span;
+// ZEN_BOT_LOG=1 lists every change of screen. ZEN_REAL_TIME=1 starts each tick no sooner
+// than a real window would (30 a second): run as fast as it can, the game asks for work made
+// ahead on other threads long before a player's game would, and a tick then waits for it by
+// the wall clock. Paced, the wall-clock figures are what a player sees.
 // The player is the RoadBot below, with a seeded source of its own. The game's clock is the
 // fixed clock, so the run does not depend on how long ticks take.
 #include <sys/resource.h>
@@ -24,6 +28,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -58,6 +63,10 @@ struct Figures {
   // costs the thread that must also draw is what decides whether a frame is late.
   double worstMs = 0, totalMs = 0, p99Ms = 0, wallMs = 0;
   std::string worstWhere;
+  // The same by the wall clock: a tick may also wait, for instance for the asset worker to
+  // finish a picture it needs, which costs it no CPU time but is as late on screen.
+  double worstWallMs = 0;
+  std::string worstWallWhere;
   std::array<int, 6> onScreen{};  // ticks on each Where
   int battles = 0, runs = 0;
   uint64_t saveDigest = 0;
@@ -241,6 +250,7 @@ Figures run(int frames, uint64_t seed, int height) {
   Figures f;
   std::vector<double> ms;
   const bool listSlow = std::getenv("ZEN_SLOW_TICKS") != nullptr;
+  const bool paced = std::getenv("ZEN_REAL_TIME") != nullptr;
   {
     Session s(o, makeGameRoot);
     std::string err;
@@ -250,7 +260,9 @@ Figures run(int frames, uint64_t seed, int height) {
     }
     RoadBot bot(s.stage(), seed, height);
     Where was = Where::Loading;
+    const auto launched = std::chrono::steady_clock::now();
     for (int t = 0; t < frames; ++t) {
+      if (paced) std::this_thread::sleep_until(launched + std::chrono::microseconds(int64_t(t) * 1000000 / 30));
       Game* ga = hubOf(s);
       const Where w = whereIs(ga);
       if (w != was) {
@@ -266,7 +278,9 @@ Figures run(int frames, uint64_t seed, int height) {
       const double c0 = threadCpuMs();
       s.runTick(err);
       const double d = threadCpuMs() - c0;
-      f.wallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - a).count();
+      const auto b = std::chrono::steady_clock::now();
+      const double dw = std::chrono::duration<double, std::milli>(b - a).count();
+      f.wallMs += dw;
       ms.push_back(d);
       if (d > 33.3) ++f.overBudget;
       // Named by the screen the tick led to: the tick that builds the title is a title tick.
@@ -279,10 +293,16 @@ Figures run(int frames, uint64_t seed, int height) {
       } else if (wasLoading) {
         f.loadEndWorstMs = std::max(f.loadEndWorstMs, d);
       }
-      if (d > 16 && listSlow)
-        std::fprintf(stderr, "slow tick %d: %.1f ms on %s%s\n", t, d, whereName(then),
+      // With the steady clock's readings, a profile taken alongside (perf record -k mono) can be
+      // cut to the slow tick alone.
+      if ((d > 16 || dw > 16) && listSlow)
+        std::fprintf(stderr, "slow tick %d: %.1f ms (%.1f ms by the wall clock, %.6f-%.6f s) on %s%s\n", t, d, dw,
+                     std::chrono::duration<double>(a.time_since_epoch()).count(),
+                     std::chrono::duration<double>(b.time_since_epoch()).count(), whereName(then),
                      after && after->stagemap && after->stagemap->loading() ? " (block loading)" : "");
-      if (d > f.worstMs) f.worstMs = d, f.worstWhere = "tick " + std::to_string(t) + ", " + whereName(then);
+      const std::string where = "tick " + std::to_string(t) + ", " + whereName(then);
+      if (d > f.worstMs) f.worstMs = d, f.worstWhere = where;
+      if (dw > f.worstWallMs) f.worstWallMs = dw, f.worstWallWhere = where;
       f.totalMs += d;
     }
     f.ticks = frames;
@@ -317,9 +337,10 @@ int main(int argc, char** argv) {
       continue;
     }
     const Figures f = run(frames, seed, height);
-    std::printf("640x%d: %d ticks, %d over 33 ms, worst %.1f ms (%s), p99 %.2f ms, mean %.3f ms, "
-                "%.0fx real time (%.0fx by the wall clock), save digest %016llx\n",
-                height, f.ticks, f.overBudget, f.worstMs, f.worstWhere.c_str(), f.p99Ms, f.totalMs / f.ticks,
+    std::printf("640x%d: %d ticks, %d over 33 ms, worst %.1f ms (%s; by the wall clock %.1f ms, %s), p99 %.2f ms, "
+                "mean %.3f ms, %.0fx real time (%.0fx by the wall clock), save digest %016llx\n",
+                height, f.ticks, f.overBudget, f.worstMs, f.worstWhere.c_str(), f.worstWallMs,
+                f.worstWallWhere.c_str(), f.p99Ms, f.totalMs / f.ticks,
                 f.ticks / 30.0 / (f.totalMs / 1000.0), f.ticks / 30.0 / (f.wallMs / 1000.0),
                 static_cast<unsigned long long>(f.saveDigest));
     const auto& n = f.onScreen;

@@ -5,10 +5,15 @@
 #include "core/Zenfall.h"
 #include "platform/Services.h"
 #include "platform/display/Make.h"
+#include "platform/text/Fonts.h"
+#include "toolkit/TextStylesAhead.h"
 
 namespace zen {
 
 std::shared_ptr<DisplayObject> makeGameRoot(Stage&) {
+  // The first text is laid out a third of a second after launch; the font configuration and
+  // the screens' text styles are readied by then.
+  Fonts::prepare(TextStylesAhead::styles(), TextStylesAhead::sample());
   registerAllAssets();
   Services::setSoundResolver([](const std::string& name) { return AssetRegistry::instance().sound(name); });
   Services::setSoundPreparer([](const std::string& name) { AssetRegistry::instance().prepareSound(name); });

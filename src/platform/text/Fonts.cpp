@@ -4,10 +4,15 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <atomic>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <mutex>
 
+#include "platform/base/Ahead.h"
 #include "platform/base/Trace.h"
+#include "platform/text/TextLayout.h"
 
 namespace zen {
 namespace {
@@ -133,14 +138,72 @@ struct FontState {
   }
 };
 
+// The state being readied on its own thread, for that thread's sample layouts.
+thread_local FontState* readying = nullptr;
+
+// Whether the state was asked for yet, by prepare or by a first use: under the lock, so that
+// a first use either finds the readying under way or keeps a later prepare from starting it.
+std::mutex startMutex;
+bool asked = false;
+
+Ahead<std::shared_ptr<FontState>>& ahead() {
+  static Ahead<std::shared_ptr<FontState>> a;
+  return a;
+}
+
 FontState& state() {
-  static FontState s;
-  return s;
+  if (readying) return *readying;
+  static const std::shared_ptr<FontState> s = [] {
+    {
+      std::lock_guard lock(startMutex);
+      asked = true;
+    }
+    return ahead().take([] { return std::make_shared<FontState>(); });
+  }();
+  return *s;
+}
+
+void paintSamples(const std::vector<FontStyle>& styles, const std::string& sample) {
+  // Wide enough for the sample in the largest styles: glyphs painted outside the surface
+  // would not be drawn, and their drawn shapes are what is kept for later.
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4096, 128);
+  cairo_t* cr = cairo_create(surface);
+  TextLayout layout;
+  for (const FontStyle& st : styles) {
+    TextLayout::Params p;
+    p.text = sample;
+    p.format.font = st.font;
+    p.format.size = st.size;
+    p.format.bold = st.bold;
+    p.antiAlias = st.antiAlias;
+    layout.set(p);
+    layout.paint(cr, 0, 0, layout.textWidth());
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
 }
 
 }  // namespace
 
 const std::vector<std::string>& Fonts::ensureLoaded() { return state().files; }
+
+void Fonts::prepare(std::vector<FontStyle> styles, std::string sample) {
+  std::lock_guard lock(startMutex);
+  if (asked) return;
+  asked = true;
+  ahead().start([styles = std::move(styles), sample = std::move(sample)] {
+    auto s = std::make_shared<FontState>();
+    readying = s.get();
+    paintSamples(styles, sample);
+    readying = nullptr;
+    return s;
+  });
+}
+
+bool Fonts::started() {
+  std::lock_guard lock(startMutex);
+  return asked;
+}
 
 FontFace Fonts::face(const std::string& name) {
   auto it = faces().find(name);

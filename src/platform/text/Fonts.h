@@ -19,6 +19,15 @@ struct FontFace {
   std::string language;  // BCP 47 tag: picks the regional glyph forms of the CJK faces
 };
 
+// A style text is laid out in: a font name of Fonts, a size in pixels, the weight and the
+// anti-aliasing mode.
+struct FontStyle {
+  std::string font;
+  double size = 12;
+  bool bold = false;
+  AntiAlias antiAlias = AntiAlias::Standard;
+};
+
 // The game's fonts by name, over the Noto CJK and DejaVu files the project installs. The
 // files are found through fontconfig, or at Debian's paths when fontconfig does not know
 // them (then they are added to the text engine's own configuration); every other installed
@@ -39,6 +48,16 @@ class Fonts {
 
   // The shared Pango context of one anti-aliasing mode (owned here, lives for the app).
   static PangoContext* context(AntiAlias aa);
+
+  // Readies the fonts on a thread of its own: reads the font configuration, opens the files
+  // and lays out and paints sample in each of styles, so that the first texts a screen lays
+  // out in them do not pay for it (reading the configuration alone takes several
+  // milliseconds, a new style a fraction of one). The fonts are used by no other thread
+  // meanwhile: the first use waits for the thread to finish. Only the first call counts,
+  // and only before any use of the fonts.
+  static void prepare(std::vector<FontStyle> styles, std::string sample);
+  // Whether the fonts were readied or asked for yet in this process (tests).
+  static bool started();
 };
 
 }  // namespace zen
