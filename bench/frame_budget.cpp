@@ -2,10 +2,10 @@
 // title, a new run, the field with its battles, the results and back to the title, in both
 // screen heights. Prints how many ticks went over the 33 ms of a frame (CPU time of the frame
 // thread), the worst tick and the screen it led to, how much faster than real time the run
-// went, the ticks spent on each screen, the peak resident memory and a digest of the save at
-// the end (equal digests: the runs played out the same).
+// went, the ticks spent on each screen, the peak resident memory of the run's whole process
+// and a digest of the save at the end (equal digests: the runs played out the same).
 //
-//   build/bench_frame_budget [frames] [seed] [height: run only that one, in this process]
+//   build/bench_frame_budget [frames] [seed] [height: run only that one]
 //
 // ZEN_SLOW_TICKS=1 lists the ticks over 16 ms (CPU or wall clock) with their steady-clock span;
 // ZEN_BOT_LOG=1 lists every change of screen. ZEN_REAL_TIME=1 starts each tick no sooner
@@ -328,12 +328,23 @@ int main(int argc, char** argv) {
   const int only = argc > 3 ? std::atoi(argv[3]) : 0;  // one height, in this process
   for (int height : {960, 1080}) {
     if (only && height != only) continue;
-    // Each run in a process of its own, so its memory and caches are its own.
+    // Each run in a fresh process of its own (this program again, for one height), so its
+    // memory and caches are its own and its peak counts everything it maps: a forked child
+    // would not count the library pages the parent had already touched.
     std::fflush(stdout);
-    const pid_t child = only ? 0 : fork();
-    if (child != 0) {
+    if (!only) {
+      const std::string fr = std::to_string(frames), sd = std::to_string(seed), ht = std::to_string(height);
+      const pid_t child = fork();
+      if (child == 0) {
+        execl("/proc/self/exe", argv[0], fr.c_str(), sd.c_str(), ht.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+      }
       int status = 0;
-      waitpid(child, &status, 0);
+      if (child > 0) waitpid(child, &status, 0);
+      if (child < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "bench_frame_budget: the %d run failed\n", height);
+        return 1;
+      }
       continue;
     }
     const Figures f = run(frames, seed, height);
@@ -351,8 +362,7 @@ int main(int argc, char** argv) {
                 "worst %.1f ms\n",
                 f.loadSteps, f.loadStepsOver8, f.loadStepWorstMs, f.loadEndWorstMs);
     std::fflush(stdout);
-    if (only) return 0;
-    _exit(0);
+    return 0;
   }
   return 0;
 }

@@ -3,6 +3,8 @@
 
 #include "platform/web/ViewState.h"
 
+struct ZenWebEngineApi;
+
 namespace zen {
 
 // The desktop's real web engine: a page rendered offscreen at the viewport's size, its last
@@ -11,7 +13,8 @@ namespace zen {
 // no bridge into the game; nothing they do is written to disk.
 class EngineWebView : public ViewState {
  public:
-  // Whether the engine can run here: the game was built with it and a display opens.
+  // Whether the engine can run here: its module loads and a display opens. The module is
+  // loaded on the first ask, not before.
   static bool available();
   // nullptr when it is not available.
   static std::shared_ptr<EngineWebView> create();
@@ -29,7 +32,7 @@ class EngineWebView : public ViewState {
   struct Impl;
 
  private:
-  EngineWebView();
+  explicit EngineWebView(const ZenWebEngineApi* api);
   std::unique_ptr<Impl> impl_;
 };
 

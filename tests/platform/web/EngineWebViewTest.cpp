@@ -7,10 +7,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "core/AppLaunch.h"
+#include "platform/Services.h"
 #include "platform/render/Renderer.h"
+#include "platform/web/DesktopWebView.h"
 #include "platform/web/EngineWebView.h"
 #include "platform/web/UrlOpener.h"
 #include "platform/web/WebLayer.h"
@@ -167,6 +170,48 @@ TEST_F(EngineRun, HouseBannerAndRectangleFromALocalServer) {
   ASSERT_TRUE(tickUntil([&] { return !opener->opened.empty(); })) << "the tap opened nothing";
   EXPECT_EQ(opener->opened[0].url, server.host() + "/app_ad/house/leaderboard.html?l=ja");
   EXPECT_TRUE(opener->opened[0].newWindow);
+}
+
+// Whether this process has mapped a library whose file name contains part.
+bool mapped(const std::string& part) {
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line))
+    if (line.find(part) != std::string::npos) return true;
+  return false;
+}
+
+// Each check runs in a fresh process of the test program (nothing before it loaded the
+// engine), with a virtual display of its own; the exit code says what went wrong.
+TEST(EngineModule, LoadedOnTheFirstRealViewAndNotWhenMissing) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  auto x = std::make_unique<Xvfb>();
+  if (x->display().empty()) GTEST_SKIP() << "Xvfb cannot start here";
+  if (!fs::exists(fs::path(ZEN_BINARY_DIR) / "zenfall-web.so")) GTEST_SKIP() << "built without the web engine";
+  auto inFreshProcess = [&](const char* module) {
+    setenv("DISPLAY", x->display().c_str(), 1);
+    setenv("ZEN_HEADLESS", "0", 1);
+    if (module) setenv("ZENFALL_WEB_MODULE", module, 1);
+    int code = 0;
+    if (mapped("libwebkit2gtk") || mapped("zenfall-web")) code |= 1;  // loaded before any view
+    std::shared_ptr<WebView> view = Services::createWebView();
+    const bool engine = view->hasEngine();
+    const bool engineMapped = mapped("libwebkit2gtk") && mapped("zenfall-web");
+    if (module) {
+      // A missing module: the null view, which fails loads, and nothing of the engine mapped.
+      if (engine || !std::dynamic_pointer_cast<DesktopWebView>(view) || EngineWebView::available()) code |= 2;
+      if (engineMapped) code |= 4;
+    } else {
+      if (!engine || !std::dynamic_pointer_cast<EngineWebView>(view)) code |= 2;
+      if (!engineMapped) code |= 4;
+    }
+    view->dispose();
+    view.reset();
+    x.reset();
+    std::_Exit(code);
+  };
+  EXPECT_EXIT(inFreshProcess(nullptr), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(inFreshProcess("/nonexistent/zenfall-web.so"), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
