@@ -125,6 +125,10 @@ class StageMapVar : public Sprite {
   virtual void beforeZoneLabels() {}
   // Ageing of the cell pictures: drawn -> kept once -> released.
   void StageBitDdispose();
+  // The ageing's release, ahead of a load's draws, of the cells kept once that the cell
+  // window does not show: the load that ages them either draws them again or lets them go,
+  // so they need not be held while the new cells are made beside them.
+  void releaseAgedCellsOffScreen();
   // Lets go of the kept block pictures of every block but these (the blocks of the cell
   // window).
   void keepBlockPicturesOf(const std::vector<int32_t>& blocks);
@@ -145,6 +149,7 @@ class StageMapVar : public Sprite {
   void fogFunc();
 
  private:
+  void releaseCell(int32_t row, int32_t column);
   void drawZoneBorders(BitmapData& overlay, int32_t num, int32_t W, int32_t H);
   void drawZoneLabels(BitmapData& overlay, int32_t num, int32_t W, int32_t H);
   void drawBossMarks(BitmapData& overlay, int32_t num);

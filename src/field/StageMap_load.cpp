@@ -65,6 +65,8 @@ void StageMap::mapLoadEEF(Event&) {
       if (kind == 1 || kind == 5) loadStepBattleEnd();
       break;
     case 6:
+      // Every load but the battle return ages the cells (step 16).
+      if (kind != 1) releaseAgedCellsOffScreen();
       StageBitDSetStageLvSetFunc(0);
       if (kind == 1) {
         mapLoadEEFdankai = 19;

@@ -347,20 +347,33 @@ void StageMapVar::drawBossMarks(BitmapData& overlay, int32_t num) {
   }
 }
 
+void StageMapVar::releaseCell(int32_t row, int32_t column) {
+  if (StageMapBitD[row][column]) StageMapBitD[row][column]->dispose();
+  StageMapBitD[row][column] = std::make_shared<BitmapData>(1, 1, false, 0xFF101010);
+  StageMapData[row][column][7] = 0;
+}
+
 void StageMapVar::StageBitDdispose() {
   cutPendingCells();
   for (int32_t row = 0; row < GridRows; ++row) {
     for (int32_t column = 0; column < GridColumns; ++column) {
       int32_t& state = StageMapData[row][column][7];
-      if (state == 1) {
-        if (StageMapBitD[row][column]) StageMapBitD[row][column]->dispose();
-        StageMapBitD[row][column] = std::make_shared<BitmapData>(1, 1, false, 0xFF101010);
-        state = 0;
-      } else if (state == 2) {
-        state = 1;
-      }
+      if (state == 1) releaseCell(row, column);
+      else if (state == 2) state = 1;
     }
   }
+}
+
+void StageMapVar::releaseAgedCellsOffScreen() {
+  auto shown = [this](const BitmapData* cell) {
+    for (const auto& r : StageMapBit)
+      for (const auto& b : r)
+        if (b && b->bitmapData().get() == cell) return true;
+    return false;
+  };
+  for (int32_t row = 0; row < GridRows; ++row)
+    for (int32_t column = 0; column < GridColumns; ++column)
+      if (StageMapData[row][column][7] == 1 && !shown(StageMapBitD[row][column].get())) releaseCell(row, column);
 }
 
 namespace {

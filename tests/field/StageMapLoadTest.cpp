@@ -2,6 +2,7 @@
 // window, the position save and what a damaged save does, presses during a load.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -179,6 +180,64 @@ TEST_F(StageMapLoadTest, WalkingIntoTheBlockBelowRecentresAndLoads) {
   EXPECT_EQ(map().sY, 530 - 100 + 12);
   EXPECT_EQ(map().sX, 320);
   EXPECT_EQ(game()->gamesavedata->HakkenmapV[below], 1);
+}
+
+// The cells kept once from the last load are let go as the next load begins to draw, not
+// after its draws: only those the cell window shows stay up to the ageing. The load still
+// ends as the ageing leaves it: what it drew kept once, everything else released.
+TEST_F(StageMapLoadTest, ALoadLetsGoOfAgedCellsOffScreenBeforeItDraws) {
+  newRun();
+  runLoad(0, 0);
+  std::vector<const BitmapData*> window;
+  for (int32_t r = -1; r <= 1; ++r)
+    for (int32_t c = -1; c <= 1; ++c) window.push_back(map().cellPicture(map().mapny + r, map().mapnx + c).get());
+  int32_t heldBefore = 0;
+  for (int32_t row = 0; row < StageMapVar::GridRows; ++row)
+    for (int32_t col = 0; col < StageMapVar::GridColumns; ++col) heldBefore += map().cellLoadState(row, col) == 1;
+  ASSERT_GT(heldBefore, 9);
+
+  while (map().cellRecord(map().mapny, map().mapnx)[0] == map().MapNum) map().mapny += 1;
+  map().sY = 700;
+  map().MapSetStart(0, 1);
+  ASSERT_TRUE(map().loading());
+  while (map().loading() && map().mapLoadEEFdankai <= 6) tick();
+  ASSERT_EQ(map().mapLoadEEFdankai, 7);
+  for (int32_t row = 0; row < StageMapVar::GridRows; ++row)
+    for (int32_t col = 0; col < StageMapVar::GridColumns; ++col) {
+      const auto& pic = map().cellPicture(row, col);
+      const bool shown = std::find(window.begin(), window.end(), pic.get()) != window.end();
+      switch (map().cellLoadState(row, col)) {
+        case 1:
+          EXPECT_TRUE(shown) << row << "," << col << " kept off screen";
+          EXPECT_GT(pic->width(), 1);
+          break;
+        case 0:
+          if (pic) {
+            EXPECT_EQ(pic->width(), 1) << row << "," << col;
+          }
+          break;
+        default: break;  // drawn by this load
+      }
+    }
+  for (const BitmapData* w : window) {
+    if (w) {
+      EXPECT_FALSE(w->disposed()) << "the window still shows its cells under the cover";
+    }
+  }
+
+  runLoad(0, 0);
+  for (int32_t row = 0; row < StageMapVar::GridRows; ++row)
+    for (int32_t col = 0; col < StageMapVar::GridColumns; ++col) {
+      const auto& pic = map().cellPicture(row, col);
+      const int32_t state = map().cellLoadState(row, col);
+      ASSERT_NE(state, 2);
+      if (state == 1) {
+        EXPECT_TRUE(std::find(window.begin(), window.end(), pic.get()) == window.end()) << "drawn again";
+        EXPECT_GT(pic->width(), 1);
+      } else if (pic) {
+        EXPECT_EQ(pic->width(), 1);
+      }
+    }
 }
 
 TEST_F(StageMapLoadTest, EveryLoadStopsTheMusicAndStartsTheBlocksAtItsEnd) {
