@@ -49,7 +49,7 @@ TEST(WebEngineModule, LoadsOnlyTheGamesOwnModule) {
   EXPECT_EQ(api->version, ZEN_WEB_ENGINE_API_VERSION);
   for (const void* f : {(const void*)api->start, (const void*)api->pump, (const void*)api->create,
                         (const void*)api->destroy, (const void*)api->resize, (const void*)api->loadUri,
-                        (const void*)api->loadHtml, (const void*)api->stop, (const void*)api->changed,
+                        (const void*)api->loadHtml, (const void*)api->stop, (const void*)api->damages,
                         (const void*)api->copy, (const void*)api->pointer})
     EXPECT_NE(f, nullptr);
   Trace::setSink(nullptr);
