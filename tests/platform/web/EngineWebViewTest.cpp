@@ -193,10 +193,17 @@ TEST(EngineModule, LoadedOnTheFirstRealViewAndNotWhenMissing) {
     setenv("ZEN_HEADLESS", "0", 1);
     if (module) setenv("ZENFALL_WEB_MODULE", module, 1);
     int code = 0;
-    if (mapped("libwebkit2gtk") || mapped("zenfall-web")) code |= 1;  // loaded before any view
+#if defined(__SANITIZE_ADDRESS__)
+    // Sanitized test programs have the engine's libraries loaded from the start (see the
+    // build); the module itself still comes with the first view.
+    const bool libsFromStart = true;
+#else
+    const bool libsFromStart = false;
+#endif
+    if (mapped("zenfall-web") || (!libsFromStart && mapped("libwebkit2gtk"))) code |= 1;  // before any view
     std::shared_ptr<WebView> view = Services::createWebView();
     const bool engine = view->hasEngine();
-    const bool engineMapped = mapped("libwebkit2gtk") && mapped("zenfall-web");
+    const bool engineMapped = mapped("zenfall-web") && (libsFromStart || mapped("libwebkit2gtk"));
     if (module) {
       // A missing module: the null view, which fails loads, and nothing of the engine mapped.
       if (engine || !std::dynamic_pointer_cast<DesktopWebView>(view) || EngineWebView::available()) code |= 2;
