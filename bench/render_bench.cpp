@@ -114,6 +114,31 @@ void BM_RenderBusyScreenCold(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderBusyScreenCold)->Unit(benchmark::kMillisecond);
 
+// A tinted, translucent fog layer four times enlarged, drifting between pixels over the whole
+// screen, as the field's weather draws it every frame.
+void BM_RenderDriftingTranslucentFog(benchmark::State& state) {
+  auto stage = make<Stage>(640, 960);
+  stage->addChild(make<Bitmap>(std::make_shared<BitmapData>(640, 960, false, 0xFF204020u)));
+  auto fog = std::make_shared<BitmapData>(160, 260, true, 0);
+  for (int y = 0; y < 260; ++y)
+    for (int x = 0; x < 160; ++x) fog->setPixel32(x, y, uint32_t((x * 7 + y * 3) % 200) << 24 | 0xE0E0F0u);
+  auto layer = stage->addChild(make<Bitmap>(fog));
+  layer->setScaleX(4);
+  layer->setScaleY(4);
+  layer->setColorTransform(ColorTransform(1, 1, 1, 0.7));
+  Renderer renderer;
+  CairoSurfacePtr target(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 640, 960));
+  int frame = 0;
+  for (auto _ : state) {
+    ++frame;
+    layer->setX(-3.37 - 0.21 * (frame % 50));
+    layer->setY(-1.71 - 0.13 * (frame % 30));
+    renderer.renderStage(*stage, target.get());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_RenderDriftingTranslucentFog)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace zen
 

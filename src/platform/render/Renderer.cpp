@@ -533,11 +533,47 @@ struct Renderer::Impl {
     cairo_pattern_set_filter(cairo_get_source(cr), smooth ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
     if (sc.alpha >= 1) {
       cairo_fill(cr);
+    } else if (antialias && m.b == 0 && m.c == 0) {
+      cairo_new_path(cr);
+      paintUnrotatedWithAlpha(cr, m, bd.width(), bd.height(), sc.alpha);
     } else {
       cairo_clip(cr);
       cairo_paint_with_alpha(cr, sc.alpha);
     }
     cairo_restore(cr);
+  }
+
+  // A translucent bitmap clipped to its own edges where they fall between pixels makes cairo
+  // composite all of it through a coverage mask, about twice the cost of a plain composite
+  // (a tinted fog over the whole field). Its whole pixels are painted under a clip on pixel
+  // edges instead, and only the rim of part-covered pixels under its own edges: the same
+  // pixels, since each pixel's coverage is the same.
+  static void paintUnrotatedWithAlpha(cairo_t* cr, const Matrix& m, int w, int h, double alpha) {
+    const double xa = m.tx, xb = m.tx + m.a * w, ya = m.ty, yb = m.ty + m.d * h;
+    const double x0 = std::min(xa, xb), x1 = std::max(xa, xb), y0 = std::min(ya, yb), y1 = std::max(ya, yb);
+    const double ix0 = std::ceil(x0), ix1 = std::floor(x1), iy0 = std::ceil(y0), iy1 = std::floor(y1);
+    const double ox0 = std::floor(x0), ox1 = std::ceil(x1), oy0 = std::floor(y0), oy1 = std::ceil(y1);
+    auto piece = [&](double px0, double py0, double px1, double py1) {
+      if (px1 <= px0 || py1 <= py0) return;
+      cairo_save(cr);
+      cairo_identity_matrix(cr);
+      cairo_rectangle(cr, px0, py0, px1 - px0, py1 - py0);
+      cairo_clip(cr);
+      setMatrix(cr, m);
+      cairo_rectangle(cr, 0, 0, w, h);
+      cairo_clip(cr);
+      cairo_paint_with_alpha(cr, alpha);
+      cairo_restore(cr);
+    };
+    if (ix1 <= ix0 || iy1 <= iy0) {  // no whole pixel inside: one piece
+      piece(ox0, oy0, ox1, oy1);
+      return;
+    }
+    piece(ix0, iy0, ix1, iy1);
+    piece(ox0, oy0, ox1, iy0);
+    piece(ox0, iy1, ox1, oy1);
+    piece(ox0, iy0, ix0, iy1);
+    piece(ix1, iy0, ox1, iy1);
   }
 
   // ---- custom content ----

@@ -180,6 +180,58 @@ TEST(Renderer, UnsmoothedBitmapsScaleWithHardEdges) {
     for (int x = 0; x < 4; ++x) EXPECT_EQ(out.getPixel32(x, y), src->getPixel32(x / 2, y / 2));
 }
 
+// A translucent bitmap placed between pixels (scaled, flipped, or smaller than a pixel) shows
+// exactly what one clip through its own edges shows, rim pixels included. (The placements
+// put no pixel centre on the border of two source pixels, where either pick is right.)
+TEST(Renderer, TranslucentBitmapsBetweenPixelsMatchOneClipThroughTheirEdges) {
+  auto bd = std::make_shared<BitmapData>(9, 7, true, 0);
+  for (int y = 0; y < 7; ++y)
+    for (int x = 0; x < 9; ++x) bd->setPixel32(x, y, (uint32_t(40 + 20 * x) << 24) | uint32_t(x * 28) << 16 | uint32_t(y * 36) << 8 | 0x40);
+  struct Case {
+    double a, d, tx, ty;
+  } cases[] = {
+      {4, 4.3, 3.37, 1.71},   // the field's fog: scaled up, between pixels
+      {1.5, 1, 5.3, 2.25},
+      {-2, 3, 30.6, 4.1},     // flipped
+      {0.05, 0.05, 10.3, 10.6},  // inside one pixel
+      {3, 3, 2, 3},           // on whole pixels
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.a << " " << c.d << " " << c.tx << " " << c.ty);
+    auto st = greyStage();
+    auto b = make<Bitmap>(bd);
+    b->setAlpha(0.6);
+    b->setScaleX(c.a);
+    b->setScaleY(c.d);
+    b->setX(c.tx);
+    b->setY(c.ty);
+    st->addChild(b);
+    Renderer r;
+    const Image got = r.renderToImage(*st);
+
+    cairo_surface_t* want = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 40, 40);
+    cairo_t* cr = cairo_create(want);
+    cairo_set_source_rgb(cr, 0x80 / 255.0, 0x80 / 255.0, 0x80 / 255.0);
+    cairo_paint(cr);
+    cairo_matrix_t m{c.a, 0, 0, c.d, c.tx, c.ty};
+    cairo_set_matrix(cr, &m);
+    cairo_rectangle(cr, 0, 0, 9, 7);
+    cairo_set_source_surface(cr, bd->surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+    cairo_clip(cr);
+    cairo_paint_with_alpha(cr, 0.6);
+    cairo_destroy(cr);
+    cairo_surface_flush(want);
+    const auto* px = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(want));
+    const int stride = cairo_image_surface_get_stride(want) / 4;
+    int differing = 0;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 40; ++x) differing += (got.at(x, y) & 0xFFFFFF) != (px[y * stride + x] & 0xFFFFFF);
+    EXPECT_EQ(differing, 0);
+    cairo_surface_destroy(want);
+  }
+}
+
 TEST(Renderer, MasksClipByShapeEvenWithAlphaZeroFills) {
   auto st = make<Stage>(40, 40);
   st->setColor(0x000000);
