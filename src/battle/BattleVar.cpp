@@ -27,7 +27,7 @@ struct SheetCut {
   int32_t columns, rows, frames;
 };
 // The player's sheets by index: 0-3 normal hits, 4 the heal, 5-10 critical levels 0-5.
-constexpr SheetCut kMySheets[11] = {
+constexpr SheetCut kMySheets[BattleVar::kPlayerEffectSheets] = {
     {"ef_kougeki1", 9, 1, 9},   {"ef_kougeki2", 9, 1, 9},   {"ef_kougeki3", 9, 1, 9},   {"ef_kougeki4", 9, 1, 9},
     {"ef_kaihuku", 12, 1, 12},  {"ef_Skougeki1", 5, 3, 14}, {"ef_Skougeki2", 5, 3, 13}, {"ef_Skougeki3", 5, 6, 29},
     {"ef_Skougeki4", 5, 6, 27}, {"ef_Skougeki5", 5, 6, 27}, {"ef_Skougeki6", 5, 6, 25}};
@@ -86,7 +86,7 @@ std::vector<std::string> BattleVar::effectSheetNames() {
   return names;
 }
 
-void BattleVar::cutPlayerEffects(bool firstHalf) { playerEffectFrames(firstHalf ? 8 : std::size(kMySheets)); }
+void BattleVar::cutPlayerEffects(std::size_t sheets) { playerEffectFrames(sheets); }
 
 void BattleVar::MyefBitLoad() { MyefBitDV = playerEffectFrames(); }
 

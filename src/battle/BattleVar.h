@@ -71,9 +71,10 @@ class BattleVar : public Sprite, public EneLoadReceiver {
   // The effect sheets the battle cuts when it is made, by asset name.
   static std::vector<std::string> effectSheetNames();
   // Cuts the player's effect frames, shared by every battle, now rather than when the first
-  // battle screen is made: the sheets of about half the frames, or all (start-up does it on
-  // two frames of their own).
-  static void cutPlayerEffects(bool firstHalf = false);
+  // battle screen is made: the first sheets up to the given count, or all (start-up spreads
+  // them over frames of their own; the battle cuts what is left).
+  static void cutPlayerEffects(std::size_t sheets = kPlayerEffectSheets);
+  static constexpr std::size_t kPlayerEffectSheets = 11;
 
  protected:
   void myStatusSet();

@@ -85,16 +85,23 @@ void Game::loadEEF(Event&) {
   };
   switch (c) {
     // Frames between the stages take parts of the next or last one, so that no frame takes
-    // a whole large part alone.
+    // a whole large part alone. The player's effect sheets (the larger ones last) go one to
+    // two a frame; the battle of stage 5 cuts the last one itself.
     case 3: load1(); trace(1); break;
     case 4: efSp->buildNumbers(1); break;
-    case 5: efSp->buildNumbers(); break;
+    case 5: efSp->buildNumbers(1); break;
     case 6: load2(); trace(2); break;
+    case 8: BattleVar::cutPlayerEffects(5); break;
     case 9: load3(); trace(3); break;
+    case 10: BattleVar::cutPlayerEffects(7); break;
+    case 11: BattleVar::cutPlayerEffects(8); break;
     case 12: load4(); trace(4); break;
-    case 13: BattleVar::cutPlayerEffects(true); break;
-    case 14: BattleVar::cutPlayerEffects(); break;
+    case 13: BattleVar::cutPlayerEffects(9); break;
+    case 14: BattleVar::cutPlayerEffects(10); break;
     case 15: load5(); trace(5); break;
+    case 16: efSp->buildNumbers(); break;
+    // The title's screen is made ahead of its start; it is shown by loadEND.
+    case 17: titleAhead_ = make<Title>(this); break;
     case 18: load6(); trace(6); break;
     case 19: stmapmenu->buildEquipmentPage(); break;
     case 20: stmapmenu->buildEquipmentPage(); break;
@@ -149,7 +156,7 @@ void Game::loadEND() {
     s->addEventListener(MouseEvent::MOUSE_DOWN, this, &Game::MMD);
     s->addEventListener(MouseEvent::MOUSE_UP, this, &Game::MMU);
   }
-  title = make<Title>(this);
+  title = titleAhead_ ? std::move(titleAhead_) : make<Title>(this);
   if (gameStartAdDue() && main && main->ad2_GameStart) {
     std::weak_ptr<Title> t = title;
     main->ad2_GameStart->start([t] {

@@ -88,6 +88,7 @@ class Game : public Sprite, public GameVar {
   std::shared_ptr<ItemData> itemdata;
   int32_t loadCount_ = 0;
   double loadStart_ = 0;
+  std::shared_ptr<Title> titleAhead_;  // made on an idle frame of the loading, shown at its end
   bool loaded_ = false;
 };
 

@@ -180,25 +180,54 @@ void Title::lvuptxtBitStartFunc() {
     if (auto tf = clipField(*left, n)) tf->setAntiAliasType(AntiAlias::Standard);
   for (const char* n : {"l1", "l2", "l3"})
     if (auto tf = clipField(*right, n)) tf->setAntiAliasType(AntiAlias::Standard);
-  lstLBitD.clear();
-  lstRBitD.clear();
-  for (int32_t v = 0; v < kPanelVariants; ++v) {
-    for (int32_t i = 1; i <= 5; ++i) {
+  // The numbers of every variant are drawn now, in the order they always were; each
+  // variant's picture is drawn on its first showing or on a quiet frame before it, from
+  // those numbers alone, so the pictures do not all cost the frame the title starts on.
+  panelL_ = left;
+  panelR_ = right;
+  panelTexts_.assign(kPanelVariants, PanelTexts{});
+  for (auto& t : panelTexts_) {
+    for (auto& st : t.st) {
       const int32_t a = below(99999);
-      setClipText(*left, "st" + std::to_string(i), std::to_string(a) + "(+" + std::to_string(below(99999)) + ")");
+      st = std::to_string(a) + "(+" + std::to_string(below(99999)) + ")";
     }
-    setClipText(*right, "l1", std::to_string(below(99999)));
-    setClipText(*right, "l2", std::to_string(below(9999999)));
-    setClipText(*right, "l3", std::to_string(below(999999999)));
-    lstLBitD.push_back(drawClip(*left, 0));
-    lstRBitD.push_back(drawClip(*right, 32));
+    t.l[0] = std::to_string(below(99999));
+    t.l[1] = std::to_string(below(9999999));
+    t.l[2] = std::to_string(below(999999999));
   }
-  lstRBit = addChild(make<Bitmap>(lstRBitD[0]));
+  lstLBitD.assign(kPanelVariants, nullptr);
+  lstRBitD.assign(kPanelVariants, nullptr);
+  lstRBit = addChild(make<Bitmap>(rightPanel(0)));
   lstRBit->setX(360);
   lstRBit->setY(157);
-  lstLBit = addChild(make<Bitmap>(lstLBitD[0]));
+  lstLBit = addChild(make<Bitmap>(leftPanel(0)));
   lstLBit->setX(8);
   lstLBit->setY(135);
+}
+
+const std::shared_ptr<BitmapData>& Title::leftPanel(std::size_t v) {
+  auto& b = lstLBitD[v];
+  if (!b) {
+    for (int32_t i = 1; i <= 5; ++i) setClipText(*panelL_, "st" + std::to_string(i), panelTexts_[v].st[i - 1]);
+    b = drawClip(*panelL_, 0);
+  }
+  return b;
+}
+
+const std::shared_ptr<BitmapData>& Title::rightPanel(std::size_t v) {
+  auto& b = lstRBitD[v];
+  if (!b) {
+    for (int32_t i = 1; i <= 3; ++i) setClipText(*panelR_, "l" + std::to_string(i), panelTexts_[v].l[i - 1]);
+    b = drawClip(*panelR_, 32);
+  }
+  return b;
+}
+
+void Title::drawNextPanel() {
+  for (std::size_t v = 0; v < lstLBitD.size(); ++v) {
+    if (!lstLBitD[v]) return void(leftPanel(v));
+    if (!lstRBitD[v]) return void(rightPanel(v));
+  }
 }
 
 void Title::fogSetFunc() {
@@ -231,8 +260,11 @@ void Title::fogFunc() {
 
 void Title::EEF(Event&) {
   if (hardSelectOpen_) hardNokoriTimeUpdate();
-  if (!lstLBitD.empty()) lstLBit->setBitmapData(lstLBitD[std::size_t(below(kPanelVariants))]);
-  if (!lstRBitD.empty()) lstRBit->setBitmapData(lstRBitD[std::size_t(below(kPanelVariants))]);
+  if (!lstLBitD.empty()) {
+    drawNextPanel();
+    lstLBit->setBitmapData(leftPanel(std::size_t(below(kPanelVariants))));
+    lstRBit->setBitmapData(rightPanel(std::size_t(below(kPanelVariants))));
+  }
   eefHeroi = (eefHeroi + 1) % TitleMotion::kHeroTicks;
   if (TitleMotion::popupOnTick(eefHeroi) && ga->efSp) {
     const int32_t x = TitleMotion::popupX(kHeroX, Random::next());
@@ -397,7 +429,8 @@ void Title::end() {
   EEFStop();
   removeEventListener(MouseEvent::MOUSE_UP, this, &Title::topMMU);
   for (auto* v : {&lstLBitD, &lstRBitD, &eefHeroBitD}) {
-    for (auto& b : *v) b->dispose();
+    for (auto& b : *v)
+      if (b) b->dispose();
     v->clear();
   }
   if (backBit && backBit->bitmapData()) backBit->bitmapData()->dispose();

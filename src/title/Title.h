@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "title/TitleMotion.h"
@@ -47,6 +48,8 @@ class Title : public TitleVar {
   // Which screen is in front, for the hub's tests and the developer pictures.
   enum class Screen { None, Top, GameStart, Confirm, PlayerSelect, HardSelect, Elsewhere };
   Screen screen() const { return screen_; }
+  // The pictures of the stat panels' variants (null: not drawn yet).
+  const std::vector<std::shared_ptr<BitmapData>>& statPanels(bool right) const { return right ? lstRBitD : lstLBitD; }
 
   std::shared_ptr<BlButton> startButton, playerinfoButton, rankinguButton, optionButton, backButton;
   std::shared_ptr<Ad_GameFeat> gameFeatButton;  // the offer wall; hidden where none opens
@@ -62,6 +65,11 @@ class Title : public TitleVar {
   void fogSetFunc();
   void fogFunc();
   void lvuptxtBitStartFunc();
+  // A stat panel variant's picture, drawn from its numbers on first use.
+  const std::shared_ptr<BitmapData>& leftPanel(std::size_t variant);
+  const std::shared_ptr<BitmapData>& rightPanel(std::size_t variant);
+  // Draws the first panel picture still missing, if any: one a frame while the title runs.
+  void drawNextPanel();
   void heroSet();
   void start_top();
   void end_top();
@@ -102,7 +110,13 @@ class Title : public TitleVar {
   std::vector<std::shared_ptr<BitmapData>> eefHeroBitD;
   std::shared_ptr<Bitmap> eefHeroBit;
   int32_t eefHeroi = 0;
-  std::vector<std::shared_ptr<BitmapData>> lstLBitD, lstRBitD;
+  std::vector<std::shared_ptr<BitmapData>> lstLBitD, lstRBitD;  // null: not drawn yet
+  struct PanelTexts {
+    std::array<std::string, 5> st;  // the left panel's five stats
+    std::array<std::string, 3> l;   // the right panel's three numbers
+  };
+  std::vector<PanelTexts> panelTexts_;
+  std::shared_ptr<MovieClip> panelL_, panelR_;
   std::shared_ptr<Bitmap> lstLBit, lstRBit;
   std::shared_ptr<Bitmap> fogBit, fogBit2;
   FogClock fog1, fog2;

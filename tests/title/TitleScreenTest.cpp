@@ -3,6 +3,7 @@
 #include "battle/EfSp.h"
 #include "battle/LvUpTextBit.h"
 #include "core/L.h"
+#include "platform/base/Random.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Event.h"
 #include "title/Option.h"
@@ -81,6 +82,46 @@ TEST_F(TitleScreenTest, FivePopupsEveryTwelveFramesWhileTheTitleRuns) {
   tap(*title().backButton);
   tick(12);
   EXPECT_EQ(ef.lvupBitnum, (still + 5) % 18);
+}
+
+TEST_F(TitleScreenTest, StatPanelsAreDrawnOverTheFirstFramesEachFromItsOwnNumbers) {
+  // Numbers that differ from draw to draw, so that every variant has its own.
+  Random::setSource([n = 0]() mutable { return (++n % 97) / 97.0; });
+  launchToTitle();
+  auto drawn = [&](bool right) {
+    int n = 0;
+    for (const auto& b : title().statPanels(right)) n += b != nullptr;
+    return n;
+  };
+  const int atStart = drawn(false) + drawn(true);
+  EXPECT_LT(atStart, 12);
+  EXPECT_GE(atStart, 2);  // what the first frame shows
+  tick(12);
+  for (bool right : {false, true}) {
+    const auto& panels = title().statPanels(right);
+    ASSERT_EQ(panels.size(), 6u);
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+      ASSERT_TRUE(panels[i]) << i;
+      for (std::size_t j = 0; j < i; ++j) {
+        bool differ = panels[i]->width() != panels[j]->width() || panels[i]->height() != panels[j]->height();
+        for (int y = 0; y < panels[i]->height() && !differ; ++y)
+          for (int x = 0; x < panels[i]->width() && !differ; ++x)
+            differ = panels[i]->getPixel32(x, y) != panels[j]->getPixel32(x, y);
+        EXPECT_TRUE(differ) << (right ? "right " : "left ") << i << " shows the numbers of " << j;
+      }
+    }
+  }
+  // The frame shows one of the variants.
+  auto shown = [&](double x, double y) -> std::shared_ptr<BitmapData> {
+    for (int i = 0; i < title().numChildren(); ++i)
+      if (auto b = std::dynamic_pointer_cast<Bitmap>(title().getChildAt(i)); b && b->x() == x && b->y() == y)
+        return b->bitmapData();
+    return nullptr;
+  };
+  const auto& left = title().statPanels(false);
+  EXPECT_NE(std::find(left.begin(), left.end(), shown(8, 135)), left.end());
+  const auto& right = title().statPanels(true);
+  EXPECT_NE(std::find(right.begin(), right.end(), shown(360, 157)), right.end());
 }
 
 TEST_F(TitleScreenTest, ALanguageChangeRebuildsTheMenuAtOnce) {
