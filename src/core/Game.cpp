@@ -91,6 +91,7 @@ void Game::loadEEF(Event&) {
     case 4: efSp->buildNumbers(1); break;
     case 5: efSp->buildNumbers(1); break;
     case 6: load2(); trace(2); break;
+    case 7: titlePanels_ = Title::makePanels(); break;
     case 8: BattleVar::cutPlayerEffects(5); break;
     case 9: load3(); trace(3); break;
     case 10: BattleVar::cutPlayerEffects(7); break;
@@ -101,7 +102,7 @@ void Game::loadEEF(Event&) {
     case 15: load5(); trace(5); break;
     case 16: efSp->buildNumbers(); break;
     // The title's screen is made ahead of its start; it is shown by loadEND.
-    case 17: titleAhead_ = make<Title>(this); break;
+    case 17: titleAhead_ = make<Title>(this, std::move(titlePanels_)); break;
     case 18: load6(); trace(6); break;
     case 19: stmapmenu->buildEquipmentPage(); break;
     case 20: stmapmenu->buildEquipmentPage(); break;

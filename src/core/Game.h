@@ -7,6 +7,7 @@
 #include "core/GameVar.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Sprite.h"
+#include "title/TitlePanels.h"
 
 namespace zen {
 
@@ -88,7 +89,9 @@ class Game : public Sprite, public GameVar {
   std::shared_ptr<ItemData> itemdata;
   int32_t loadCount_ = 0;
   double loadStart_ = 0;
-  std::shared_ptr<Title> titleAhead_;  // made on an idle frame of the loading, shown at its end
+  // The title's screen and its panels, made on idle frames of the loading, shown at its end.
+  std::shared_ptr<Title> titleAhead_;
+  TitlePanels titlePanels_;
   bool loaded_ = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "assets/AssetRegistry.h"
 #include "battle/EfSp.h"
@@ -78,7 +79,14 @@ std::shared_ptr<BitmapData> drawClip(const MovieClip& clip, int32_t extraW) {
 
 }  // namespace
 
-Title::Title(Game* g) : TitleVar(g) { title_var(); }
+Title::Title(Game* g, TitlePanels panels) : TitleVar(g), panelL_(std::move(panels.left)), panelR_(std::move(panels.right)) {
+  title_var();
+}
+
+TitlePanels Title::makePanels() {
+  auto& reg = AssetRegistry::instance();
+  return {reg.clip("titlesutetasuLmc"), reg.clip("titlesutetasuRmc")};
+}
 
 Title::~Title() {
   for (auto* v : {&eefHeroBitD, &lstLBitD, &lstRBitD})
@@ -161,9 +169,10 @@ void Title::heroSet() {
 }
 
 void Title::lvuptxtBitStartFunc() {
-  auto& reg = AssetRegistry::instance();
-  auto left = reg.clip("titlesutetasuLmc");
-  auto right = reg.clip("titlesutetasuRmc");
+  // Clips made ahead serve one start; a later start (a language change) makes its own.
+  TitlePanels p{std::exchange(panelL_, nullptr), std::exchange(panelR_, nullptr)};
+  if (!p.left || !p.right) p = makePanels();
+  auto left = p.left, right = p.right;
   if (!left || !right) return;
   setClipText(*left, "hp", "H P");
   if (L::LNum != 0) {

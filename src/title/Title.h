@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "title/TitleMotion.h"
+#include "title/TitlePanels.h"
 #include "title/TitleVar.h"
 
 namespace zen {
@@ -28,7 +29,9 @@ class TextField;
 // itself is let go only at the next frame, so a method that ends it may go on running.
 class Title : public TitleVar {
  public:
-  explicit Title(Game* ga);
+  static TitlePanels makePanels();
+
+  explicit Title(Game* ga, TitlePanels panels = {});
   ~Title() override;
 
   void start(bool fromEndGame = false);
