@@ -41,7 +41,7 @@ int32_t H(int32_t y960, int32_t y1080) { return Const::Gamen2Get(y960, y1080); }
 
 std::shared_ptr<BitmapData> picture(const char* name) {
   auto img = AssetRegistry::instance().sharedPicture(name);
-  return img ? BitmapData::fromImage(*img) : nullptr;
+  return img ? BitmapData::sharing(img) : nullptr;
 }
 
 // A run's stats in the order HP, ATK, DEF, AGI, LUC.

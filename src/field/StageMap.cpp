@@ -225,9 +225,16 @@ void StageMap::endf() {
     removeEventListener(Event::ENTER_FRAME, this, &StageMap::mapLoadEEF);
     StageMapLoad->end();
   }
+  releasePictures(true);
+  Memory::requestCollect();
+}
+
+void StageMap::releasePictures(bool everyCell) {
   for (int32_t row = 0; row < GridRows; ++row) {
     for (int32_t column = 0; column < GridColumns; ++column) {
-      if (StageMapBitD[row][column]) StageMapBitD[row][column]->dispose();
+      const auto& pic = StageMapBitD[row][column];
+      if (!everyCell && StageMapData[row][column][7] == 0 && (!pic || pic->width() <= 1)) continue;
+      if (pic) pic->dispose();
       StageMapBitD[row][column] = std::make_shared<BitmapData>(1, 1, false, 0xFF000000);
       StageMapData[row][column][7] = 0;
     }
@@ -235,7 +242,6 @@ void StageMap::endf() {
   for (auto& r : StageMapBit)
     for (auto& b : r) b->setBitmapData(nullptr);
   releaseBlockDrawing();
-  Memory::requestCollect();
 }
 
 void StageMap::tempstopf() { removeEventListener(Event::ENTER_FRAME, this, &StageMap::MapEEF); }

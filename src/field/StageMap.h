@@ -36,6 +36,10 @@ class StageMap : public StageMapVar {
   // 0 loads the position from the store, 1 stores it and flushes.
   void sodataFunc_MapMove(int32_t syu);
   void endf();
+  // Lets go of every picture the field drew (cells, kept block pictures, overlay), as leaving
+  // it does; also when a picture of it stands in for it until it is left (the run's results).
+  // Without everyCell the cells that hold no picture are left as they are.
+  void releasePictures(bool everyCell);
   // Pause walking under a dialog; resume through MapEEFStart.
   void tempstopf();
   void tempstartf();

@@ -163,8 +163,7 @@ class StageMapVar : public Sprite {
   // in the cell window: a block is drawn whole again after every battle (its zone overlay
   // follows the hero's level), and the art need not be enlarged each time.
   std::map<int32_t, std::shared_ptr<BitmapData>> keptBlockPictures_;
-  // The zone overlay, kept for the next whole-block draw of the same size: a new bitmap of
-  // a block's size costs the frame all its fresh pages again.
+  // The zone overlay of the whole-block draw, held until its last row of cells is cut.
   std::shared_ptr<BitmapData> overlay_;
   struct PendingDraw {
     int32_t num, R, C, cw, ch, nextRow;

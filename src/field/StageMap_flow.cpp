@@ -115,6 +115,9 @@ bool StageMap::GameOverHanteiFunc() {
   if (g.MAXnokoriBattleTimes - g.nokoriBattleTimes > 0) return false;
   fieldSnapshotStop();
   fieldSnapshotTake();
+  // The picture taken stands in for the field until the results lead to the title, which
+  // leaves the field: what it drew is not shown again.
+  releasePictures(false);
   ga->gameover = make<GameOver>(ga);
   ga->gameover->startf();
   return true;

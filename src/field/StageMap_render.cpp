@@ -55,7 +55,7 @@ std::shared_ptr<BitmapData> StageMapVar::namedPicture(const std::string& name) {
   registerAllAssets();
   auto img = AssetRegistry::instance().sharedPicture(name);
   if (!img || img->width <= 0) return nullptr;
-  return std::make_shared<BitmapData>(*img, true);
+  return BitmapData::sharing(img, true);
 }
 
 namespace {
@@ -169,19 +169,18 @@ void StageMapVar::prepareBlockDraw(int32_t num) {
   const auto [W, H] = StageMapBitData::pictureSize(num);
   if (W <= 0 || H <= 0) return;
   const bool picture = !keptBlockPictures_.count(num);
-  const bool overlayKept = overlay_ && overlay_->width() == W && overlay_->height() == H;
-  // A kept overlay is cleared there too (a 1600 x 1600 one is 10 MB to wipe), unless a draw
-  // still reads it.
-  const bool clearKept = overlayKept && !pendingDraw_;
-  if (!picture && overlayKept && !clearKept) return;
+  // Only a draw still cutting its cells has an overlay (the new draw wipes that one itself).
+  const bool overlayInUse = overlay_ && overlay_->width() == W && overlay_->height() == H;
+  if (!picture && overlayInUse) return;
   aheadNum_ = num;
   // The bitmaps are made here, so that their memory is the game's own heap's (what a thread
   // of its own allocates stays in its heap), and painted there, which pays for their fresh
   // pages; no one else sees them until they are taken. The art is shared and only read.
   AheadPictures made;
   if (picture) made.picture = std::make_shared<BitmapData>(W, H, false, 0xFF000000);
-  if (!overlayKept) made.overlay = std::make_shared<BitmapData>(W, H, true, 0x00000000);
-  else if (clearKept) made.overlay = std::move(overlay_);
+  // The overlay's memory is left as it is here: its wipe there writes every pixel (a
+  // 1600 x 1600 one is 10 MB).
+  if (!overlayInUse) made.overlay = BitmapData::unwritten(W, H, true);
   ahead_.start([num, made] {
     AheadPictures a = made;
     if (a.picture && !StageMapBitData::paintPicture(num, *a.picture)) a.picture.reset();
@@ -196,7 +195,10 @@ void StageMapVar::cutPendingCells(int32_t rows) {
   const int32_t last = rows > 0 ? std::min(p.R, p.nextRow + rows) - 1 : p.R - 1;
   cutCells(p.num, *p.pic, overlay_.get(), p.nextRow, last, 0, p.C - 1, p.cw, p.ch, 0, 0);
   p.nextRow = last + 1;
-  if (p.nextRow >= p.R) pendingDraw_.reset();
+  if (p.nextRow < p.R) return;
+  pendingDraw_.reset();
+  // Its cells hold what it added; the next draw has a fresh one made and wiped off the frame.
+  overlay_.reset();
 }
 
 void StageMapVar::releaseBlockDrawing() {

@@ -13,8 +13,8 @@
 namespace zen {
 
 TitleVar::TitleVar(Game* g) : ga(g) {
-  if (auto img = AssetRegistry::instance().picture("titlebackpng"))
-    backBit = addChild(make<Bitmap>(BitmapData::fromImage(*img, false)));
+  if (auto img = AssetRegistry::instance().sharedPicture("titlebackpng"))
+    backBit = addChild(make<Bitmap>(BitmapData::sharing(img, false)));
 }
 
 TitleVar::~TitleVar() {

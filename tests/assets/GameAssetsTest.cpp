@@ -10,6 +10,9 @@
 #include "assets/AssetRegistry.h"
 #include "assets/sounds/MusicPieces.h"
 #include "assets/style/Sequencer.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/MovieClip.h"
 
 using namespace zen;
 
@@ -196,6 +199,27 @@ TEST(GameAssets, GenerationIsDeterministic) {
 }
 
 // What the registry plays is the piece as its whole loop renders, to the sample.
+// The large screen backdrops are opaque, so the clips and screens built from them read the
+// registry's pixels instead of holding copies; a clip drawn into takes its own copy.
+TEST(GameAssets, ClipsOfTheLargeBackdropsShareTheRegistrysPixels) {
+  registerAllAssets();
+  auto& reg = AssetRegistry::instance();
+  auto clip = reg.clip("backkuromozaikumc");
+  ASSERT_TRUE(clip);
+  ASSERT_EQ(clip->numChildren(), 1);
+  auto bitmap = std::dynamic_pointer_cast<Bitmap>(clip->getChildAt(0));
+  ASSERT_TRUE(bitmap && bitmap->bitmapData());
+  auto& bd = *bitmap->bitmapData();
+  const auto pic = reg.sharedPicture("backkuromozaikupng");
+  EXPECT_TRUE(bd.sharesPixels());
+  EXPECT_EQ(bd.toImage().pixels, pic->pixels);
+  auto second = std::dynamic_pointer_cast<Bitmap>(reg.clip("backkuromozaikumc")->getChildAt(0));
+  bd.fillRect({0, 0, 8, 8}, 0xFFFF0000u);
+  EXPECT_EQ(second->bitmapData()->toImage().pixels, pic->pixels) << "one clip's change reached another";
+  EXPECT_EQ(reg.sharedPicture("backkuromozaikupng")->pixels, second->bitmapData()->toImage().pixels);
+  EXPECT_TRUE(BitmapData::sharing(reg.sharedPicture("titlebackpng"), false)->sharesPixels());
+}
+
 TEST(GameAssets, APieceStreamsAsItsWholeLoopRenders) {
   for (const MusicPiece& p : musicPieces()) {
     if (std::string_view(p.name) != "win1_bgm") continue;

@@ -243,6 +243,18 @@ TEST_F(StageMapFlowTest, LastBattlePointEndsTheRunAndReturnsToTheTitle) {
   ASSERT_TRUE(game()->gameover);
   EXPECT_EQ(game()->gameover->parent(), game());
   EXPECT_FALSE(dialog<Select2YNDialog>());
+  // A picture of the field stands in for it under the results, so what the field drew is let
+  // go at once rather than when the title leaves it.
+  EXPECT_FALSE(map().visible());
+  const auto& stand = game()->backBit->bitmapData();
+  ASSERT_TRUE(stand);
+  EXPECT_NE(stand->getColorBoundsRect(0xFFFFFFFFu, stand->getPixel32(0, 0), false).width, 0) << "a blank stand-in";
+  EXPECT_FALSE(map().keepsBlockPicture(map().MapNum));
+  int32_t held = 0;
+  for (int32_t row = 0; row < StageMapVar::GridRows; ++row)
+    for (int32_t col = 0; col < StageMapVar::GridColumns; ++col)
+      held += map().cellPicture(row, col) && map().cellPicture(row, col)->width() > 1;
+  EXPECT_EQ(held, 0);
   const int32_t runs = game()->gamesavedata->gameovercount;
   // The opening plays through; the leaderboard offer is answered no.
   tick(12 + GameOverRules::countFrames(g.lv) + 52 + 20);

@@ -20,7 +20,7 @@ namespace {
 constexpr int kTile = 16;
 
 std::shared_ptr<Bitmap> bitmapOf(const std::shared_ptr<const Image>& img, double x, double y) {
-  auto b = make<Bitmap>(img ? BitmapData::fromImage(*img) : nullptr);
+  auto b = make<Bitmap>(img ? BitmapData::sharing(img) : nullptr);
   b->setX(x);
   b->setY(y);
   return b;

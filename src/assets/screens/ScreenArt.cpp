@@ -80,12 +80,12 @@ void registerScreenArt(AssetRegistry& registry) {
     auto AR = &AssetRegistry::instance();
     auto clip = make<MovieClip>();
     auto back = AR->sharedPicture("playerinfobackpng");
-    if (back) clip->addChild(make<Bitmap>(BitmapData::fromImage(*back)));
+    if (back) clip->addChild(make<Bitmap>(BitmapData::sharing(back)));
     auto panel = AR->sharedPicture("playeriteminfopng");
     for (const char* name : {"he1", "he2"}) {
       auto he = make<Sprite>();
       he->setName(name);
-      if (panel) he->addChild(make<Bitmap>(BitmapData::fromImage(*panel)));
+      if (panel) he->addChild(make<Bitmap>(BitmapData::sharing(panel)));
       clip->addChild(he);
     }
     return clip;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/base/Numbers.h"
@@ -61,6 +62,79 @@ BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillCol
   version_ = nextVersion();
 }
 
+BitmapData::BitmapData(Unwritten, int width, int height, bool transparent)
+    : width_(width), height_(height), transparent_(transparent) {
+  const cairo_format_t format = transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24;
+  const int stride = cairo_format_stride_for_width(format, width_);
+  void* pixels = stride > 0 ? std::malloc(std::size_t(stride) * std::size_t(height_)) : nullptr;
+  if (pixels) {
+    surface_ = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), format, width_, height_, stride);
+    static cairo_user_data_key_t ownedPixels;
+    if (cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS &&
+        cairo_surface_set_user_data(surface_, &ownedPixels, pixels, std::free) == CAIRO_STATUS_SUCCESS) {
+      version_ = nextVersion();
+      return;
+    }
+    cairo_surface_destroy(surface_);
+    std::free(pixels);
+  }
+  surface_ = nullptr;
+  width_ = height_ = 0;
+}
+
+std::shared_ptr<BitmapData> BitmapData::sharing(std::shared_ptr<const Image> image, bool transparent) {
+  if (!image) return nullptr;
+  const bool opaque = image->width > 0 && image->height > 0 &&
+                      image->pixels.size() == std::size_t(image->width) * std::size_t(image->height) &&
+                      std::all_of(image->pixels.begin(), image->pixels.end(),
+                                  [](uint32_t p) { return (p >> 24) == 0xFF; });
+  if (!opaque) return fromImage(*image, transparent);
+  const cairo_format_t format = transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24;
+  if (cairo_format_stride_for_width(format, image->width) != image->width * 4) return fromImage(*image, transparent);
+  // Cairo only reads these pixels: every write goes through own() first.
+  auto* pixels = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(image->pixels.data()));
+  cairo_surface_t* surface =
+      cairo_image_surface_create_for_data(pixels, format, image->width, image->height, image->width * 4);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    return fromImage(*image, transparent);
+  }
+  std::shared_ptr<BitmapData> bd(new BitmapData(Lent{}, transparent));
+  bd->width_ = image->width;
+  bd->height_ = image->height;
+  bd->surface_ = surface;
+  bd->lent_ = std::move(image);
+  bd->version_ = nextVersion();
+  return bd;
+}
+
+void BitmapData::own() {
+  if (!lent_ || !surface_) return;
+  const cairo_format_t format = cairo_image_surface_get_format(surface_);
+  cairo_surface_t* mine = cairo_image_surface_create(format, width_, height_);
+  if (cairo_surface_status(mine) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(mine);
+    return;
+  }
+  cairo_surface_flush(surface_);
+  const int from = cairo_image_surface_get_stride(surface_), to = cairo_image_surface_get_stride(mine);
+  const unsigned char* src = cairo_image_surface_get_data(surface_);
+  unsigned char* dst = cairo_image_surface_get_data(mine);
+  for (int y = 0; y < height_; ++y)
+    std::memcpy(dst + std::size_t(y) * to, src + std::size_t(y) * from, std::size_t(width_) * 4);
+  cairo_surface_mark_dirty(mine);
+  cairo_surface_destroy(surface_);
+  surface_ = mine;
+  lent_.reset();
+}
+
+std::shared_ptr<BitmapData> BitmapData::unwritten(int width, int height, bool transparent) {
+  if (width <= 0 || height <= 0) return std::make_shared<BitmapData>(width, height, transparent, 0);
+  std::shared_ptr<BitmapData> bd(new BitmapData(Unwritten{}, width, height, transparent));
+  if (bd->disposed()) return std::make_shared<BitmapData>(width, height, transparent, 0);
+  return bd;
+}
+
 BitmapData::BitmapData(const Image& image, bool transparent)
     : BitmapData(image.width, image.height, transparent, 0) {
   if (!surface_) return;
@@ -89,6 +163,7 @@ std::shared_ptr<BitmapData> BitmapData::fromImageEnlarged(const Image& image, in
 }
 
 void BitmapData::setEnlarged(const Image& image, int factor) {
+  own();
   factor = std::max(factor, 1);
   if (!surface_ || image.width * factor != width_ || image.height * factor != height_) return;
   cairo_surface_flush(surface_);
@@ -107,6 +182,7 @@ void BitmapData::setEnlarged(const Image& image, int factor) {
 void BitmapData::dispose() {
   if (surface_) cairo_surface_destroy(surface_);
   surface_ = nullptr;
+  lent_.reset();
   width_ = height_ = 0;
   version_ = nextVersion();
 }
@@ -137,6 +213,7 @@ uint32_t BitmapData::getPixel(int x, int y) const { return getPixel32(x, y) & 0x
 
 void BitmapData::setPixel32(int x, int y, uint32_t argb) {
   if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  own();
   cairo_surface_flush(surface_);
   row(y)[x] = transparent_ ? premultiply(argb) : (argb | 0xFF000000u);
   changed();
@@ -149,6 +226,7 @@ void BitmapData::setPixel(int x, int y, uint32_t rgb) {
 }
 
 void BitmapData::fillRect(const Rect& r, uint32_t argb) {
+  own();
   if (!surface_) return;
   IRect i = clipRect(r, width_, height_);
   if (i.empty()) return;
@@ -160,6 +238,7 @@ void BitmapData::fillRect(const Rect& r, uint32_t argb) {
 
 void BitmapData::copyPixels(const BitmapData& src, const Rect& sourceRect, Point destPoint,
                             bool mergeAlpha) {
+  own();
   if (!surface_ || !src.surface_) return;
   // Clipping runs in 64 bits: rectangles far off the bitmaps (saturated to the int range)
   // must not overflow while the two rectangles move together.
@@ -221,6 +300,7 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& matrix,
                       const ColorTransform& ct, BlendMode mode, std::optional<Rect> clip,
                       bool smoothing) {
   if (!surface_) return;
+  own();
   Renderer r;
   r.drawInto(*this, source, matrix, ct, mode, clip, smoothing);
 }
@@ -228,11 +308,13 @@ void BitmapData::draw(const DisplayObject& source, const Matrix& matrix,
 void BitmapData::draw(const BitmapData& source, const Matrix& matrix, const ColorTransform& ct,
                       BlendMode mode, std::optional<Rect> clip, bool smoothing) {
   if (!surface_ || !source.surface_) return;
+  own();
   Renderer r;
   r.drawInto(*this, source, matrix, ct, mode, clip, smoothing);
 }
 
 void BitmapData::colorTransform(const Rect& r, const ColorTransform& ct) {
+  own();
   if (!surface_) return;
   IRect i = clipRect(r, width_, height_);
   if (i.empty()) return;

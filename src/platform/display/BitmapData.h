@@ -31,6 +31,17 @@ class BitmapData {
   BitmapData& operator=(const BitmapData&) = delete;
 
   static std::shared_ptr<BitmapData> fromImage(const Image& image, bool transparent = true);
+  // A bitmap over the image's own pixels, without a copy, while nothing draws into it: the
+  // first change copies them (the image is never written). Only an image with no
+  // see-through pixel can lend them (its pixels are then already in the bitmap's form);
+  // any other is copied as fromImage does. The bitmap keeps the image alive.
+  static std::shared_ptr<BitmapData> sharing(std::shared_ptr<const Image> image, bool transparent = true);
+  // Whether this bitmap still reads another's pixels (tests).
+  bool sharesPixels() const { return lent_ != nullptr; }
+  // A bitmap whose pixels are whatever its memory held, for a caller that writes every one
+  // before anything reads them (a wipe on another thread): the frame thread then pays
+  // neither for zeroing it nor for its fresh pages.
+  static std::shared_ptr<BitmapData> unwritten(int width, int height, bool transparent = true);
   // The image enlarged by a whole factor without smoothing, written straight into the new
   // bitmap: the same pixels as fromImage of the enlarged image, without making that image.
   static std::shared_ptr<BitmapData> fromImageEnlarged(const Image& image, int factor, bool transparent = true);
@@ -84,6 +95,12 @@ class BitmapData {
   uint64_t version() const { return version_; }
 
  private:
+  struct Unwritten {};
+  BitmapData(Unwritten, int width, int height, bool transparent);
+  struct Lent {};
+  BitmapData(Lent, bool transparent) : transparent_(transparent) {}
+  // Before any change of pixels: lent pixels are copied into pixels of its own.
+  void own();
   uint32_t* row(int y) const;
   void changed();
 
@@ -91,6 +108,7 @@ class BitmapData {
   int height_ = 0;
   bool transparent_ = true;
   cairo_surface_t* surface_ = nullptr;  // owned; destroyed by dispose() / destructor
+  std::shared_ptr<const Image> lent_;    // whose pixels surface_ reads, until own()
   uint64_t version_ = 0;
 };
 

@@ -1,5 +1,9 @@
 #include "platform/timer/RepeatTimer.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cmath>
 
 #include "platform/base/Random.h"
@@ -93,7 +97,14 @@ bool Redraw::take() {
   return r;
 }
 
-void Memory::requestCollect() { ++collects(); }
+void Memory::requestCollect() {
+  ++collects();
+#if defined(__GLIBC__)
+  // No collector here: what the screens released is free in the heap but still resident;
+  // its pages are handed back to the system.
+  malloc_trim(0);
+#endif
+}
 int64_t Memory::collectRequests() { return collects(); }
 
 }  // namespace zen

@@ -45,8 +45,8 @@ class Redraw {
   static bool take();  // the request, cleared
 };
 
-// Asks the platform to give released memory back; the desktop has no collector, so it only
-// counts the requests.
+// Asks the platform to give released memory back: the desktop has no collector, so the
+// heap's free pages are returned to the system (and the requests counted).
 class Memory {
  public:
   static void requestCollect();
