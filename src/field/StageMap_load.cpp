@@ -29,6 +29,9 @@ void StageMap::MapLoadStart(int32_t syu) {
   // neighbours' art are drawn from the sixth frame on: all are made meanwhile on the worker.
   SeBgm::prepare(3, MapNum);
   StageMapBitData::prepareArtAround(MapNum);
+  // The window this load ends on is already known: pictures of blocks outside it are let go
+  // now rather than after the new ones are made beside them.
+  keepBlockPicturesOf(windowBlocks());
   prepareBlockDraw(MapNum);
   mapLoadEEFSyurui = syu;
   mapLoadEEFdankai = syu == 3 ? 5 : 0;
@@ -152,16 +155,14 @@ void StageMap::StageMapBitSeiretu() {
     if (row < 0 || row >= GridRows || column < 0 || column >= GridColumns) return nullptr;
     return StageMapBitD[row][column];
   };
-  std::vector<int32_t> windowBlocks;
   for (int32_t r = 0; r < 3; ++r) {
     for (int32_t c = 0; c < 3; ++c) {
       auto pic = pictureAt(mapny + r - 1, mapnx + c - 1);
       StageMapBit[r][c]->setBitmapData(pic);
       StageMapBit[r][c]->setVisible(pic && pic->width() > 1);
-      windowBlocks.push_back(cellRecord(mapny + r - 1, mapnx + c - 1)[0]);
     }
   }
-  keepBlockPicturesOf(windowBlocks);
+  keepBlockPicturesOf(windowBlocks());
   const auto& centre = StageMapBit[1][1]->bitmapData();
   const double cw = centre ? centre->width() : 0, ch = centre ? centre->height() : 0;
   for (int32_t r = 0; r < 3; ++r) {
@@ -181,6 +182,13 @@ void StageMap::StageMapBitSeiretu() {
   }
   BackSp->setX(backSpx);
   BackSp->setY(backSpy);
+}
+
+std::vector<int32_t> StageMap::windowBlocks() const {
+  std::vector<int32_t> blocks;
+  for (int32_t r = -1; r <= 1; ++r)
+    for (int32_t c = -1; c <= 1; ++c) blocks.push_back(cellRecord(mapny + r, mapnx + c)[0]);
+  return blocks;
 }
 
 void StageMap::MapSetStart(int32_t ndx, int32_t ndy) {

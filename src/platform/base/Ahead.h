@@ -22,9 +22,9 @@ class Ahead {
   void start(std::function<T()> make) {
     forgetIfForked();
     if (future_.valid()) return;
-    make_ = std::move(make);
     pid_ = ::getpid();
-    future_ = std::async(std::launch::async, make_);
+    // The work is held by the future alone, so what it captured goes with its result.
+    future_ = std::async(std::launch::async, std::move(make));
   }
   bool pending() {
     forgetIfForked();
@@ -44,7 +44,6 @@ class Ahead {
     new std::future<T>(std::move(future_));
   }
   std::future<T> future_;
-  std::function<T()> make_;
   pid_t pid_ = 0;
 };
 

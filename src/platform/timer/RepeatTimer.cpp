@@ -5,6 +5,7 @@
 #endif
 
 #include <cmath>
+#include <cstddef>
 
 #include "platform/base/Random.h"
 #include "platform/base/TickHooks.h"
@@ -100,9 +101,12 @@ bool Redraw::take() {
 void Memory::requestCollect() {
   ++collects();
 #if defined(__GLIBC__)
-  // No collector here: what the screens released is free in the heap but still resident;
-  // its pages are handed back to the system.
-  malloc_trim(0);
+  // No collector here: what the screens released is free in the heap but still resident.
+  // Its pages are handed back once there are more than a few screens' worth: a page handed
+  // back costs a fault when the heap uses it again, and at every load that slowed the run by
+  // a fifth.
+  constexpr std::size_t kWorthReturning = std::size_t(16) << 20;
+  if (mallinfo2().fordblks >= kWorthReturning) malloc_trim(0);
 #endif
 }
 int64_t Memory::collectRequests() { return collects(); }
