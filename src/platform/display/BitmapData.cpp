@@ -19,6 +19,13 @@ using pixelops::unpremultiply;
 
 namespace {
 
+// premultiply with its two commonest cases done here: most pixels of the game's art are wholly
+// opaque or wholly clear, and a call for each costs a large picture milliseconds.
+inline uint32_t premultiplied(uint32_t argb) {
+  const uint32_t a = argb >> 24;
+  return a == 0xFF ? argb : a == 0 ? 0 : premultiply(argb);
+}
+
 // Bitmaps may be made on a worker thread and handed over (a block's picture).
 uint64_t nextVersion() {
   static std::atomic<uint64_t> v{0};
@@ -141,10 +148,11 @@ BitmapData::BitmapData(const Image& image, bool transparent)
   cairo_surface_flush(surface_);
   for (int y = 0; y < height_; ++y) {
     uint32_t* r = row(y);
-    for (int x = 0; x < width_; ++x) {
-      uint32_t p = image.pixels[std::size_t(y) * image.width + x];
-      r[x] = transparent_ ? premultiply(p) : (p | 0xFF000000u);
-    }
+    const uint32_t* src = &image.pixels[std::size_t(y) * image.width];
+    if (transparent_)
+      for (int x = 0; x < width_; ++x) r[x] = premultiplied(src[x]);
+    else
+      for (int x = 0; x < width_; ++x) r[x] = src[x] | 0xFF000000u;
   }
   changed();
 }
@@ -171,7 +179,7 @@ void BitmapData::setEnlarged(const Image& image, int factor) {
     uint32_t* first = row(y * factor);
     const uint32_t* src = &image.pixels[std::size_t(y) * image.width];
     for (int x = 0; x < image.width; ++x) {
-      const uint32_t p = transparent_ ? premultiply(src[x]) : (src[x] | 0xFF000000u);
+      const uint32_t p = transparent_ ? premultiplied(src[x]) : (src[x] | 0xFF000000u);
       std::fill_n(first + std::size_t(x) * factor, factor, p);
     }
     for (int r = 1; r < factor; ++r) std::memcpy(row(y * factor + r), first, std::size_t(width_) * 4);
