@@ -53,6 +53,8 @@ Battle::Battle(Game* g) : BattleVar(g) {
   efBit->setScaleX(2);
   efBit->setScaleY(2);
   eneysyokiiti = 300;
+  pauseAhead_ = make<pauseSp>();
+  pauseAheadLang_ = L::LNum;
 }
 
 Battle::~Battle() = default;
@@ -83,7 +85,8 @@ void Battle::restart_Lange() {
 
 void Battle::startFormat() {
   ga->addChild(std::static_pointer_cast<Battle>(self()));
-  pausesp = make<pauseSp>();
+  pausesp = pauseAhead_ && pauseAheadLang_ == L::LNum ? pauseAhead_ : make<pauseSp>();
+  pauseAhead_.reset();
   txtbattlelog = {};
   txt = ttxt = "";
   txti = 0;

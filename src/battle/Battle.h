@@ -44,6 +44,10 @@ class Battle : public BattleVar {
   std::shared_ptr<MovieClip> battleresultMc, BattleResultItemEn;
   std::shared_ptr<Bitmap> itemBit;
   std::shared_ptr<pauseSp> pausesp;
+  // The first battle's pause layer, made with the battle screen during start-up rather than
+  // on the frame the battle starts; used only if the language is still the one it was made in.
+  std::shared_ptr<pauseSp> pauseAhead_;
+  int32_t pauseAheadLang_ = -1;
   std::array<std::shared_ptr<MovieClip>, 4> enehpbarRows;
   battle::GaugeSet gauges;
   std::shared_ptr<TextField> battleTF, battlebTF;

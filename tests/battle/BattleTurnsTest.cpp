@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/BattlePauseSp.h"
+#include "battle/BattleTexts.h"
 #include "battle/BattleScreen.h"
 #include "battle/EfSp.h"
 #include "platform/display/MovieClip.h"
@@ -242,6 +243,31 @@ TEST_F(BattleTurnsTest, MessageFieldsAreRebuiltForANewLanguage) {
   EXPECT_EQ(b.battleTF->defaultTextFormat().font, Tool_Text::FontArray()[5]);
   EXPECT_EQ(b.battleTF->defaultTextFormat().leading, -2);
   EXPECT_EQ(b.battlebTF->defaultTextFormat().color, 0x000000u);
+}
+
+}  // namespace
+
+namespace {
+
+// The first battle's pause layer is made ahead with the battle screen; it is the one used
+// only if the language has not changed since.
+TEST_F(BattleTurnsTest, PauseLayerIsInTheLanguageOfTheBattle) {
+  struct Case {
+    int32_t lang;
+    double labelSize;
+  };
+  for (const Case c : {Case{0, 42}, Case{5, 30}}) {
+    SCOPED_TRACE(c.lang);
+    onTheField();
+    L::LNum = c.lang;
+    map().BattleStertFunc();
+    const auto p = battle().pausesp;
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->sentousaikaiButton->TF->text(), battletxt::resumeButton());
+    EXPECT_EQ(p->kaihukuButton->TF->defaultTextFormat().size, c.labelSize);
+    TearDown();
+    SetUp();
+  }
 }
 
 }  // namespace

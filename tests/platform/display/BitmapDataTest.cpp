@@ -28,6 +28,19 @@ TEST(BitmapData, PixelsRoundTripThroughPremultipliedStorage) {
   bd.setPixel32(9, 9, 0xFFFFFFFFu);  // outside: ignored
 }
 
+TEST(BitmapData, FromAnImageEveryPixelIsStoredAsSetPixel32StoresIt) {
+  const uint32_t pixels[] = {0xFF123456u, 0x00FFFFFFu, 0x00000000u, 0x80FF8000u, 0x01FF0000u, 0xFEFFFFFFu, 0xFF000000u};
+  Image img(int(std::size(pixels)), 1);
+  for (int x = 0; x < img.width; ++x) img.set(x, 0, pixels[x]);
+  for (bool transparent : {true, false}) {
+    const auto got = BitmapData::fromImage(img, transparent);
+    BitmapData want(img.width, 1, transparent, 0);
+    for (int x = 0; x < img.width; ++x) want.setPixel32(x, 0, pixels[x]);
+    for (int x = 0; x < img.width; ++x)
+      EXPECT_EQ(got->getPixel32(x, 0), want.getPixel32(x, 0)) << std::hex << pixels[x] << " " << transparent;
+  }
+}
+
 TEST(BitmapData, OpaqueBitmapsAlwaysReadFullAlpha) {
   BitmapData bd(2, 2, false, 0x00336699u);
   EXPECT_EQ(bd.getPixel32(0, 0), 0xFF336699u);
