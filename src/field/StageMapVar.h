@@ -129,6 +129,9 @@ class StageMapVar : public Sprite {
   // window does not show: the load that ages them either draws them again or lets them go,
   // so they need not be held while the new cells are made beside them.
   void releaseAgedCellsOffScreen();
+  // The cells of block num the window does not show, for when the block is drawn whole
+  // again before they could be shown (the return from a battle).
+  void releaseCellsOffScreenOf(int32_t block);
   // Lets go of the kept block pictures of every block but these (the blocks of the cell
   // window).
   void keepBlockPicturesOf(const std::vector<int32_t>& blocks);
@@ -150,6 +153,7 @@ class StageMapVar : public Sprite {
 
  private:
   void releaseCell(int32_t row, int32_t column);
+  bool shownInWindow(const BitmapData* cell) const;
   void drawZoneBorders(BitmapData& overlay, int32_t num, int32_t W, int32_t H);
   void drawZoneLabels(BitmapData& overlay, int32_t num, int32_t W, int32_t H);
   void drawBossMarks(BitmapData& overlay, int32_t num);

@@ -71,6 +71,9 @@ void StageMap::BattleStertFunc(int32_t BossSyu) {
   }
   ga->battle->eneDataLoad(kind, MapNum, StageSLV, 1, BossSyu);
   fieldSnapshotTake();
+  // No boss, no warp: the battle return draws this block whole again, so its cells off the
+  // window need not be held through the battle.
+  if (BossSyu < 0) releaseCellsOffScreenOf(MapNum);
   ga->battle->startFormat();
   ga->battle->start_new();
   sodataFunc_MapMove(1);

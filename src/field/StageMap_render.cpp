@@ -366,16 +366,25 @@ void StageMapVar::StageBitDdispose() {
   }
 }
 
+bool StageMapVar::shownInWindow(const BitmapData* cell) const {
+  for (const auto& r : StageMapBit)
+    for (const auto& b : r)
+      if (b && b->bitmapData().get() == cell) return true;
+  return false;
+}
+
 void StageMapVar::releaseAgedCellsOffScreen() {
-  auto shown = [this](const BitmapData* cell) {
-    for (const auto& r : StageMapBit)
-      for (const auto& b : r)
-        if (b && b->bitmapData().get() == cell) return true;
-    return false;
-  };
   for (int32_t row = 0; row < GridRows; ++row)
     for (int32_t column = 0; column < GridColumns; ++column)
-      if (StageMapData[row][column][7] == 1 && !shown(StageMapBitD[row][column].get())) releaseCell(row, column);
+      if (StageMapData[row][column][7] == 1 && !shownInWindow(StageMapBitD[row][column].get())) releaseCell(row, column);
+}
+
+void StageMapVar::releaseCellsOffScreenOf(int32_t block) {
+  for (int32_t row = 0; row < GridRows; ++row)
+    for (int32_t column = 0; column < GridColumns; ++column)
+      if (StageMapData[row][column][0] == block && StageMapData[row][column][7] != 0 &&
+          !shownInWindow(StageMapBitD[row][column].get()))
+        releaseCell(row, column);
 }
 
 namespace {

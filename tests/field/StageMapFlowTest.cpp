@@ -269,6 +269,29 @@ TEST_F(StageMapFlowTest, LastBattlePointEndsTheRunAndReturnsToTheTitle) {
   EXPECT_FALSE(map().parent());
 }
 
+// An ordinary battle (no boss, so no warp) is followed by a whole draw of the block: through
+// the battle only the cells the window shows are held, and the return draws every one again.
+TEST_F(StageMapFlowTest, AnOrdinaryBattleHoldsOnlyTheShownCellsOfItsBlock) {
+  walking();
+  const int32_t block = map().MapNum;
+  auto held = [&](int32_t state) {
+    int32_t n = 0;
+    for (int32_t row = 0; row < StageMapVar::GridRows; ++row)
+      for (int32_t col = 0; col < StageMapVar::GridColumns; ++col)
+        if (map().cellRecord(row, col)[0] == block && map().cellPicture(row, col) &&
+            map().cellPicture(row, col)->width() > 1 && (state < 0 || map().cellLoadState(row, col) == state))
+          ++n;
+    return n;
+  };
+  const int32_t cells = held(-1);
+  ASSERT_GT(cells, 9);
+  map().BattleStertFunc();
+  EXPECT_LE(held(-1), 9);
+  map().RestartToBattleFunc(0, -1);
+  ticksUntilLoaded();
+  EXPECT_EQ(held(2), cells) << "the return draws the whole block";
+}
+
 TEST_F(StageMapFlowTest, AfterBattleQuestionNoResumesAndDoesNotAskAgain) {
   walking();
   game()->gamesavedata->sentousyuuryougoSettei = 1;
