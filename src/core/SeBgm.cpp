@@ -83,7 +83,9 @@ std::vector<std::string> SeBgm::musicAfter(int32_t syu) {
                                                "win1_bgm", "gameover_bgm"};
   switch (syu) {
     case -1: {
-      std::vector<std::string> all{"title_bgm"};
+      // The title's piece, then the first block's (a new run starts in block 1, and its
+      // piece is wanted a second after the field opens, before any battle's).
+      std::vector<std::string> all{"title_bgm", musicFor(3, 1)};
       all.insert(all.end(), run.begin(), run.end());
       return all;
     }

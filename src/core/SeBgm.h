@@ -38,9 +38,10 @@ class SeBgm {
 
   // The music a kind and number would play ("" for none); battle music draws at random.
   static std::string musicFor(int32_t syu, int32_t syu2);
-  // The pieces that may follow music of kind syu (-1: the start of the program), to be made
-  // ahead of their first play: a field is followed by the battle pieces, a battle by the
-  // victory and results pieces, the results by the title's.
+  // The pieces that may follow music of kind syu (-1: the start of the program: the title's
+  // and a new run's first block's first), to be made ahead of their first play: a field is
+  // followed by the battle pieces, a battle by the victory and results pieces, the results
+  // by the title's.
   static std::vector<std::string> musicAfter(int32_t syu);
   static void prepareAfter(int32_t syu);
   // Makes the music of a kind and number ahead (the field asks for its block's piece when a

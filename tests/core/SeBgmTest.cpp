@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "core/GameVar.h"
@@ -87,6 +88,15 @@ TEST_F(SeBgmTest, MusicChoiceByKindBlockAndBoss) {
                         {5, 40, "battle2_bgm"}, {5, -1, "battle2_bgm"}, {5, 3, "boss1_bgm"},
                         {5, 90, "boss1_bgm"}, {7, -1, "win1_bgm"}, {15, -1, "gameover_bgm"}, {9, -1, ""}};
   for (const auto& c : cases) EXPECT_EQ(SeBgm::musicFor(c.syu, c.syu2), c.music) << c.syu << "," << c.syu2;
+}
+
+TEST_F(SeBgmTest, AtLaunchTheTitleAndTheFirstBlockArePreparedBeforeTheRunsPieces) {
+  const auto launch = SeBgm::musicAfter(-1);
+  ASSERT_GE(launch.size(), 2u);
+  EXPECT_EQ(launch[0], SeBgm::musicFor(0, -1));
+  EXPECT_EQ(launch[1], SeBgm::musicFor(3, 1));
+  for (const auto& m : SeBgm::musicAfter(3))
+    EXPECT_NE(std::find(launch.begin() + 2, launch.end(), m), launch.end()) << m;
 }
 
 TEST_F(SeBgmTest, MusicFadesInAndOutOnFrameTicks) {
