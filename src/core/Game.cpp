@@ -63,6 +63,8 @@ std::vector<std::string> Game::picturesAhead(bool japanese) {
   for (const char* n : {"titlebackpng", "fog3png", "fog1png", japanese ? "logopng" : "logoENpng"})
     names.emplace_back(n);
   for (auto& n : GameVar::heroSheetNames()) names.push_back(std::move(n));
+  // The results screen's plate and share icons, long before the first run ends.
+  for (const char* n : {"gameovertext1png", "twitterpng", "linepng"}) names.emplace_back(n);
   return names;
 }
 

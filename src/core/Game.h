@@ -38,9 +38,9 @@ class Game : public Sprite, public GameVar {
 
   // Starts the staged loading (the hub must be shared first).
   void startLoading();
-  // The pictures the loading stages, the title, the character select and a new run's first
-  // block make, in the order they are wanted; startLoading has them made on the asset
-  // worker meanwhile, so the frames that show them only take them.
+  // The pictures the loading stages, the title, the character select, a new run's first
+  // block and the results make, in the order they are wanted; startLoading has them made on
+  // the asset worker meanwhile, so the frames that show them only take them.
   static std::vector<std::string> picturesAhead(bool japanese);
 
   Zenfall* main;
