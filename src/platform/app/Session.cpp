@@ -17,15 +17,15 @@ constexpr double kTickMs = 1000.0 / 30;
 // The game makes and drops bitmaps of a screen's size all the time (every block load, every
 // battle). By default the C library maps each block that large afresh and unmaps it when it
 // is freed, so every reuse pays for its pages again: a block load step took 12 ms more that
-// way. Blocks up to 4 MB come from the heap instead and go back to the system only beyond
-// 32 MB free at its top (or when a screen asks for memory back). The field's block-sized
-// pictures (10 MB) are still mapped each: in the heap, their coming and going left holes
-// that grew it by tens of megabytes over a few runs, and their pages are paid for where
-// they are painted, off the frame thread.
+// way. Blocks up to 16 MB (the field's block pictures too) come from the heap instead and go
+// back to the system only beyond 32 MB free at its top, or when a screen asks for memory
+// back. Mapping the block pictures each (a 4 MB limit) held a little less at the peak before
+// screens handed memory back; since they do, it holds more, and its page faults made whole
+// runs a third slower.
 void reuseLargeBlocks() {
 #if defined(__GLIBC__)
   static const bool done = [] {
-    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
     mallopt(M_TRIM_THRESHOLD, 32 << 20);
     return true;
   }();
