@@ -323,20 +323,12 @@ class Window {
     v.height = std::min(v.height, ws->h - v.y);
     if (v.width <= 0 || v.height <= 0 || v.x < 0 || v.y < 0) return;
     if (whole) SDL_FillRect(ws, nullptr, SDL_MapRGB(ws->format, 0, 0, 0));
-    Matrix base;
-    base.scale(double(v.width) / st.stageWidth(), double(v.height) / st.stageHeight());
     auto* origin = static_cast<unsigned char*>(ws->pixels) + std::size_t(v.y) * ws->pitch + std::size_t(v.x) * 4;
     // Either format is four bytes a pixel with blue first; the frame is opaque, so the
     // fourth byte is never read as alpha.
     const cairo_format_t format =
         ws->format->format == SDL_PIXELFORMAT_ARGB8888 ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24;
-    {
-      std::unique_ptr<cairo_surface_t, SurfaceDeleter> frame(
-          cairo_image_surface_create_for_data(origin, format, v.width, v.height, ws->pitch));
-      if (cairo_surface_status(frame.get()) != CAIRO_STATUS_SUCCESS) return;
-      session_.renderer().renderStage(st, frame.get(), base);
-      cairo_surface_flush(frame.get());
-    }
+    if (!renderStageInto(origin, ws->pitch, format, v.width, v.height)) return;
     if (whole) {
       SDL_UpdateWindowSurface(window_.get());
     } else {
@@ -362,20 +354,26 @@ class Window {
     }
     if (!texture_) return;
     dest_ = SDL_Rect{v.x, v.y, v.width, v.height};
-    Matrix base;
-    base.scale(double(v.width) / st.stageWidth(), double(v.height) / st.stageHeight());
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture_.get(), nullptr, &pixels, &pitch) != 0) return;
     // SDL's ARGB8888 is cairo's ARGB32 in memory; every pixel of the frame is painted.
-    std::unique_ptr<cairo_surface_t, SurfaceDeleter> frame(cairo_image_surface_create_for_data(
-        static_cast<unsigned char*>(pixels), CAIRO_FORMAT_ARGB32, v.width, v.height, pitch));
-    if (cairo_surface_status(frame.get()) == CAIRO_STATUS_SUCCESS) {
-      session_.renderer().renderStage(st, frame.get(), base);
-      cairo_surface_flush(frame.get());
-    }
-    frame.reset();
+    renderStageInto(static_cast<unsigned char*>(pixels), pitch, CAIRO_FORMAT_ARGB32, v.width, v.height);
     SDL_UnlockTexture(texture_.get());
+  }
+
+  // The whole stage, scaled to width x height, over the pixels at origin; false when cairo
+  // cannot draw into them.
+  bool renderStageInto(unsigned char* origin, int pitch, cairo_format_t format, int width, int height) {
+    const Stage& st = session_.stage();
+    Matrix base;
+    base.scale(double(width) / st.stageWidth(), double(height) / st.stageHeight());
+    std::unique_ptr<cairo_surface_t, SurfaceDeleter> frame(
+        cairo_image_surface_create_for_data(origin, format, width, height, pitch));
+    if (cairo_surface_status(frame.get()) != CAIRO_STATUS_SUCCESS) return false;
+    session_.renderer().renderStage(st, frame.get(), base);
+    cairo_surface_flush(frame.get());
+    return true;
   }
 
   Session& session_;
