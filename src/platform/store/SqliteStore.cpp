@@ -20,6 +20,8 @@ constexpr int32_t kApplicationId = 0x5A454E46;  // "ZENF"
 constexpr int32_t kSchemaVersion = 2;
 constexpr int32_t kSchemaWithoutDigest = 1;
 constexpr int kBusyTimeoutMs = 250;
+// SQLite's own default: the log is copied back once it holds about 4 MB.
+constexpr int kCheckpointFrames = 1000;
 
 enum Kind : int { kInt = 1, kDouble = 2, kBool = 3, kText = 4, kDate = 5, kIntVector = 6 };
 
@@ -175,14 +177,14 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& name, const st
     if (store->busy()) {
       // Locked by another process is not damaged: leave the file alone and write nothing to
       // it this run, so neither copy of the save is lost.
-      store->db_.reset();
+      store->closeFile();
       store->values_.clear();
       Trace::line("save: " + path + " is in use by another program; store " + name + " lives in memory only");
       return store;
     }
     store->setFileAside("unreadable");
     if (!store->openFile()) {
-      store->db_.reset();
+      store->closeFile();
       Trace::line("save: cannot create " + path + "; store " + name + " lives in memory only");
     }
   }
@@ -199,8 +201,22 @@ bool SqliteStore::busy() const {
   return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
-bool SqliteStore::openFile() {
+void SqliteStore::closeFile() {
+  checkpointer_.reset();
   db_.reset();
+}
+
+int SqliteStore::walCommitted(void* store, sqlite3*, const char*, int frames) {
+  auto* self = static_cast<SqliteStore*>(store);
+  if (frames >= kCheckpointFrames) {
+    if (!self->checkpointer_) self->checkpointer_ = std::make_unique<WalCheckpointer>(self->path_);
+    self->checkpointer_->request();
+  }
+  return SQLITE_OK;
+}
+
+bool SqliteStore::openFile() {
+  closeFile();
   values_.clear();
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -213,12 +229,17 @@ bool SqliteStore::openFile() {
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
   sqlite3_extended_result_codes(db, 1);
 
-  // A write-ahead log with synchronous FULL: a commit is on disk before flush() returns, a write
-  // cut short never reaches the database, and a flush costs one sync rather than several.
-  if (!exec(db, "PRAGMA journal_mode=WAL") || !exec(db, "PRAGMA synchronous=FULL")) {
+  // A write-ahead log: a write cut short never reaches the database. With synchronous NORMAL a
+  // commit is in the log file before flush() returns, so a game that is killed or crashes keeps
+  // it; only the machine losing power can undo the last saves, never corrupt the file. The
+  // disk syncs come with the checkpoints, which run on a thread of their own, so no frame
+  // waits for the disk.
+  if (!exec(db, "PRAGMA journal_mode=WAL") || !exec(db, "PRAGMA synchronous=NORMAL")) {
     Trace::line("save: " + path_ + ": " + sqlite3_errmsg(db));
     return false;
   }
+  // In place of SQLite's own checkpoints, which would run on the committing thread.
+  sqlite3_wal_hook(db, &SqliteStore::walCommitted, this);
   {
     Stmt check = prepare(db, "PRAGMA integrity_check");
     if (!check || sqlite3_step(check.get()) != SQLITE_ROW) {
@@ -323,7 +344,7 @@ bool SqliteStore::digestMatches() {
 }
 
 void SqliteStore::setFileAside(const std::string& why) {
-  db_.reset();
+  closeFile();
   values_.clear();
   namespace fs = std::filesystem;
   std::error_code ec;

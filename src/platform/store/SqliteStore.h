@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/store/KeyValueStore.h"
+#include "platform/store/WalCheckpointer.h"
 
 struct sqlite3;
 
@@ -37,6 +38,9 @@ class SqliteStore : public KeyValueStore {
   const std::string& filePath() const { return path_; }
   // Where an unreadable file was moved at open ("" when none was).
   const std::string& setAsidePath() const { return setAside_; }
+  // Checkpoints of the write-ahead log finished off the saving thread so far.
+  int64_t checkpointsDone() const { return checkpointer_ ? checkpointer_->done() : 0; }
+  bool checkpointsIdle() const { return !checkpointer_ || checkpointer_->idle(); }
 
  private:
   struct DbCloser {
@@ -48,11 +52,15 @@ class SqliteStore : public KeyValueStore {
   bool digestMatches();
   bool busy() const;
   void setFileAside(const std::string& why);
+  void closeFile();
+  static int walCommitted(void* store, sqlite3* db, const char* schema, int frames);
 
   std::string name_;
   std::string path_;
   std::string setAside_;
   std::unique_ptr<sqlite3, DbCloser> db_;
+  // After db_, so it is gone before the game's connection closes.
+  std::unique_ptr<WalCheckpointer> checkpointer_;
   std::map<std::string, StoreValue> values_;
 };
 

@@ -267,6 +267,42 @@ TEST_F(SqliteStoreTest, WithoutADirectoryTheStoreLivesInMemoryAndFlushFails) {
   EXPECT_FALSE(s->flush());
 }
 
+// Saves only append to the log; the log is copied back into the database off the saving thread,
+// and once it is, the next save starts the log afresh instead of growing it.
+TEST_F(SqliteStoreTest, TheLogIsCopiedBackOffTheSavingThreadAndStaysBounded) {
+  auto s = open();
+  ASSERT_TRUE(s);
+  auto settle = [&] {
+    for (int i = 0; i < 2000 && !s->checkpointsIdle(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(s->checkpointsIdle());
+  };
+  const fs::path wal = dir / "sodata.sqlite-wal";
+  uintmax_t largestLog = 0;
+  int32_t gen = 0;
+  for (; gen < 150; ++gen) {
+    s->set("generation", gen);
+    for (int i = 0; i < 1500; ++i) s->set("k" + std::to_string(i), std::vector<int32_t>(8, gen));
+    ASSERT_TRUE(s->flush());
+    settle();
+    largestLog = std::max(largestLog, fs::file_size(wal));
+  }
+  // Without checkpoints these saves would leave a log of some 13 MB.
+  EXPECT_GE(s->checkpointsDone(), 2);
+  EXPECT_LT(largestLog, uintmax_t(6) << 20) << largestLog;
+
+  // The database file alone, without its log, already holds a recent record.
+  const fs::path alone = dir / "alone";
+  fs::create_directories(alone);
+  fs::copy_file(dir / "sodata.sqlite", alone / "sodata.sqlite");
+  auto copy = SqliteStore::open("sodata", alone.string());
+  ASSERT_TRUE(copy);
+  EXPECT_GT(copy->getInt("generation").value_or(-1), 100);
+  EXPECT_EQ(copy->getIntVector("k7").value_or(std::vector<int32_t>{}).size(), 8u);
+  s.reset();
+  auto again = open();
+  EXPECT_EQ(again->getInt("generation"), gen - 1);
+}
+
 // A write killed at any moment must leave the old record or the new one, never a mix. A child
 // process rewrites a large store over and over, telling the parent each generation it finished;
 // the parent kills it at random moments and checks what a new start would read.
