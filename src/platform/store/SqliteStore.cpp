@@ -54,6 +54,55 @@ double doubleOf(int64_t i) {
   return d;
 }
 
+// Equal to the last bit: -0 is not 0, and a NaN is the NaN it was.
+bool sameValue(const StoreValue& a, const StoreValue& b) {
+  if (a.index() != b.index()) return false;
+  if (const auto* d = std::get_if<double>(&a)) return bitsOf(*d) == bitsOf(std::get<double>(b));
+  if (const auto* t = std::get_if<StoreDate>(&a)) return bitsOf(t->ms) == bitsOf(std::get<StoreDate>(b).ms);
+  return a == b;
+}
+
+// Binds key and value to the five columns of an entries row (key, kind, i, t, b).
+void bindRow(sqlite3_stmt* s, const std::string& key, const StoreValue& value, std::vector<unsigned char>& blob) {
+  sqlite3_reset(s);
+  sqlite3_clear_bindings(s);
+  sqlite3_bind_text(s, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
+  std::visit(
+      [&](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, int32_t>) {
+          sqlite3_bind_int(s, 2, kInt);
+          sqlite3_bind_int64(s, 3, v);
+        } else if constexpr (std::is_same_v<T, double>) {
+          sqlite3_bind_int(s, 2, kDouble);
+          sqlite3_bind_int64(s, 3, bitsOf(v));
+        } else if constexpr (std::is_same_v<T, bool>) {
+          sqlite3_bind_int(s, 2, kBool);
+          sqlite3_bind_int64(s, 3, v ? 1 : 0);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+          sqlite3_bind_int(s, 2, kText);
+          sqlite3_bind_text(s, 4, v.data(), int(v.size()), SQLITE_TRANSIENT);
+        } else if constexpr (std::is_same_v<T, StoreDate>) {
+          sqlite3_bind_int(s, 2, kDate);
+          sqlite3_bind_int64(s, 3, bitsOf(v.ms));
+        } else {
+          sqlite3_bind_int(s, 2, kIntVector);
+          blob.resize(v.size() * 4);
+          for (size_t j = 0; j < v.size(); ++j) {
+            uint32_t u = uint32_t(v[j]);
+            blob[4 * j] = u & 0xFF;
+            blob[4 * j + 1] = (u >> 8) & 0xFF;
+            blob[4 * j + 2] = (u >> 16) & 0xFF;
+            blob[4 * j + 3] = (u >> 24) & 0xFF;
+          }
+          // An empty vector is a zero-length blob, not NULL.
+          sqlite3_bind_blob(s, 5, blob.empty() ? "" : static_cast<const void*>(blob.data()), int(blob.size()),
+                            SQLITE_TRANSIENT);
+        }
+      },
+      value);
+}
+
 std::string timestampSuffix() {
   std::time_t t = static_cast<std::time_t>(Clock::nowMs() / 1000.0);
   std::tm tm{};
@@ -218,6 +267,10 @@ int SqliteStore::walCommitted(void* store, sqlite3*, const char*, int frames) {
 bool SqliteStore::openFile() {
   closeFile();
   values_.clear();
+  // Until the file is read back whole, the next flush writes every key.
+  changed_.clear();
+  rewriteAll_ = true;
+  fileVersion_ = 0;
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   db_.reset(raw);  // a failed open still hands back a handle to close
@@ -279,6 +332,7 @@ bool SqliteStore::openFile() {
       exec(db, "ROLLBACK");
       return false;
     }
+    fileVersion_ = kSchemaVersion;
     return true;
   }
   if (appId != kApplicationId || (version != kSchemaVersion && version != kSchemaWithoutDigest)) {
@@ -286,6 +340,7 @@ bool SqliteStore::openFile() {
                 ", version " + std::to_string(version) + ")");
     return false;
   }
+  fileVersion_ = version;
   return true;
 }
 
@@ -317,6 +372,8 @@ bool SqliteStore::readAll() {
     values_.clear();
     return false;
   }
+  changed_.clear();
+  rewriteAll_ = false;
   return true;
 }
 
@@ -384,6 +441,30 @@ void SqliteStore::copyFrom(const KeyValueStore& other) {
   values_.clear();
   for (const auto& k : other.keys())
     if (auto v = other.get(k)) values_[k] = *v;
+  changed_.clear();
+  rewriteAll_ = true;
+}
+
+void SqliteStore::set(const std::string& key, StoreValue value) {
+  auto it = values_.find(key);
+  if (it != values_.end()) {
+    // Every save stores all of a class's fields again: most of them are what the file holds.
+    if (sameValue(it->second, value)) return;
+    it->second = std::move(value);
+  } else {
+    values_.emplace(key, std::move(value));
+  }
+  changed_.insert(key);
+}
+
+void SqliteStore::remove(const std::string& key) {
+  if (values_.erase(key)) changed_.insert(key);
+}
+
+void SqliteStore::clear() {
+  values_.clear();
+  changed_.clear();
+  rewriteAll_ = true;
 }
 
 bool SqliteStore::flush() {
@@ -392,58 +473,40 @@ bool SqliteStore::flush() {
     Trace::line("save: flush of " + name_ + " failed: no database file");
     return false;
   }
+  // The file already holds exactly these values.
+  if (!rewriteAll_ && changed_.empty() && fileVersion_ == kSchemaVersion) return true;
   auto fail = [&](const char* step) {
     Trace::line("save: flush of " + name_ + " failed (" + step + "): " + sqlite3_errmsg(db));
     if (!sqlite3_get_autocommit(db)) exec(db, "ROLLBACK");
     return false;
   };
   if (!exec(db, "BEGIN IMMEDIATE")) return fail("begin");
-  if (!exec(db, "DELETE FROM entries")) return fail("delete");
-  Stmt ins = prepare(db, "INSERT INTO entries(key, kind, i, t, b) VALUES(?1, ?2, ?3, ?4, ?5)");
-  if (!ins) return fail("prepare");
+  Stmt put = prepare(db, "INSERT OR REPLACE INTO entries(key, kind, i, t, b) VALUES(?1, ?2, ?3, ?4, ?5)");
+  Stmt drop = prepare(db, "DELETE FROM entries WHERE key = ?1");
+  if (!put || !drop) return fail("prepare");
   std::vector<unsigned char> blob;
-  for (const auto& [key, value] : values_) {
-    sqlite3_stmt* s = ins.get();
-    sqlite3_reset(s);
-    sqlite3_clear_bindings(s);
-    sqlite3_bind_text(s, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
-    std::visit(
-        [&](const auto& v) {
-          using T = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<T, int32_t>) {
-            sqlite3_bind_int(s, 2, kInt);
-            sqlite3_bind_int64(s, 3, v);
-          } else if constexpr (std::is_same_v<T, double>) {
-            sqlite3_bind_int(s, 2, kDouble);
-            sqlite3_bind_int64(s, 3, bitsOf(v));
-          } else if constexpr (std::is_same_v<T, bool>) {
-            sqlite3_bind_int(s, 2, kBool);
-            sqlite3_bind_int64(s, 3, v ? 1 : 0);
-          } else if constexpr (std::is_same_v<T, std::string>) {
-            sqlite3_bind_int(s, 2, kText);
-            sqlite3_bind_text(s, 4, v.data(), int(v.size()), SQLITE_TRANSIENT);
-          } else if constexpr (std::is_same_v<T, StoreDate>) {
-            sqlite3_bind_int(s, 2, kDate);
-            sqlite3_bind_int64(s, 3, bitsOf(v.ms));
-          } else {
-            sqlite3_bind_int(s, 2, kIntVector);
-            blob.resize(v.size() * 4);
-            for (size_t j = 0; j < v.size(); ++j) {
-              uint32_t u = uint32_t(v[j]);
-              blob[4 * j] = u & 0xFF;
-              blob[4 * j + 1] = (u >> 8) & 0xFF;
-              blob[4 * j + 2] = (u >> 16) & 0xFF;
-              blob[4 * j + 3] = (u >> 24) & 0xFF;
-            }
-            // An empty vector is a zero-length blob, not NULL.
-            sqlite3_bind_blob(s, 5, blob.empty() ? "" : static_cast<const void*>(blob.data()), int(blob.size()),
-                              SQLITE_TRANSIENT);
-          }
-        },
-        value);
-    if (sqlite3_step(s) != SQLITE_DONE) return fail("insert");
+  if (rewriteAll_) {
+    if (!exec(db, "DELETE FROM entries")) return fail("delete");
+    for (const auto& [key, value] : values_) {
+      bindRow(put.get(), key, value, blob);
+      if (sqlite3_step(put.get()) != SQLITE_DONE) return fail("insert");
+    }
+  } else {
+    for (const std::string& key : changed_) {
+      auto it = values_.find(key);
+      sqlite3_stmt* s = put.get();
+      if (it != values_.end()) {
+        bindRow(s, key, it->second, blob);
+      } else {
+        s = drop.get();
+        sqlite3_reset(s);
+        sqlite3_bind_text(s, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
+      }
+      if (sqlite3_step(s) != SQLITE_DONE) return fail(it != values_.end() ? "insert" : "delete");
+    }
   }
-  ins.reset();
+  put.reset();
+  drop.reset();
   // A file of the version without a digest gets one with its first write.
   if (!exec(db, "CREATE TABLE IF NOT EXISTS digest(value INTEGER NOT NULL)") || !exec(db, "DELETE FROM digest"))
     return fail("digest");
@@ -453,8 +516,13 @@ bool SqliteStore::flush() {
     sqlite3_bind_int64(dig.get(), 1, digestOf(values_));
     if (sqlite3_step(dig.get()) != SQLITE_DONE) return fail("digest");
   }
-  if (!exec(db, ("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str())) return fail("version");
+  if (fileVersion_ != kSchemaVersion &&
+      !exec(db, ("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str()))
+    return fail("version");
   if (!exec(db, "COMMIT")) return fail("commit");
+  changed_.clear();
+  rewriteAll_ = false;
+  fileVersion_ = kSchemaVersion;
   return true;
 }
 

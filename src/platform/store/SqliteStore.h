@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,8 +13,8 @@ struct sqlite3;
 namespace zen {
 
 // The save store on disk: one SQLite database per store, <dir>/<name>.sqlite. Values live in
-// memory; flush() replaces the file's contents with them in one transaction, so a crash at any
-// moment leaves the old contents or the new ones. A file that cannot be read as a store is
+// memory; flush() makes the file's contents equal to them in one transaction (writing only the
+// keys that changed), so a crash at any moment leaves the old contents or the new ones. A file that cannot be read as a store is
 // renamed aside (never deleted) and the store starts empty.
 class SqliteStore : public KeyValueStore {
  public:
@@ -27,10 +28,10 @@ class SqliteStore : public KeyValueStore {
 
   const std::string& name() const override { return name_; }
   std::optional<StoreValue> get(const std::string& key) const override;
-  void set(const std::string& key, StoreValue value) override { values_[key] = std::move(value); }
+  void set(const std::string& key, StoreValue value) override;
   bool has(const std::string& key) const override { return values_.count(key) != 0; }
-  void remove(const std::string& key) override { values_.erase(key); }
-  void clear() override { values_.clear(); }
+  void remove(const std::string& key) override;
+  void clear() override;
   std::vector<std::string> keys() const override;
   void copyFrom(const KeyValueStore& other) override;
   bool flush() override;
@@ -62,6 +63,10 @@ class SqliteStore : public KeyValueStore {
   // After db_, so it is gone before the game's connection closes.
   std::unique_ptr<WalCheckpointer> checkpointer_;
   std::map<std::string, StoreValue> values_;
+  // What differs from the file: keys set or removed since the last flush, or every key.
+  std::set<std::string> changed_;
+  bool rewriteAll_ = false;
+  int64_t fileVersion_ = 0;
 };
 
 }  // namespace zen

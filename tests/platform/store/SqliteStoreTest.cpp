@@ -8,13 +8,16 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <random>
 #include <thread>
 
 #include "platform/base/Trace.h"
+#include "platform/store/MemoryStore.h"
 
 namespace zen {
 namespace {
@@ -265,6 +268,87 @@ TEST_F(SqliteStoreTest, WithoutADirectoryTheStoreLivesInMemoryAndFlushFails) {
   s->set("a", int32_t(1));
   EXPECT_EQ(s->getInt("a"), 1);
   EXPECT_FALSE(s->flush());
+}
+
+// A flush writes only what changed since the last one. Whatever the mix of changes between
+// flushes, what a new start reads back is exactly what was in memory at the last flush, bit
+// for bit (-0 and 0, NaN, a key removed and set again, a clear, a copy over everything).
+TEST_F(SqliteStoreTest, WritingOnlyTheChangesLeavesTheFileEqualToMemory) {
+  const std::vector<StoreValue> values = {int32_t(0),  int32_t(7),  0.0,     -0.0,
+                                          std::numeric_limits<double>::quiet_NaN(),
+                                          1.5,         true,        false,   std::string(),
+                                          std::string("a"), StoreDate{0.0}, StoreDate{-0.0},
+                                          std::vector<int32_t>{}, std::vector<int32_t>{1, 2}};
+  std::mt19937 rng(7);
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  auto s = open();
+  MemoryStore other("other");
+  std::map<std::string, StoreValue> model;
+  auto bits = [](const StoreValue& v) {
+    // The value as the file keeps it: doubles and dates by their bits.
+    if (const auto* d = std::get_if<double>(&v)) {
+      uint64_t b;
+      std::memcpy(&b, d, sizeof b);
+      return std::to_string(v.index()) + ":" + std::to_string(b);
+    }
+    if (const auto* t = std::get_if<StoreDate>(&v)) {
+      uint64_t b;
+      std::memcpy(&b, &t->ms, sizeof b);
+      return std::to_string(v.index()) + ":" + std::to_string(b);
+    }
+    if (const auto* x = std::get_if<std::vector<int32_t>>(&v)) return "v" + std::to_string(x->size()) + (x->empty() ? "" : std::to_string((*x)[0]));
+    if (const auto* t = std::get_if<std::string>(&v)) return "t" + *t;
+    if (const auto* i = std::get_if<int32_t>(&v)) return "i" + std::to_string(*i);
+    return std::string("b") + (std::get<bool>(v) ? "1" : "0");
+  };
+  // The changes most easily taken for none, first on their own.
+  const std::pair<StoreValue, StoreValue> overwrites[] = {{0.0, -0.0}, {StoreDate{0.0}, StoreDate{-0.0}},
+                                                          {int32_t(0), 0.0}, {false, int32_t(0)}};
+  for (const auto& [first, then] : overwrites) {
+    s->set("k0", first);
+    ASSERT_TRUE(s->flush());
+    s->set("k0", then);
+    model["k0"] = then;
+    ASSERT_TRUE(s->flush());
+    s.reset();
+    s = open();
+    EXPECT_EQ(bits(*s->get("k0")), bits(then));
+  }
+  for (int round = 0; round < 40; ++round) {
+    for (int step = 0, n = 1 + pick(12); step < n; ++step) {
+      const std::string key = "k" + std::to_string(pick(10));
+      const int what = pick(40);
+      if (what == 0) {
+        s->clear();
+        model.clear();
+      } else if (what == 1) {
+        other.clear();
+        for (int i = 0; i < 4; ++i) other.set("k" + std::to_string(pick(10)), values[std::size_t(pick(int(values.size())))]);
+        s->copyFrom(other);
+        model.clear();
+        for (const auto& k : other.keys()) model[k] = *other.get(k);
+      } else if (what < 8) {
+        s->remove(key);
+        model.erase(key);
+      } else {
+        const StoreValue v = values[std::size_t(pick(int(values.size())))];
+        s->set(key, v);
+        model[key] = v;
+      }
+    }
+    ASSERT_TRUE(s->flush());
+    if (round % 5 != 4) continue;
+    s.reset();
+    s = open();
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->keys().size(), model.size()) << "round " << round;
+    for (const auto& [k, v] : model) {
+      auto got = s->get(k);
+      ASSERT_TRUE(got) << k << " round " << round;
+      EXPECT_EQ(bits(*got), bits(v)) << k << " round " << round;
+    }
+  }
+  EXPECT_TRUE(brokenFiles().empty());
 }
 
 // Saves only append to the log; the log is copied back into the database off the saving thread,
