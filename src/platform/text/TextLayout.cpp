@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/base/Numbers.h"
@@ -23,10 +24,65 @@ void TextLayout::set(const Params& p) {
   rebuild();
 }
 
+namespace {
+
+// What a layout's shapes depend on: its params but the colour and the alignment, which only
+// painting applies.
+TextLayout::Params shapeOf(TextLayout::Params p) {
+  p.format.color = 0;
+  p.format.align = TextAlign::Left;
+  return p;
+}
+
+// The layouts made last, shared by every text that lays out the same: a text shown twice (a
+// message over its own shadow) is shaped once. A finished layout is only read.
+struct RecentLayout {
+  TextLayout::Params shape;
+  PangoLayout* layout = nullptr;  // one reference held here
+  double width = 0, height = 0;
+};
+
+class RecentLayouts {
+ public:
+  ~RecentLayouts() {
+    for (auto& r : recent_)
+      if (r.layout) g_object_unref(r.layout);
+  }
+  const RecentLayout* find(const TextLayout::Params& shape) const {
+    for (const auto& r : recent_)
+      if (r.layout && r.shape == shape) return &r;
+    return nullptr;
+  }
+  void add(const TextLayout::Params& shape, PangoLayout* layout, double width, double height) {
+    RecentLayout& r = recent_[next_];
+    next_ = (next_ + 1) % recent_.size();
+    if (r.layout) g_object_unref(r.layout);
+    r = RecentLayout{shape, static_cast<PangoLayout*>(g_object_ref(layout)), width, height};
+  }
+
+ private:
+  std::array<RecentLayout, 8> recent_{};
+  std::size_t next_ = 0;
+};
+
+RecentLayouts& recentLayouts() {
+  static RecentLayouts r;
+  return r;
+}
+
+}  // namespace
+
 void TextLayout::rebuild() {
   built_ = true;
   ++builds_;
   shaped_ = sanitizeUtf8(params_.text);
+  const Params shape = shapeOf(params_);
+  if (const RecentLayout* r = recentLayouts().find(shape)) {
+    layout_.reset(static_cast<PangoLayout*>(g_object_ref(r->layout)));
+    width_ = r->width;
+    height_ = r->height;
+    return;
+  }
   const TextFormat& f = params_.format;
   layout_.reset(pango_layout_new(Fonts::context(params_.antiAlias)));
   PangoLayout* l = layout_.get();
@@ -76,6 +132,7 @@ void TextLayout::rebuild() {
   }
   width_ = w;
   height_ = std::max(0.0, double(logical.height) / PANGO_SCALE);
+  recentLayouts().add(shape, l, width_, height_);
 }
 
 int TextLayout::lineCount() const { return pango_layout_get_line_count(layout_.get()); }

@@ -3,6 +3,8 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "platform/text/Fonts.h"
 #include "platform/text/TextLayout.h"
@@ -174,5 +176,70 @@ TEST(TextLayout, AbsurdFormatValuesStillLayOut) {
     l.set(p);
     EXPECT_TRUE(std::isfinite(l.textWidth()));
     EXPECT_GE(l.textHeight(), 0);
+  }
+}
+
+namespace {
+
+std::vector<uint32_t> painted(const TextLayout& l, int w, int h) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* cr = cairo_create(s);
+  l.paint(cr, 1.5, 2, w - 4);
+  cairo_destroy(cr);
+  cairo_surface_flush(s);
+  std::vector<uint32_t> px(std::size_t(w) * h);
+  const unsigned char* d = cairo_image_surface_get_data(s);
+  for (int y = 0; y < h; ++y)
+    std::memcpy(&px[std::size_t(y) * w], d + y * cairo_image_surface_get_stride(s), std::size_t(w) * 4);
+  cairo_surface_destroy(s);
+  return px;
+}
+
+}  // namespace
+
+// A text laid out again by another field (a message over its shadow, in another colour or
+// alignment) takes the shapes already made; it must measure and paint exactly as if shaped on
+// its own, and a change of anything that shapes must not take them.
+TEST(TextLayout, ATextLaidOutAgainPaintsAsIfShapedAlone) {
+  auto with = [](TextLayout::Params p, uint32_t color, TextAlign align) {
+    p.format.color = color;
+    p.format.align = align;
+    return p;
+  };
+  TextLayout::Params base = params("An enemy appears!\nレベル 125000 ¿Qué?", 23);
+  base.wrapWidth = 150;
+  const TextLayout::Params shadow = with(base, 0x202020, TextAlign::Center);
+  auto alone = [&](const TextLayout::Params& p) {
+    // Enough other texts in between that nothing laid out before is taken.
+    for (int i = 0; i < 16; ++i) {
+      TextLayout other;
+      other.set(params("filler " + std::to_string(i)));
+    }
+    TextLayout l;
+    l.set(p);
+    return std::make_pair(painted(l, 200, 160), l.textWidth());
+  };
+  const auto [shadowAlone, shadowWidth] = alone(shadow);
+  TextLayout front, back;
+  front.set(with(base, 0xFFFFFF, TextAlign::Left));
+  back.set(shadow);
+  EXPECT_EQ(back.textWidth(), shadowWidth);
+  EXPECT_TRUE(painted(back, 200, 160) == shadowAlone);
+
+  // What changes the shapes is laid out anew.
+  TextLayout::Params wider = shadow;
+  wider.wrapWidth = 400;
+  TextLayout::Params bolder = shadow;
+  bolder.format.bold = true;
+  TextLayout::Params sharper = shadow;
+  sharper.antiAlias = AntiAlias::Sharp;
+  for (const auto& p : {wider, bolder, sharper}) {
+    TextLayout primed, l;
+    primed.set(shadow);
+    l.set(p);
+    const auto [px, width] = alone(p);
+    EXPECT_EQ(l.textWidth(), width);
+    EXPECT_TRUE(painted(l, 200, 160) == px);
+    EXPECT_FALSE(px == shadowAlone);
   }
 }
