@@ -101,6 +101,8 @@ class StageMapVar : public Sprite {
     auto it = keptBlockPictures_.find(num);
     return it == keptBlockPictures_.end() ? nullptr : it->second;
   }
+  // The zone overlay of a whole-block draw still cutting its cells.
+  std::shared_ptr<const BitmapData> pendingOverlay() const { return pendingDraw_ ? overlay_ : nullptr; }
   int32_t fogKind() const { return fogSyurui; }
   // Clock and drift of fog layer 1 or 2.
   int32_t fogClock(int32_t layer) const { return layer == 1 ? fogeeftime : fogeeftime2; }
@@ -127,11 +129,16 @@ class StageMapVar : public Sprite {
   void StageBitDdispose();
   // The ageing's release, ahead of a load's draws, of the cells kept once that the cell
   // window does not show: the load that ages them either draws them again or lets them go,
-  // so they need not be held while the new cells are made beside them.
+  // so they need not be held while the new cells are made beside them. Those it shows take
+  // pixels of their own, so that the pictures they were cut from can go.
   void releaseAgedCellsOffScreen();
   // The cells of block num the window does not show, for when the block is drawn whole
-  // again before they could be shown (the return from a battle).
+  // again before they could be shown (the return from a battle). Those it shows are to take
+  // pixels of their own, one a call of unshareACellLeft (each copies 0.6 MB, too much for
+  // the frame a battle starts on), so that the picture they were cut from can go.
   void releaseCellsOffScreenOf(int32_t block);
+  // Whether cells are still left to take pixels of their own after this call's one.
+  bool unshareACellLeft();
   // Lets go of the kept block pictures of every block but these (the blocks of the cell
   // window).
   void keepBlockPicturesOf(const std::vector<int32_t>& blocks);
@@ -158,16 +165,16 @@ class StageMapVar : public Sprite {
   void drawZoneLabels(BitmapData& overlay, int32_t num, int32_t W, int32_t H);
   void drawBossMarks(BitmapData& overlay, int32_t num);
   // Cuts cells (firstRow..lastRow, firstColumn..lastColumn) of cw x ch out of pic, which
-  // holds the block's picture from (picX, picY) on.
-  void cutCells(int32_t num, const BitmapData& pic, const BitmapData* overlay, int32_t firstRow,
-                int32_t lastRow, int32_t firstColumn, int32_t lastColumn, int32_t cw, int32_t ch, int32_t picX,
-                int32_t picY);
+  // holds the block as drawn from (picX, picY) on: each cell is a view of pic's pixels.
+  void cutCells(int32_t num, const BitmapData& pic, int32_t firstRow, int32_t lastRow, int32_t firstColumn,
+                int32_t lastColumn, int32_t cw, int32_t ch, int32_t picX, int32_t picY);
 
   // Enlarged block pictures by block, made by a whole-block draw and kept while the block is
   // in the cell window: a block is drawn whole again after every battle (its zone overlay
   // follows the hero's level), and the art need not be enlarged each time.
   std::map<int32_t, std::shared_ptr<BitmapData>> keptBlockPictures_;
-  // The zone overlay of the whole-block draw, held until its last row of cells is cut.
+  // The zone overlay of the whole-block draw, with the picture laid under it row by row,
+  // held until its last row is laid (its cells then hold it).
   std::shared_ptr<BitmapData> overlay_;
   struct PendingDraw {
     int32_t num, R, C, cw, ch, nextRow;
@@ -179,6 +186,7 @@ class StageMapVar : public Sprite {
     std::shared_ptr<BitmapData> overlay;
   };
   zen::Ahead<AheadPictures> ahead_;
+  std::vector<std::shared_ptr<BitmapData>> unshareLater_;
   int32_t aheadNum_ = 0;
   int32_t fogSyurui = 3, fogmoveSyu = 0, fogmoveSyu2 = 0;
   int32_t fogeeftime = 0, fogeefRtime = 0, fogplus = 2;

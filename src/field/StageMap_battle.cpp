@@ -73,7 +73,10 @@ void StageMap::BattleStertFunc(int32_t BossSyu) {
   fieldSnapshotTake();
   // No boss, no warp: the battle return draws this block whole again, so its cells off the
   // window need not be held through the battle.
-  if (BossSyu < 0) releaseCellsOffScreenOf(MapNum);
+  if (BossSyu < 0) {
+    releaseCellsOffScreenOf(MapNum);
+    addEventListener(Event::ENTER_FRAME, this, &StageMap::unshareCellsEEF);
+  }
   ga->battle->startFormat();
   ga->battle->start_new();
   sodataFunc_MapMove(1);
@@ -153,6 +156,10 @@ void StageMap::RestartToBattleFunc(int32_t mysibou, int32_t BossSyu) {
   g.sodataFunc_Status(1);
   g.sodataFunc_MapCH(1);
   MapLoadStart(warped ? 5 : 1);
+}
+
+void StageMap::unshareCellsEEF(Event&) {
+  if (!unshareACellLeft()) removeEventListener(Event::ENTER_FRAME, this, &StageMap::unshareCellsEEF);
 }
 
 void StageMap::loadStepBattleEnd() {

@@ -30,7 +30,10 @@ void StageMap::MapLoadStart(int32_t syu) {
   SeBgm::prepare(3, MapNum);
   StageMapBitData::prepareArtAround(MapNum);
   // The window this load ends on is already known: pictures of blocks outside it are let go
-  // now rather than after the new ones are made beside them.
+  // now rather than after the new ones are made beside them. So are the cells kept once
+  // that the window does not show, which every load but the battle return ages (step 16):
+  // it either draws them again or lets them go.
+  if (syu != 1) releaseAgedCellsOffScreen();
   keepBlockPicturesOf(windowBlocks());
   prepareBlockDraw(MapNum);
   mapLoadEEFSyurui = syu;
@@ -68,8 +71,6 @@ void StageMap::mapLoadEEF(Event&) {
       if (kind == 1 || kind == 5) loadStepBattleEnd();
       break;
     case 6:
-      // Every load but the battle return ages the cells (step 16).
-      if (kind != 1) releaseAgedCellsOffScreen();
       StageBitDSetStageLvSetFunc(0);
       if (kind == 1) {
         mapLoadEEFdankai = 19;

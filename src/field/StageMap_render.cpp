@@ -100,9 +100,10 @@ void StageMapVar::StageBitDSetStageLvSet(int32_t num, const std::string& syutuge
     else if (syutugennmuki == "l") c1 = 0;
     else if (syutugennmuki == "r") c0 = C - 1;
     // Only the strip of cells shown next to the current block is made.
+    // Its cells read the strip's pixels, which go with the last of them.
     auto strip = StageMapBitData::GetStageMapBitD(num, c0 * cw, r0 * ch, (c1 - c0 + 1) * cw, (r1 - r0 + 1) * ch);
     if (!strip) return;
-    cutCells(num, *strip, nullptr, r0, r1, c0, c1, cw, ch, c0 * cw, r0 * ch);
+    cutCells(num, *strip, r0, r1, c0, c1, cw, ch, c0 * cw, r0 * ch);
     strip->dispose();
     return;
   }
@@ -154,7 +155,6 @@ void StageMapVar::beginBlockDraw(int32_t num) {
 
   beforeZoneLabels();
   if (ahead.overlay && ahead.overlay->width() == W && ahead.overlay->height() == H) overlay_ = std::move(ahead.overlay);
-  else if (overlay_ && overlay_->width() == W && overlay_->height() == H) overlay_->fillRect(overlay_->rect(), 0);
   else overlay_ = std::make_shared<BitmapData>(W, H, true, 0x00000000);
   drawZoneBorders(*overlay_, num, W, H);
   drawZoneLabels(*overlay_, num, W, H);
@@ -169,18 +169,15 @@ void StageMapVar::prepareBlockDraw(int32_t num) {
   const auto [W, H] = StageMapBitData::pictureSize(num);
   if (W <= 0 || H <= 0) return;
   const bool picture = !keptBlockPictures_.count(num);
-  // Only a draw still cutting its cells has an overlay (the new draw wipes that one itself).
-  const bool overlayInUse = overlay_ && overlay_->width() == W && overlay_->height() == H;
-  if (!picture && overlayInUse) return;
   aheadNum_ = num;
   // The bitmaps are made here, so that their memory is the game's own heap's (what a thread
   // of its own allocates stays in its heap), and painted there, which pays for their fresh
   // pages; no one else sees them until they are taken. The art is shared and only read.
   AheadPictures made;
   if (picture) made.picture = std::make_shared<BitmapData>(W, H, false, 0xFF000000);
-  // The overlay's memory is left as it is here: its wipe there writes every pixel (a
-  // 1600 x 1600 one is 10 MB).
-  if (!overlayInUse) made.overlay = BitmapData::unwritten(W, H, true);
+  // Every draw has an overlay of its own (its cells keep it, the picture laid under it). Its
+  // memory is left as it is here: its wipe there writes every pixel (a 1600 x 1600 one is 10 MB).
+  made.overlay = BitmapData::unwritten(W, H, true);
   ahead_.start([num, made] {
     AheadPictures a = made;
     if (a.picture && !StageMapBitData::paintPicture(num, *a.picture)) a.picture.reset();
@@ -193,15 +190,20 @@ void StageMapVar::cutPendingCells(int32_t rows) {
   if (!pendingDraw_) return;
   auto& p = *pendingDraw_;
   const int32_t last = rows > 0 ? std::min(p.R, p.nextRow + rows) - 1 : p.R - 1;
-  cutCells(p.num, *p.pic, overlay_.get(), p.nextRow, last, 0, p.C - 1, p.cw, p.ch, 0, 0);
+  // The overlay becomes the block as drawn, a row of cells at a time: the picture is laid
+  // under the row, and the row's cells are views of it.
+  overlay_->underlay(*p.pic, Rect{0, double(p.nextRow * p.ch), double(overlay_->width()),
+                                  double((last + 1 - p.nextRow) * p.ch)});
+  cutCells(p.num, *overlay_, p.nextRow, last, 0, p.C - 1, p.cw, p.ch, 0, 0);
   p.nextRow = last + 1;
   if (p.nextRow < p.R) return;
   pendingDraw_.reset();
-  // Its cells hold what it added; the next draw has a fresh one made and wiped off the frame.
+  // Its cells hold it now; the next draw has a fresh one made and wiped off the frame.
   overlay_.reset();
 }
 
 void StageMapVar::releaseBlockDrawing() {
+  unshareLater_.clear();
   if (ahead_.pending()) ahead_.take([] { return AheadPictures{}; });
   pendingDraw_.reset();
   overlay_.reset();
@@ -214,25 +216,16 @@ void StageMapVar::keepBlockPicturesOf(const std::vector<int32_t>& blocks) {
   });
 }
 
-void StageMapVar::cutCells(int32_t num, const BitmapData& pic, const BitmapData* overlay,
-                           int32_t firstRow, int32_t lastRow, int32_t firstColumn,
-                           int32_t lastColumn, int32_t cw, int32_t ch, int32_t picX, int32_t picY) {
+void StageMapVar::cutCells(int32_t num, const BitmapData& pic, int32_t firstRow, int32_t lastRow,
+                           int32_t firstColumn, int32_t lastColumn, int32_t cw, int32_t ch, int32_t picX,
+                           int32_t picY) {
   const auto& origin = StageMapPointData[num];
   const int32_t x0 = origin[0], y0 = origin[1];
   for (int32_t iy = firstRow; iy <= lastRow; ++iy) {
     for (int32_t ix = firstColumn; ix <= lastColumn; ++ix) {
       const int32_t row = y0 + iy, column = x0 + ix;
       if (row < 0 || row >= GridRows || column < 0 || column >= GridColumns) continue;
-      auto cell = std::make_shared<BitmapData>(std::max(1, cw), std::max(1, ch), false, 0xFF000000);
-      const Rect src{double(ix * cw - picX), double(iy * ch - picY), double(cw), double(ch)};
-      cell->copyPixels(pic, src, {0, 0});
-      if (overlay) {
-        // Alpha-blended over the picture; the renderer's compositing is the fast road.
-        Matrix m;
-        m.tx = -src.x;
-        m.ty = -src.y;
-        cell->draw(*overlay, m);
-      }
+      auto cell = BitmapData::view(pic, ix * cw - picX, iy * ch - picY, std::max(1, cw), std::max(1, ch), false);
       if (StageMapBitD[row][column]) StageMapBitD[row][column]->dispose();
       StageMapBitD[row][column] = cell;
       StageMapData[row][column][7] = 2;
@@ -373,18 +366,37 @@ bool StageMapVar::shownInWindow(const BitmapData* cell) const {
   return false;
 }
 
+// A cell is a view of its block's picture as drawn (or of an edge strip): while the window
+// still shows it, it takes pixels of its own, so that the whole picture need not stay for it.
 void StageMapVar::releaseAgedCellsOffScreen() {
   for (int32_t row = 0; row < GridRows; ++row)
-    for (int32_t column = 0; column < GridColumns; ++column)
-      if (StageMapData[row][column][7] == 1 && !shownInWindow(StageMapBitD[row][column].get())) releaseCell(row, column);
+    for (int32_t column = 0; column < GridColumns; ++column) {
+      if (StageMapData[row][column][7] != 1) continue;
+      if (shownInWindow(StageMapBitD[row][column].get())) StageMapBitD[row][column]->unshare();
+      else releaseCell(row, column);
+    }
 }
 
 void StageMapVar::releaseCellsOffScreenOf(int32_t block) {
+  unshareLater_.clear();
   for (int32_t row = 0; row < GridRows; ++row)
-    for (int32_t column = 0; column < GridColumns; ++column)
-      if (StageMapData[row][column][0] == block && StageMapData[row][column][7] != 0 &&
-          !shownInWindow(StageMapBitD[row][column].get()))
-        releaseCell(row, column);
+    for (int32_t column = 0; column < GridColumns; ++column) {
+      if (StageMapData[row][column][0] != block || StageMapData[row][column][7] == 0) continue;
+      if (shownInWindow(StageMapBitD[row][column].get())) unshareLater_.push_back(StageMapBitD[row][column]);
+      else releaseCell(row, column);
+    }
+}
+
+bool StageMapVar::unshareACellLeft() {
+  while (!unshareLater_.empty()) {
+    const auto cell = std::move(unshareLater_.back());
+    unshareLater_.pop_back();
+    if (cell->sharesPixels()) {
+      cell->unshare();
+      break;
+    }
+  }
+  return !unshareLater_.empty();
 }
 
 namespace {

@@ -189,8 +189,12 @@ TEST_F(StageMapLoadTest, ALoadLetsGoOfAgedCellsOffScreenBeforeItDraws) {
   newRun();
   runLoad(0, 0);
   std::vector<const BitmapData*> window;
+  std::vector<std::vector<uint32_t>> shownPixels;
   for (int32_t r = -1; r <= 1; ++r)
-    for (int32_t c = -1; c <= 1; ++c) window.push_back(map().cellPicture(map().mapny + r, map().mapnx + c).get());
+    for (int32_t c = -1; c <= 1; ++c) {
+      window.push_back(map().cellPicture(map().mapny + r, map().mapnx + c).get());
+      shownPixels.push_back(window.back() ? window.back()->toImage().pixels : std::vector<uint32_t>{});
+    }
   int32_t heldBefore = 0;
   for (int32_t row = 0; row < StageMapVar::GridRows; ++row)
     for (int32_t col = 0; col < StageMapVar::GridColumns; ++col) heldBefore += map().cellLoadState(row, col) == 1;
@@ -219,9 +223,12 @@ TEST_F(StageMapLoadTest, ALoadLetsGoOfAgedCellsOffScreenBeforeItDraws) {
         default: break;  // drawn by this load
       }
     }
-  for (const BitmapData* w : window) {
-    if (w) {
+  for (std::size_t i = 0; i < window.size(); ++i) {
+    if (const BitmapData* w = window[i]) {
       EXPECT_FALSE(w->disposed()) << "the window still shows its cells under the cover";
+      // Views of pictures that are otherwise let go: they have pixels of their own now, the same.
+      EXPECT_FALSE(w->sharesPixels()) << i;
+      EXPECT_EQ(w->toImage().pixels, shownPixels[i]) << i;
     }
   }
 

@@ -71,6 +71,7 @@ class Probe : public StageMap {
   using StageMapVar::blockDrawPending;
   using StageMapVar::cutPendingCells;
   using StageMapVar::keepBlockPicturesOf;
+  using StageMapVar::StageMapPointData;
 };
 
 // The pixels of every cell of a block, row by row.
@@ -224,6 +225,56 @@ TEST_F(StageMapRenderTest, AKeptPictureAndARowByRowDrawGiveTheCellsOfAFreshDraw)
   probe->StageBitDdispose();
   EXPECT_FALSE(probe->blockDrawPending());
   EXPECT_EQ(probe->cellLoadState(13, 11), 1);
+}
+
+// A block's cells are views of one picture of the block as drawn, made by laying the block's
+// picture under its overlay; each has the pixels of the block's picture copied with the
+// overlay drawn over it. An edge strip's cells are views of the strip's picture. A block drawn
+// again once everything of it was let go has the same cells.
+TEST_F(StageMapRenderTest, CellsAreViewsWithThePixelsOfThePictureCopiedAndTheOverlayDrawnOverIt) {
+  for (int32_t num : {1, 58, 62}) {  // plain, with boss marks, a cloud block
+    SCOPED_TRACE(num);
+    probe->beginBlockDraw(num);
+    ASSERT_TRUE(probe->pendingOverlay());
+    const auto overlay = probe->pendingOverlay()->clone();
+    const auto pic = probe->keptBlockPicture(num);
+    ASSERT_TRUE(pic);
+    probe->cutPendingCells();
+    const int32_t cw = probe->mapSizeW, ch = probe->mapSizeH;
+    int32_t cells = 0;
+    for (int32_t row = 0; row < StageMapVar::GridRows; ++row)
+      for (int32_t col = 0; col < StageMapVar::GridColumns; ++col) {
+        const auto& c = probe->cellRecord(row, col);
+        if (c[0] != num) continue;
+        const auto& cell = probe->cellPicture(row, col);
+        EXPECT_TRUE(cell->sharesPixels());
+        BitmapData expected(cw, ch, false, 0xFF000000);
+        const Rect src{double(c[3] * cw), double(c[4] * ch), double(cw), double(ch)};
+        expected.copyPixels(*pic, src, {0, 0});
+        expected.draw(*overlay, Matrix{1, 0, 0, 1, -src.x, -src.y});
+        ASSERT_EQ(cell->toImage().pixels, expected.toImage().pixels) << "cell " << c[3] << "," << c[4];
+        ++cells;
+      }
+    EXPECT_EQ(cells, (probe->mapSizeWM / cw) * (probe->mapSizeHM / ch));
+
+    const auto drawn = blockCells(*probe, num);
+    probe->StageBitDdispose();
+    probe->StageBitDdispose();
+    probe->keepBlockPicturesOf({});
+    ASSERT_FALSE(probe->keepsBlockPicture(num));
+    probe->StageBitDSetStageLvSet(num);
+    EXPECT_EQ(blockCells(*probe, num), drawn) << "drawn again from its art";
+  }
+  probe->StageBitDSetStageLvSet(2, "l");
+  const auto& origin = probe->cellRecord(probe->StageMapPointData[2][1], probe->StageMapPointData[2][0]);
+  const auto [W, H] = StageMapBitData::pictureSize(2);
+  const int32_t rows = origin[6], cw = W / origin[5], ch = H / rows;
+  ASSERT_GT(rows, 1);
+  for (int32_t r = 0; r < rows; ++r) {
+    const auto& cell = probe->cellPicture(probe->StageMapPointData[2][1] + r, probe->StageMapPointData[2][0]);
+    EXPECT_TRUE(cell->sharesPixels());
+    EXPECT_EQ(cell->toImage().pixels, StageMapBitData::GetStageMapBitD(2, 0, r * ch, cw, ch)->toImage().pixels) << r;
+  }
 }
 
 TEST_F(StageMapRenderTest, FogKindsByBlockAndBlockFiftySevenRunningBackwards) {

@@ -115,8 +115,53 @@ std::shared_ptr<BitmapData> BitmapData::sharing(std::shared_ptr<const Image> ima
   return bd;
 }
 
-void BitmapData::own() {
-  if (!lent_ || !surface_) return;
+std::shared_ptr<BitmapData> BitmapData::view(const BitmapData& source, int x, int y, int width, int height,
+                                             bool transparent) {
+  const bool inside = source.surface_ && width > 0 && height > 0 && x >= 0 && y >= 0 &&
+                      x <= source.width_ - width && y <= source.height_ - height;
+  cairo_surface_t* surface = nullptr;
+  if (inside && (source.transparent_ || !transparent)) {
+    cairo_surface_flush(source.surface_);
+    const int stride = cairo_image_surface_get_stride(source.surface_);
+    unsigned char* at = cairo_image_surface_get_data(source.surface_) + std::size_t(y) * stride + std::size_t(x) * 4;
+    surface = cairo_image_surface_create_for_data(at, transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width,
+                                                  height, stride);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(surface);
+      surface = nullptr;
+    }
+  }
+  if (!surface) {
+    auto own = std::make_shared<BitmapData>(width, height, transparent, transparent ? 0 : 0xFF000000u);
+    own->draw(source, Matrix{1, 0, 0, 1, -double(x), -double(y)});
+    return own;
+  }
+  std::shared_ptr<BitmapData> bd(new BitmapData(Lent{}, transparent));
+  bd->width_ = width;
+  bd->height_ = height;
+  bd->surface_ = surface;
+  // The view holds the source's surface, and whatever that one reads in turn.
+  bd->lent_ = std::shared_ptr<const void>(cairo_surface_reference(source.surface_),
+                                          [inner = source.lent_](const void* s) {
+                                            cairo_surface_destroy(static_cast<cairo_surface_t*>(const_cast<void*>(s)));
+                                          });
+  std::erase_if(source.lendings_, [](const Lending& l) { return l.by.expired(); });
+  source.lendings_.push_back({x, y, x + width, y + height, bd->lent_});
+  bd->version_ = nextVersion();
+  return bd;
+}
+
+void BitmapData::own(int x0, int y0, int x1, int y1) {
+  if (!surface_) return;
+  // Views of this bitmap hold its surface: when one still reads what changes, it keeps the
+  // old pixels and this bitmap takes a copy.
+  bool read = false;
+  if (!lendings_.empty()) {
+    std::erase_if(lendings_, [](const Lending& l) { return l.by.expired(); });
+    read = std::any_of(lendings_.begin(), lendings_.end(),
+                       [&](const Lending& l) { return l.x0 < x1 && x0 < l.x1 && l.y0 < y1 && y0 < l.y1; });
+  }
+  if (!lent_ && !read) return;
   const cairo_format_t format = cairo_image_surface_get_format(surface_);
   cairo_surface_t* mine = cairo_image_surface_create(format, width_, height_);
   if (cairo_surface_status(mine) != CAIRO_STATUS_SUCCESS) {
@@ -133,6 +178,7 @@ void BitmapData::own() {
   cairo_surface_destroy(surface_);
   surface_ = mine;
   lent_.reset();
+  lendings_.clear();
 }
 
 std::shared_ptr<BitmapData> BitmapData::unwritten(int width, int height, bool transparent) {
@@ -191,6 +237,7 @@ void BitmapData::dispose() {
   if (surface_) cairo_surface_destroy(surface_);
   surface_ = nullptr;
   lent_.reset();
+  lendings_.clear();
   width_ = height_ = 0;
   version_ = nextVersion();
 }
@@ -319,6 +366,39 @@ void BitmapData::draw(const BitmapData& source, const Matrix& matrix, const Colo
   own();
   Renderer r;
   r.drawInto(*this, source, matrix, ct, mode, clip, smoothing);
+}
+
+void BitmapData::underlay(const BitmapData& below, const Rect& r) {
+  if (!surface_ || !below.surface_ || !transparent_ || below.transparent_ || below.width_ != width_ ||
+      below.height_ != height_)
+    return;
+  IRect i = clipRect(r, width_, height_);
+  if (i.empty()) return;
+  own(i.x0, i.y0, i.x1, i.y1);
+  cairo_surface_flush(below.surface_);
+  cairo_surface_flush(surface_);
+  // Premultiplied this over an opaque below, channel by channel: c + b * (255 - a) / 255,
+  // rounded as the compositor rounds. Most pixels of an overlay are clear or solid.
+  for (int y = i.y0; y < i.y1; ++y) {
+    uint32_t* d = row(y);
+    const uint32_t* b = below.row(y);
+    for (int x = i.x0; x < i.x1; ++x) {
+      const uint32_t p = d[x], a = p >> 24;
+      if (a == 0xFF) continue;
+      if (p == 0) {
+        d[x] = b[x] | 0xFF000000u;
+        continue;
+      }
+      const uint32_t q = b[x], ia = 255 - a;
+      uint32_t out = 0xFF000000u;
+      for (int sh = 0; sh <= 16; sh += 8) {
+        const uint32_t t = ((q >> sh) & 0xFF) * ia + 0x80;
+        out |= std::min<uint32_t>(((p >> sh) & 0xFF) + (((t >> 8) + t) >> 8), 255) << sh;
+      }
+      d[x] = out;
+    }
+  }
+  changed();
 }
 
 void BitmapData::colorTransform(const Rect& r, const ColorTransform& ct) {

@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/base/Image.h"
 #include "platform/display/BlendMode.h"
@@ -36,8 +38,20 @@ class BitmapData {
   // see-through pixel can lend them (its pixels are then already in the bitmap's form);
   // any other is copied as fromImage does. The bitmap keeps the image alive.
   static std::shared_ptr<BitmapData> sharing(std::shared_ptr<const Image> image, bool transparent = true);
+  // A bitmap over a rectangle of source's pixels, without a copy, while neither changes: the
+  // view's first change copies its pixels, and a change of the source while views read it
+  // gives the source pixels of its own (the views keep reading the old ones). The view keeps
+  // those pixels alive, not the source object, which may be disposed. An opaque view of a
+  // transparent source shows it over black (where the source is opaque, its very pixels).
+  // A rectangle not wholly inside the source, or a transparent view of an opaque source, is
+  // drawn into a bitmap of its own instead, with the same pixels.
+  static std::shared_ptr<BitmapData> view(const BitmapData& source, int x, int y, int width, int height,
+                                          bool transparent);
   // Whether this bitmap still reads another's pixels (tests).
   bool sharesPixels() const { return lent_ != nullptr; }
+  // Gives a bitmap that reads another's pixels pixels of its own, so that what lent them may
+  // go; nothing otherwise.
+  void unshare() { own(); }
   // A bitmap whose pixels are whatever its memory held, for a caller that writes every one
   // before anything reads them (a wipe on another thread): the frame thread then pays
   // neither for zeroing it nor for its fresh pages.
@@ -76,6 +90,10 @@ class BitmapData {
             const ColorTransform& colorTransform = {}, BlendMode blendMode = BlendMode::Normal,
             std::optional<Rect> clipRect = std::nullopt, bool smoothing = false);
   void colorTransform(const Rect& rect, const ColorTransform& ct);
+  // Puts the opaque picture below (of this bitmap's size) under this transparent bitmap's
+  // pixels in rect: each becomes this one drawn over that, and opaque. The pixels are those of
+  // copying below's and drawing this bitmap over them, without a bitmap for the result.
+  void underlay(const BitmapData& below, const Rect& rect);
 
   // Smallest rectangle holding the pixels where (pixel & mask) == color (findColor) or
   // != color (!findColor). Mask 0xFF000000, colour 0, !findColor: bounds of non-zero alpha.
@@ -99,8 +117,10 @@ class BitmapData {
   BitmapData(Unwritten, int width, int height, bool transparent);
   struct Lent {};
   BitmapData(Lent, bool transparent) : transparent_(transparent) {}
-  // Before any change of pixels: lent pixels are copied into pixels of its own.
-  void own();
+  // Before any change of pixels (of those in [x0, x1) x [y0, y1) only, when given): lent
+  // pixels, or pixels a view still reads, are copied into pixels of its own.
+  void own(int x0 = 0, int y0 = 0, int x1 = std::numeric_limits<int>::max(),
+           int y1 = std::numeric_limits<int>::max());
   uint32_t* row(int y) const;
   void changed();
 
@@ -108,7 +128,15 @@ class BitmapData {
   int height_ = 0;
   bool transparent_ = true;
   cairo_surface_t* surface_ = nullptr;  // owned; destroyed by dispose() / destructor
-  std::shared_ptr<const Image> lent_;    // whose pixels surface_ reads, until own()
+  // What keeps the pixels surface_ reads alive (an image, another bitmap's surface), until own().
+  std::shared_ptr<const void> lent_;
+  // The views made over surface_, by the rectangle each reads: a change of pixels one of them
+  // still reads copies first.
+  struct Lending {
+    int x0, y0, x1, y1;
+    std::weak_ptr<const void> by;
+  };
+  mutable std::vector<Lending> lendings_;
   uint64_t version_ = 0;
 };
 

@@ -1,9 +1,16 @@
-// Bitmaps that read an image's own pixels until something draws into them, and bitmaps whose
+// Bitmaps that read an image's own pixels until something draws into them, views of a
+// rectangle of another bitmap, an overlay laid over a picture in place, and bitmaps whose
 // memory is left unwritten for a wipe elsewhere.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <cairo.h>
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
@@ -96,6 +103,181 @@ TEST(BitmapDataSharing, AnImageWithSeeThroughPixelsIsCopied) {
   EXPECT_FALSE(bd->sharesPixels());
   EXPECT_EQ(bd->toImage().pixels, BitmapData::fromImage(*img)->toImage().pixels);
   EXPECT_EQ(BitmapData::sharing(nullptr), nullptr);
+}
+
+// A transparent bitmap with every kind of pixel: clear, solid, and part-covered ones of all
+// alphas and colours.
+std::shared_ptr<BitmapData> mottled(int w, int h, uint32_t seed) {
+  auto bd = std::make_shared<BitmapData>(w, h, true, 0);
+  std::mt19937 rng(seed);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const uint32_t r = rng(), kind = r % 4;
+      const uint32_t a = kind == 0 ? 0 : kind == 1 ? 0xFF : (r >> 8) & 0xFF;
+      bd->setPixel32(x, y, a << 24 | (rng() & 0xFFFFFF));
+    }
+  return bd;
+}
+
+// What a view stands in for: a bitmap of the rectangle's size with the source drawn into it.
+std::shared_ptr<BitmapData> drawnCopy(const BitmapData& source, int x, int y, int w, int h, bool transparent) {
+  auto c = std::make_shared<BitmapData>(w, h, transparent, transparent ? 0 : 0xFF000000u);
+  c->draw(source, Matrix{1, 0, 0, 1, -double(x), -double(y)});
+  return c;
+}
+
+TEST(BitmapDataViews, ReadAndDrawAsADrawnCopyOfTheirRectangle) {
+  const auto opaque = BitmapData::fromImage(*opaqueImage(40, 30), false);
+  const auto clear = mottled(40, 30, 7);
+  struct Case {
+    const char* what;
+    const BitmapData& source;
+    bool transparent;
+  } cases[] = {
+      {"opaque of opaque", *opaque, false},
+      {"transparent of transparent", *clear, true},
+      {"opaque of transparent (over black)", *clear, false},
+  };
+  struct Area {
+    int x, y, w, h;
+  } areas[] = {{0, 0, 40, 30}, {0, 0, 13, 9}, {27, 21, 13, 9}, {5, 11, 1, 1}, {39, 0, 1, 30}};
+  Renderer r;
+  for (const auto& c : cases) {
+    for (const auto& a : areas) {
+      SCOPED_TRACE(std::string(c.what) + " at " + std::to_string(a.x) + "," + std::to_string(a.y));
+      const auto view = BitmapData::view(c.source, a.x, a.y, a.w, a.h, c.transparent);
+      const auto copy = drawnCopy(c.source, a.x, a.y, a.w, a.h, c.transparent);
+      ASSERT_TRUE(view->sharesPixels());
+      EXPECT_EQ(view->width(), a.w);
+      EXPECT_EQ(view->transparent(), c.transparent);
+      EXPECT_EQ(view->toImage().pixels, copy->toImage().pixels);
+      // Drawn on screen: moved between pixels, enlarged and shrunk, smoothed or not, its
+      // edges and insides come out as the copy's.
+      for (const Matrix& m : {Matrix{1, 0, 0, 1, 3, 2}, Matrix{1, 0, 0, 1, 2.5, 1.25}, Matrix{2.7, 0, 0, 1.3, 0.4, 0.6},
+                              Matrix{0.45, 0.1, -0.1, 0.6, 4, 3}}) {
+        for (bool smooth : {false, true}) {
+          auto viaView = make<Bitmap>(view), viaCopy = make<Bitmap>(copy);
+          for (auto* b : {viaView.get(), viaCopy.get()}) {
+            b->setMatrix(m);
+            b->setSmoothing(smooth);
+          }
+          EXPECT_EQ(r.renderToImage(*viaView, 120, 50, 0x204060).pixels, r.renderToImage(*viaCopy, 120, 50, 0x204060).pixels)
+              << "matrix " << m.a << "," << m.b << "," << m.c << "," << m.d << "," << m.tx << "," << m.ty
+              << (smooth ? " smoothed" : "");
+        }
+      }
+    }
+  }
+  // Where it cannot read the source (a rectangle reaching out of it, a transparent view of an
+  // opaque source), it is such a copy from the start.
+  for (const auto& [x, y, w, h, transparent] : {std::tuple{30, 20, 20, 20, false}, std::tuple{-2, 0, 5, 5, false},
+                                                std::tuple{0, 0, 10, 10, true}}) {
+    const auto v = BitmapData::view(*opaque, x, y, w, h, transparent);
+    EXPECT_FALSE(v->sharesPixels());
+    EXPECT_EQ(v->toImage().pixels, drawnCopy(*opaque, x, y, w, h, transparent)->toImage().pixels);
+  }
+}
+
+TEST(BitmapDataViews, AChangeOfAViewOrOfItsSourceIsSeenByThatOneAlone) {
+  const auto img = opaqueImage(20, 16);
+  auto other = BitmapData::fromImage(Image(3, 2, 0x80FF0000u));
+  struct Case {
+    const char* what;
+    std::function<void(BitmapData&)> change;
+  } cases[] = {
+      {"setPixel32", [](BitmapData& b) { b.setPixel32(2, 3, 0x80123456u); }},
+      {"fillRect", [](BitmapData& b) { b.fillRect({1, 1, 3, 2}, 0x40FFFFFFu); }},
+      {"copyPixels", [&](BitmapData& b) { b.copyPixels(*other, other->rect(), {4, 3}); }},
+      {"draw a bitmap", [&](BitmapData& b) { b.draw(*other, Matrix{1, 0, 0, 1, 2, 1}); }},
+      {"draw itself", [](BitmapData& b) { b.draw(b, Matrix{1, 0, 0, 1, 1, 0}); }},
+      {"colorTransform", [](BitmapData& b) { b.colorTransform(b.rect(), ColorTransform(0.5, 1, 1, 1, 10, 0, 0, 0)); }},
+  };
+  for (bool transparent : {true, false}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (transparent ? "" : " (opaque)"));
+      auto source = BitmapData::fromImage(*img, transparent);
+      const Image before = source->toImage();
+      // Into a view: it copies first, the source and a second view over the same pixels stay.
+      auto view = BitmapData::view(*source, 4, 5, 9, 7, transparent);
+      auto sibling = BitmapData::view(*source, 4, 5, 9, 7, transparent);
+      auto copy = drawnCopy(*source, 4, 5, 9, 7, transparent);
+      c.change(*view);
+      c.change(*copy);
+      EXPECT_FALSE(view->sharesPixels());
+      EXPECT_EQ(view->toImage().pixels, copy->toImage().pixels);
+      EXPECT_EQ(source->toImage().pixels, before.pixels) << "the source was written";
+      EXPECT_TRUE(sibling->sharesPixels());
+      EXPECT_EQ(sibling->toImage().pixels, drawnCopy(*source, 4, 5, 9, 7, transparent)->toImage().pixels);
+      // Into the source: its views keep what they showed.
+      const Image shown = sibling->toImage();
+      auto plain = BitmapData::fromImage(*img, transparent);
+      c.change(*source);
+      c.change(*plain);
+      EXPECT_EQ(source->toImage().pixels, plain->toImage().pixels);
+      EXPECT_EQ(sibling->toImage().pixels, shown.pixels) << "a view saw its source change";
+    }
+  }
+}
+
+TEST(BitmapDataViews, KeepTheirPixelsAfterTheSourceGoesAndLetThemGoWhenTheyGo) {
+  // A view of a view of pixels lent by an image.
+  auto img = std::make_shared<const Image>(*opaqueImage(30, 20));
+  std::weak_ptr<const Image> watch = img;
+  auto lender = BitmapData::sharing(img, false);
+  img.reset();
+  auto outer = BitmapData::view(*lender, 5, 4, 20, 12, false);
+  auto inner = BitmapData::view(*outer, 3, 2, 6, 5, false);
+  const Image expected = drawnCopy(*lender, 8, 6, 6, 5, false)->toImage();
+  lender->dispose();
+  outer.reset();
+  ASSERT_FALSE(watch.expired()) << "the view keeps the pixels it reads";
+  EXPECT_EQ(inner->toImage().pixels, expected.pixels);
+  inner->dispose();
+  EXPECT_TRUE(watch.expired());
+}
+
+TEST(BitmapDataViews, AChangeOfWhatNoViewReadsLeavesTheSourcesPixelsInPlace) {
+  auto over = mottled(24, 20, 3);
+  const auto below = BitmapData::fromImage(*opaqueImage(24, 20), false);
+  auto top = BitmapData::view(*over, 0, 0, 24, 10, true);
+  const Image topBefore = top->toImage();
+  cairo_surface_t* const pixels = over->surface();
+  over->underlay(*below, Rect{0, 10, 24, 10});
+  EXPECT_EQ(over->surface(), pixels) << "copied though no view reads the rows laid";
+  EXPECT_EQ(top->toImage().pixels, topBefore.pixels);
+  over->underlay(*below, Rect{0, 5, 24, 10});
+  EXPECT_NE(over->surface(), pixels) << "rows a view reads were laid in place";
+  EXPECT_EQ(top->toImage().pixels, topBefore.pixels);
+  EXPECT_TRUE(top->sharesPixels());
+  top->unshare();
+  EXPECT_FALSE(top->sharesPixels());
+  EXPECT_EQ(top->toImage().pixels, topBefore.pixels);
+}
+
+// The field's cells are an overlay laid over the block's picture in place: the same pixels as
+// the picture copied and the overlay drawn over it, for every alpha and colour.
+TEST(BitmapDataViews, AnOverlayLaidOverAPictureIsThePictureWithTheOverlayDrawnOverIt) {
+  for (uint32_t seed : {1u, 2u, 3u}) {
+    const auto below = BitmapData::fromImage(*opaqueImage(64, 48), false);
+    auto over = mottled(64, 48, seed);
+    auto expected = below->clone();
+    expected->draw(*over);
+    over->underlay(*below, over->rect());
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 64; ++x) ASSERT_EQ(over->getPixel32(x, y), 0xFF000000u | expected->getPixel(x, y)) << x << "," << y;
+    EXPECT_EQ(BitmapData::view(*over, 0, 0, 64, 48, false)->toImage().pixels, expected->toImage().pixels);
+  }
+  // Only within the rectangle; a picture of another size or with see-through pixels is not laid.
+  auto over = mottled(8, 8, 4);
+  const Image before = over->toImage();
+  over->underlay(*BitmapData::fromImage(*opaqueImage(9, 8), false), over->rect());
+  over->underlay(*BitmapData::fromImage(*opaqueImage(8, 8), true), over->rect());
+  EXPECT_EQ(over->toImage().pixels, before.pixels);
+  over->underlay(*BitmapData::fromImage(*opaqueImage(8, 8), false), Rect{0, 0, 8, 3});
+  const Image after = over->toImage();
+  EXPECT_EQ(std::vector<uint32_t>(after.pixels.begin() + 24, after.pixels.end()),
+            std::vector<uint32_t>(before.pixels.begin() + 24, before.pixels.end()));
+  EXPECT_EQ(over->getPixel32(5, 2) >> 24, 0xFFu);
 }
 
 TEST(BitmapDataSharing, AnUnwrittenBitmapHasItsSizeAndTakesEveryWrite) {
