@@ -127,11 +127,12 @@ class StageMapVar : public Sprite {
   virtual void beforeZoneLabels() {}
   // Ageing of the cell pictures: drawn -> kept once -> released.
   void StageBitDdispose();
-  // The ageing's release, ahead of a load's draws, of the cells kept once that the cell
-  // window does not show: the load that ages them either draws them again or lets them go,
-  // so they need not be held while the new cells are made beside them. Those it shows take
-  // pixels of their own, so that the pictures they were cut from can go.
-  void releaseAgedCellsOffScreen();
+  // Ahead of the draws of a load that ages the cells, the release of those the cell window
+  // does not show: every cell the window shows after the load is drawn by it, so they need
+  // not be held while the new cells are made beside them. Those it shows take pixels of
+  // their own, so that the pictures they were cut from can go, and are aged by the load
+  // (those a battle return drew, which does not age them, included).
+  void releaseCellsOffScreen();
   // The cells of block num the window does not show, for when the block is drawn whole
   // again before they could be shown (the return from a battle). Those it shows are to take
   // pixels of their own, one a call of unshareACellLeft (each copies 0.6 MB, too much for

@@ -30,10 +30,10 @@ void StageMap::MapLoadStart(int32_t syu) {
   SeBgm::prepare(3, MapNum);
   StageMapBitData::prepareArtAround(MapNum);
   // The window this load ends on is already known: pictures of blocks outside it are let go
-  // now rather than after the new ones are made beside them. So are the cells kept once
-  // that the window does not show, which every load but the battle return ages (step 16):
-  // it either draws them again or lets them go.
-  if (syu != 1) releaseAgedCellsOffScreen();
+  // now rather than after the new ones are made beside them. So are the cells the window
+  // does not show, at every load but the battle return: the cells the window shows after it
+  // are all drawn by it.
+  if (syu != 1) releaseCellsOffScreen();
   keepBlockPicturesOf(windowBlocks());
   prepareBlockDraw(MapNum);
   mapLoadEEFSyurui = syu;

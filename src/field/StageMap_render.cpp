@@ -368,12 +368,19 @@ bool StageMapVar::shownInWindow(const BitmapData* cell) const {
 
 // A cell is a view of its block's picture as drawn (or of an edge strip): while the window
 // still shows it, it takes pixels of its own, so that the whole picture need not stay for it.
-void StageMapVar::releaseAgedCellsOffScreen() {
+void StageMapVar::releaseCellsOffScreen() {
   for (int32_t row = 0; row < GridRows; ++row)
     for (int32_t column = 0; column < GridColumns; ++column) {
-      if (StageMapData[row][column][7] != 1) continue;
-      if (shownInWindow(StageMapBitD[row][column].get())) StageMapBitD[row][column]->unshare();
-      else releaseCell(row, column);
+      int32_t& state = StageMapData[row][column][7];
+      if (state == 0) continue;
+      if (!shownInWindow(StageMapBitD[row][column].get())) {
+        releaseCell(row, column);
+        continue;
+      }
+      StageMapBitD[row][column]->unshare();
+      // Drawn by a battle return, which does not age: this load's ageing lets it go, as it
+      // does every cell it did not draw.
+      state = 1;
     }
 }
 

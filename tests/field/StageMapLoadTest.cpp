@@ -182,23 +182,27 @@ TEST_F(StageMapLoadTest, WalkingIntoTheBlockBelowRecentresAndLoads) {
   EXPECT_EQ(game()->gamesavedata->HakkenmapV[below], 1);
 }
 
-// The cells kept once from the last load are let go as the next load begins to draw, not
-// after its draws: only those the cell window shows stay up to the ageing. The load still
-// ends as the ageing leaves it: what it drew kept once, everything else released.
-TEST_F(StageMapLoadTest, ALoadLetsGoOfAgedCellsOffScreenBeforeItDraws) {
+// The cells of the last loads are let go as the next load begins, not after its draws: only
+// those the cell window shows stay up to the ageing, those a battle return drew (and did not
+// age) too. The load still ends as the ageing leaves it: what it drew kept once, everything
+// else released.
+TEST_F(StageMapLoadTest, ALoadLetsGoOfCellsOffScreenAsItBegins) {
   newRun();
   runLoad(0, 0);
-  std::vector<const BitmapData*> window;
+  map().MapLoadStart(1);
+  runLoad(0, 0);
+  std::vector<const BitmapData*> window, before;
+  for (int32_t row = 0; row < StageMapVar::GridRows; ++row)
+    for (int32_t col = 0; col < StageMapVar::GridColumns; ++col)
+      if (map().cellLoadState(row, col) != 0) before.push_back(map().cellPicture(row, col).get());
   std::vector<std::vector<uint32_t>> shownPixels;
   for (int32_t r = -1; r <= 1; ++r)
     for (int32_t c = -1; c <= 1; ++c) {
       window.push_back(map().cellPicture(map().mapny + r, map().mapnx + c).get());
       shownPixels.push_back(window.back() ? window.back()->toImage().pixels : std::vector<uint32_t>{});
     }
-  int32_t heldBefore = 0;
-  for (int32_t row = 0; row < StageMapVar::GridRows; ++row)
-    for (int32_t col = 0; col < StageMapVar::GridColumns; ++col) heldBefore += map().cellLoadState(row, col) == 1;
-  ASSERT_GT(heldBefore, 9);
+  ASSERT_GT(before.size(), 9u);
+  EXPECT_EQ(map().cellLoadState(map().mapny, map().mapnx), 2) << "the battle return does not age";
 
   while (map().cellRecord(map().mapny, map().mapnx)[0] == map().MapNum) map().mapny += 1;
   map().sY = 700;
@@ -210,18 +214,15 @@ TEST_F(StageMapLoadTest, ALoadLetsGoOfAgedCellsOffScreenBeforeItDraws) {
     for (int32_t col = 0; col < StageMapVar::GridColumns; ++col) {
       const auto& pic = map().cellPicture(row, col);
       const bool shown = std::find(window.begin(), window.end(), pic.get()) != window.end();
-      switch (map().cellLoadState(row, col)) {
-        case 1:
-          EXPECT_TRUE(shown) << row << "," << col << " kept off screen";
-          EXPECT_GT(pic->width(), 1);
-          break;
-        case 0:
-          if (pic) {
-            EXPECT_EQ(pic->width(), 1) << row << "," << col;
-          }
-          break;
-        default: break;  // drawn by this load
-      }
+      const bool old = std::find(before.begin(), before.end(), pic.get()) != before.end();
+      if (map().cellLoadState(row, col) == 0) {
+        if (pic) {
+          EXPECT_EQ(pic->width(), 1) << row << "," << col;
+        }
+      } else if (old) {
+        EXPECT_TRUE(shown) << row << "," << col << " kept off screen";
+        EXPECT_GT(pic->width(), 1);
+      }  // else drawn by this load
     }
   for (std::size_t i = 0; i < window.size(); ++i) {
     if (const BitmapData* w = window[i]) {
