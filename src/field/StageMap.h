@@ -106,8 +106,6 @@ class StageMap : public StageMapVar {
   // Load step 5 after a battle: the battle leaves the screen (its BattleEnd2). Defined with
   // the battle hand-off.
   void loadStepBattleEnd();
-  // A frame of a battle: one of the cells the window shows takes pixels of its own.
-  void unshareCellsEEF(Event& e);
   // --- end of loading and drawing ---
 
  public:

@@ -133,13 +133,9 @@ class StageMapVar : public Sprite {
   // their own, so that the pictures they were cut from can go, and are aged by the load
   // (those a battle return drew, which does not age them, included).
   void releaseCellsOffScreen();
-  // The cells of block num the window does not show, for when the block is drawn whole
-  // again before they could be shown (the return from a battle). Those it shows are to take
-  // pixels of their own, one a call of unshareACellLeft (each copies 0.6 MB, too much for
-  // the frame a battle starts on), so that the picture they were cut from can go.
-  void releaseCellsOffScreenOf(int32_t block);
-  // Whether cells are still left to take pixels of their own after this call's one.
-  bool unshareACellLeft();
+  // The cells of block num, for when the block is drawn whole again before they could be
+  // seen (the return from a battle).
+  void releaseCellsOf(int32_t block);
   // Lets go of the kept block pictures of every block but these (the blocks of the cell
   // window).
   void keepBlockPicturesOf(const std::vector<int32_t>& blocks);
@@ -187,7 +183,6 @@ class StageMapVar : public Sprite {
     std::shared_ptr<BitmapData> overlay;
   };
   zen::Ahead<AheadPictures> ahead_;
-  std::vector<std::shared_ptr<BitmapData>> unshareLater_;
   int32_t aheadNum_ = 0;
   int32_t fogSyurui = 3, fogmoveSyu = 0, fogmoveSyu2 = 0;
   int32_t fogeeftime = 0, fogeefRtime = 0, fogplus = 2;

@@ -71,12 +71,11 @@ void StageMap::BattleStertFunc(int32_t BossSyu) {
   }
   ga->battle->eneDataLoad(kind, MapNum, StageSLV, 1, BossSyu);
   fieldSnapshotTake();
-  // No boss, no warp: the battle return draws this block whole again, so its cells off the
-  // window need not be held through the battle.
-  if (BossSyu < 0) {
-    releaseCellsOffScreenOf(MapNum);
-    addEventListener(Event::ENTER_FRAME, this, &StageMap::unshareCellsEEF);
-  }
+  // No boss, no warp: the battle return draws this block whole again, so its cells need not
+  // be held through the battle. The field is hidden until the battle leaves the screen, at
+  // the return's step 5 under its cover (opaque from step 4), and the cell window is laid
+  // out again before the cover lifts.
+  if (BossSyu < 0) releaseCellsOf(MapNum);
   ga->battle->startFormat();
   ga->battle->start_new();
   sodataFunc_MapMove(1);
@@ -156,10 +155,6 @@ void StageMap::RestartToBattleFunc(int32_t mysibou, int32_t BossSyu) {
   g.sodataFunc_Status(1);
   g.sodataFunc_MapCH(1);
   MapLoadStart(warped ? 5 : 1);
-}
-
-void StageMap::unshareCellsEEF(Event&) {
-  if (!unshareACellLeft()) removeEventListener(Event::ENTER_FRAME, this, &StageMap::unshareCellsEEF);
 }
 
 void StageMap::loadStepBattleEnd() {

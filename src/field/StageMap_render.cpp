@@ -203,7 +203,6 @@ void StageMapVar::cutPendingCells(int32_t rows) {
 }
 
 void StageMapVar::releaseBlockDrawing() {
-  unshareLater_.clear();
   if (ahead_.pending()) ahead_.take([] { return AheadPictures{}; });
   pendingDraw_.reset();
   overlay_.reset();
@@ -384,26 +383,10 @@ void StageMapVar::releaseCellsOffScreen() {
     }
 }
 
-void StageMapVar::releaseCellsOffScreenOf(int32_t block) {
-  unshareLater_.clear();
+void StageMapVar::releaseCellsOf(int32_t block) {
   for (int32_t row = 0; row < GridRows; ++row)
-    for (int32_t column = 0; column < GridColumns; ++column) {
-      if (StageMapData[row][column][0] != block || StageMapData[row][column][7] == 0) continue;
-      if (shownInWindow(StageMapBitD[row][column].get())) unshareLater_.push_back(StageMapBitD[row][column]);
-      else releaseCell(row, column);
-    }
-}
-
-bool StageMapVar::unshareACellLeft() {
-  while (!unshareLater_.empty()) {
-    const auto cell = std::move(unshareLater_.back());
-    unshareLater_.pop_back();
-    if (cell->sharesPixels()) {
-      cell->unshare();
-      break;
-    }
-  }
-  return !unshareLater_.empty();
+    for (int32_t column = 0; column < GridColumns; ++column)
+      if (StageMapData[row][column][0] == block && StageMapData[row][column][7] != 0) releaseCell(row, column);
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include "battle/GameOverRules.h"
 #include "core/GameSaveData.h"
 #include "field/FieldScreen.h"
+#include "field/StageMapLoadSp.h"
 #include "field/Tyutoriaru.h"
 #include "menu/StMapMenu.h"
 #include "menu/StMapMenu_top.h"
@@ -270,8 +271,9 @@ TEST_F(StageMapFlowTest, LastBattlePointEndsTheRunAndReturnsToTheTitle) {
 }
 
 // An ordinary battle (no boss, so no warp) is followed by a whole draw of the block: through
-// the battle only the cells the window shows are held, and the return draws every one again.
-TEST_F(StageMapFlowTest, AnOrdinaryBattleHoldsOnlyTheShownCellsOfItsBlock) {
+// the battle, where a picture of the field stands in for it, none of its cells are held, and
+// the return draws every one again before the field shows again.
+TEST_F(StageMapFlowTest, AnOrdinaryBattleHoldsNoCellOfItsBlock) {
   walking();
   const int32_t block = map().MapNum;
   auto held = [&](int32_t state) {
@@ -286,9 +288,21 @@ TEST_F(StageMapFlowTest, AnOrdinaryBattleHoldsOnlyTheShownCellsOfItsBlock) {
   const int32_t cells = held(-1);
   ASSERT_GT(cells, 9);
   map().BattleStertFunc();
-  EXPECT_LE(held(-1), 9);
+  EXPECT_EQ(held(-1), 0);
+  EXPECT_FALSE(map().visible());
   map().RestartToBattleFunc(0, -1);
-  ticksUntilLoaded();
+  // The field shows again only under the opaque cover until the window is laid out again
+  // with the cells drawn again (step 24).
+  int32_t seen = 0;
+  while (map().loading()) {
+    if (map().visible() && map().mapLoadEEFdankai <= 24) {
+      ++seen;
+      EXPECT_EQ(map().StageMapLoad->alpha(), 1) << "step " << map().mapLoadEEFdankai;
+      EXPECT_EQ(map().StageMapLoad->parent(), game());
+    }
+    tick();
+  }
+  EXPECT_GT(seen, 0);
   EXPECT_EQ(held(2), cells) << "the return draws the whole block";
 }
 
