@@ -1,5 +1,6 @@
-// How long a save takes: the game flushes the whole store on the frame thread (every 90
-// frames while walking, at every battle turn), so a flush must stay well inside a frame.
+// How long a save takes: the game stores all of a screen's fields and flushes on the frame
+// thread (every 90 frames while walking, at every battle turn), so a flush must stay well
+// inside a frame. Only the keys that changed are written.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -37,6 +38,31 @@ void BM_StoreFlush(benchmark::State& state) {
   zen::Trace::setSink(nullptr);
 }
 BENCHMARK(BM_StoreFlush)->Unit(benchmark::kMillisecond);
+
+// The common save: every field stored again, three of them changed (a battle turn's hit points
+// and turn count, say).
+void BM_StoreFlushFewChanged(benchmark::State& state) {
+  zen::Trace::setSink([](const std::string&) {});
+  fs::path dir = fs::temp_directory_path() / ("zen-bench-store-few-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  auto store = zen::SqliteStore::open("sodata", dir.string());
+  fillLikeASave(*store, 1);
+  store->flush();
+  int32_t round = 0;
+  for (auto _ : state) {
+    fillLikeASave(*store, 1);
+    ++round;
+    store->set("int3", round);
+    store->set("num7", 0.5 * round);
+    store->set("vec5", std::vector<int32_t>(50, round));
+    if (!store->flush()) state.SkipWithError("flush failed");
+  }
+  store.reset();
+  fs::remove_all(dir);
+  zen::Trace::setSink(nullptr);
+}
+BENCHMARK(BM_StoreFlushFewChanged)->Unit(benchmark::kMillisecond);
 
 void BM_DecodeLeaderboardPage(benchmark::State& state) {
   zen::UrlVariables page;

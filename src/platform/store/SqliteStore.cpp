@@ -485,7 +485,9 @@ bool SqliteStore::flush() {
   Stmt drop = prepare(db, "DELETE FROM entries WHERE key = ?1");
   if (!put || !drop) return fail("prepare");
   std::vector<unsigned char> blob;
-  if (rewriteAll_) {
+  // Replacing a row costs about twice writing it afresh: past a quarter of the keys, the whole
+  // record is written again.
+  if (rewriteAll_ || changed_.size() * 4 > values_.size()) {
     if (!exec(db, "DELETE FROM entries")) return fail("delete");
     for (const auto& [key, value] : values_) {
       bindRow(put.get(), key, value, blob);
