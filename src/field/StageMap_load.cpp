@@ -35,6 +35,9 @@ void StageMap::MapLoadStart(int32_t syu) {
   // are all drawn by it.
   if (syu != 1) releaseCellsOffScreen();
   keepBlockPicturesOf(windowBlocks());
+  // What a battle or the last block let go is free but still resident: handed back before
+  // the load's pictures are made, it does not add to theirs at the load's peak.
+  Memory::requestCollect();
   prepareBlockDraw(MapNum);
   mapLoadEEFSyurui = syu;
   mapLoadEEFdankai = syu == 3 ? 5 : 0;
