@@ -100,7 +100,12 @@ void StageMapVar::StageBitDSetStageLvSet(int32_t num, const std::string& syutuge
     else if (syutugennmuki == "l") c1 = 0;
     else if (syutugennmuki == "r") c0 = C - 1;
     // Only the strip of cells shown next to the current block is made.
-    // Its cells read the strip's pixels, which go with the last of them.
+    // The cells read the block's kept picture, or else a picture of the strip alone, which
+    // goes with the last of them.
+    if (const auto kept = keptBlockPictures_.find(num); kept != keptBlockPictures_.end()) {
+      cutCells(num, *kept->second, r0, r1, c0, c1, cw, ch, 0, 0);
+      return;
+    }
     auto strip = StageMapBitData::GetStageMapBitD(num, c0 * cw, r0 * ch, (c1 - c0 + 1) * cw, (r1 - r0 + 1) * ch);
     if (!strip) return;
     cutCells(num, *strip, r0, r1, c0, c1, cw, ch, c0 * cw, r0 * ch);

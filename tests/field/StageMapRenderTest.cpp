@@ -265,15 +265,28 @@ TEST_F(StageMapRenderTest, CellsAreViewsWithThePixelsOfThePictureCopiedAndTheOve
     probe->StageBitDSetStageLvSet(num);
     EXPECT_EQ(blockCells(*probe, num), drawn) << "drawn again from its art";
   }
-  probe->StageBitDSetStageLvSet(2, "l");
-  const auto& origin = probe->cellRecord(probe->StageMapPointData[2][1], probe->StageMapPointData[2][0]);
-  const auto [W, H] = StageMapBitData::pictureSize(2);
-  const int32_t rows = origin[6], cw = W / origin[5], ch = H / rows;
-  ASSERT_GT(rows, 1);
-  for (int32_t r = 0; r < rows; ++r) {
-    const auto& cell = probe->cellPicture(probe->StageMapPointData[2][1] + r, probe->StageMapPointData[2][0]);
-    EXPECT_TRUE(cell->sharesPixels());
-    EXPECT_EQ(cell->toImage().pixels, StageMapBitData::GetStageMapBitD(2, 0, r * ch, cw, ch)->toImage().pixels) << r;
+  // A strip of a block whose picture is kept reads that one; it is as painted on its own.
+  for (int32_t num : {2, 62}) {
+    SCOPED_TRACE(num);
+    const auto& origin = probe->cellRecord(probe->StageMapPointData[num][1], probe->StageMapPointData[num][0]);
+    const auto [W, H] = StageMapBitData::pictureSize(num);
+    const int32_t rows = origin[6], cw = W / origin[5], ch = H / rows;
+    ASSERT_GT(rows, 1);
+    for (bool kept : {false, true}) {
+      if (kept) {
+        probe->StageBitDSetStageLvSet(num);
+        ASSERT_TRUE(probe->keepsBlockPicture(num));
+      } else {
+        probe->keepBlockPicturesOf({});
+      }
+      probe->StageBitDSetStageLvSet(num, "l");
+      for (int32_t r = 0; r < rows; ++r) {
+        const auto& cell = probe->cellPicture(probe->StageMapPointData[num][1] + r, probe->StageMapPointData[num][0]);
+        EXPECT_TRUE(cell->sharesPixels());
+        EXPECT_EQ(cell->toImage().pixels, StageMapBitData::GetStageMapBitD(num, 0, r * ch, cw, ch)->toImage().pixels)
+            << r << (kept ? " from the kept picture" : "");
+      }
+    }
   }
 }
 
