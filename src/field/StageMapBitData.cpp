@@ -75,8 +75,13 @@ bool StageMapBitData::paintPart(int32_t num, int32_t x, int32_t y, BitmapData& i
   if (!design) return false;
   const auto own = art(design->pictureName);
   if (!own) return false;
-  // The part in art pixels (the picture is the art enlarged by a whole factor).
+  // The part in art pixels (the picture is the art enlarged by a whole factor). A part that
+  // is not a whole number of art pixels is not painted: it is black.
   const int32_t k = BlockArt::ArtScale;
+  if (w % k != 0 || h % k != 0) {
+    into.fillRect(into.rect(), 0xFF000000);
+    return true;
+  }
   const auto crop = [&](const Image& from) {
     Image part(w / k, h / k);
     for (int32_t j = 0; j < part.height; ++j)

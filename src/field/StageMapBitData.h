@@ -19,8 +19,8 @@ class StageMapBitData {
   // neighbour's edge strip needs one row or column of cells, not the whole block enlarged.
   static std::shared_ptr<BitmapData> GetStageMapBitD(int32_t num, int32_t x, int32_t y, int32_t w, int32_t h);
   // Paints block num's whole picture (or the part from x, y of into's size) into a bitmap of
-  // that size, made by the caller (on another thread, if it likes); false where there is no
-  // picture.
+  // that size, made by the caller (on another thread, if it likes), writing every pixel;
+  // false where there is no picture.
   static bool paintPicture(int32_t num, BitmapData& into);
   static bool paintPart(int32_t num, int32_t x, int32_t y, BitmapData& into);
   // Has the art of block num and of its neighbours made on the asset worker, ahead of a load

@@ -179,9 +179,10 @@ void StageMapVar::prepareBlockDraw(int32_t num) {
   // of its own allocates stays in its heap), and painted there, which pays for their fresh
   // pages; no one else sees them until they are taken. The art is shared and only read.
   AheadPictures made;
-  if (picture) made.picture = std::make_shared<BitmapData>(W, H, false, 0xFF000000);
-  // Every draw has an overlay of its own (its cells keep it, the picture laid under it). Its
-  // memory is left as it is here: its wipe there writes every pixel (a 1600 x 1600 one is 10 MB).
+  // Their memory is left as it is here: the paint and the wipe there write every pixel (a
+  // 1600 x 1600 bitmap is 10 MB). Every draw has an overlay of its own (its cells keep it,
+  // the picture laid under it).
+  if (picture) made.picture = BitmapData::unwritten(W, H, false);
   made.overlay = BitmapData::unwritten(W, H, true);
   ahead_.start([num, made] {
     AheadPictures a = made;
