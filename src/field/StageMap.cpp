@@ -54,6 +54,10 @@ StageMap::StageMap(Game* g) : StageMapVar(g) {
 
   fogBit = make<Bitmap>();
   fogBit2 = make<Bitmap>();
+  // The fog drifts a fraction of a pixel a frame; drawn from whole pixels it shows a new
+  // picture only every few frames, and the window draws only those.
+  fogBit->setPixelSnapping(true);
+  fogBit2->setPixelSnapping(true);
   addChild(fogBit);
   addChild(fogBit2);
 

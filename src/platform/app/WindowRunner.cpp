@@ -160,18 +160,19 @@ class Window {
       // events (exposed, resized) always redraw.
       bool presented = false;
       if (dirty || exposed_) {
-        const auto digest = Renderer::sceneDigest(session_.stage());
-        if (exposed_ || !digest || digest != shownDigest_) {
-          if (direct_) {
-            drawDirect(exposed_);
-          } else {
+        if (direct_) {
+          // Only the parts of the window's picture that changed are drawn and shown.
+          presented = drawDirect(exposed_);
+        } else {
+          const auto digest = Renderer::sceneDigest(session_.stage(), textureBase());
+          if (exposed_ || !digest || digest != shownDigest_) {
             draw();
             SDL_RenderClear(renderer_.get());
             if (texture_) SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &dest_);
             SDL_RenderPresent(renderer_.get());
+            presented = true;
+            shownDigest_ = digest;
           }
-          presented = true;
-          shownDigest_ = digest;
         }
         dirty = exposed_ = false;
       }
@@ -311,30 +312,57 @@ class Window {
     }
   }
 
-  // Renders the stage into the window's own pixels and shows the part that was drawn; the
-  // bars beside a stage that does not fill the window are painted when the window needs
-  // its whole picture.
-  void drawDirect(bool whole) {
+  // Renders what changed of the stage into the window's own pixels, which keep the last
+  // frame, and shows the parts that were drawn; the bars beside a stage that does not fill
+  // the window are painted when the window needs its whole picture. False when nothing was
+  // shown.
+  bool drawDirect(bool whole) {
     SDL_Surface* ws = directSurface();
-    if (!ws) return;
+    if (!ws) return false;
     const Stage& st = session_.stage();
     auto v = StageViewport::fit(st.stageWidth(), st.stageHeight(), ws->w, ws->h);
     v.width = std::min(v.width, ws->w - v.x);
     v.height = std::min(v.height, ws->h - v.y);
-    if (v.width <= 0 || v.height <= 0 || v.x < 0 || v.y < 0) return;
-    if (whole) SDL_FillRect(ws, nullptr, SDL_MapRGB(ws->format, 0, 0, 0));
+    if (v.width <= 0 || v.height <= 0 || v.x < 0 || v.y < 0) return false;
+    if (whole) {
+      SDL_FillRect(ws, nullptr, SDL_MapRGB(ws->format, 0, 0, 0));
+      session_.renderer().forgetShownFrame();
+    }
     auto* origin = static_cast<unsigned char*>(ws->pixels) + std::size_t(v.y) * ws->pitch + std::size_t(v.x) * 4;
     // Either format is four bytes a pixel with blue first; the frame is opaque, so the
     // fourth byte is never read as alpha.
     const cairo_format_t format =
         ws->format->format == SDL_PIXELFORMAT_ARGB8888 ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24;
-    if (!renderStageInto(origin, ws->pitch, format, v.width, v.height)) return;
+    auto frame = frameOver(origin, ws->pitch, format, v.width, v.height);
+    if (!frame) return false;
+    const auto boxes = session_.renderer().renderStageChanges(st, frame.get(), baseFor(v.width, v.height));
+    cairo_surface_flush(frame.get());
     if (whole) {
       SDL_UpdateWindowSurface(window_.get());
-    } else {
-      SDL_Rect r{v.x, v.y, v.width, v.height};
-      SDL_UpdateWindowSurfaceRects(window_.get(), &r, 1);
+      return true;
     }
+    if (boxes.empty()) return false;
+    std::vector<SDL_Rect> rects;
+    for (const PixelBox& b : boxes) rects.push_back(SDL_Rect{v.x + b.x0, v.y + b.y0, b.w(), b.h()});
+    SDL_UpdateWindowSurfaceRects(window_.get(), rects.data(), int(rects.size()));
+    return true;
+  }
+
+  // Stage pixels to the pixels of a picture width x height.
+  Matrix baseFor(int width, int height) const {
+    const Stage& st = session_.stage();
+    Matrix base;
+    base.scale(double(width) / st.stageWidth(), double(height) / st.stageHeight());
+    return base;
+  }
+
+  // The stage's transform into the streaming texture.
+  Matrix textureBase() const {
+    int ww, wh, dw, dh;
+    sizes(ww, wh, dw, dh);
+    const Stage& st = session_.stage();
+    auto v = StageViewport::fit(st.stageWidth(), st.stageHeight(), dw, dh);
+    return baseFor(std::max(v.width, 1), std::max(v.height, 1));
   }
 
   // Renders the stage at the drawable's pixel scale straight into the streaming texture's
@@ -358,22 +386,20 @@ class Window {
     int pitch = 0;
     if (SDL_LockTexture(texture_.get(), nullptr, &pixels, &pitch) != 0) return;
     // SDL's ARGB8888 is cairo's ARGB32 in memory; every pixel of the frame is painted.
-    renderStageInto(static_cast<unsigned char*>(pixels), pitch, CAIRO_FORMAT_ARGB32, v.width, v.height);
+    if (auto frame = frameOver(static_cast<unsigned char*>(pixels), pitch, CAIRO_FORMAT_ARGB32, v.width, v.height)) {
+      session_.renderer().renderStage(st, frame.get(), baseFor(v.width, v.height));
+      cairo_surface_flush(frame.get());
+    }
     SDL_UnlockTexture(texture_.get());
   }
 
-  // The whole stage, scaled to width x height, over the pixels at origin; false when cairo
-  // cannot draw into them.
-  bool renderStageInto(unsigned char* origin, int pitch, cairo_format_t format, int width, int height) {
-    const Stage& st = session_.stage();
-    Matrix base;
-    base.scale(double(width) / st.stageWidth(), double(height) / st.stageHeight());
+  // A cairo picture over width x height pixels at origin; null when cairo cannot draw there.
+  static std::unique_ptr<cairo_surface_t, SurfaceDeleter> frameOver(unsigned char* origin, int pitch,
+                                                                    cairo_format_t format, int width, int height) {
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> frame(
         cairo_image_surface_create_for_data(origin, format, width, height, pitch));
-    if (cairo_surface_status(frame.get()) != CAIRO_STATUS_SUCCESS) return false;
-    session_.renderer().renderStage(st, frame.get(), base);
-    cairo_surface_flush(frame.get());
-    return true;
+    if (cairo_surface_status(frame.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+    return frame;
   }
 
   Session& session_;

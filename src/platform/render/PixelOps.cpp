@@ -207,16 +207,17 @@ void applyFilter(cairo_surface_t* surface, const BitmapFilter& filter, double sc
 }
 
 void blendCustom(cairo_surface_t* dst, int dx, int dy, cairo_surface_t* src, BlendMode mode,
-                 double alpha) {
+                 double alpha, const PixelBox* clip) {
   Pixels d = pixels(dst), s = pixels(src);
+  const PixelBox within = clip ? intersect(*clip, PixelBox{0, 0, d.w, d.h}) : PixelBox{0, 0, d.w, d.h};
   uint32_t k = uint32_t(std::clamp(alpha, 0.0, 1.0) * 255 + 0.5);
   bool dstOpaque = cairo_image_surface_get_format(dst) == CAIRO_FORMAT_RGB24;
   for (int y = 0; y < s.h; ++y) {
     int ty = y + dy;
-    if (ty < 0 || ty >= d.h) continue;
+    if (ty < within.y0 || ty >= within.y1) continue;
     for (int x = 0; x < s.w; ++x) {
       int tx = x + dx;
-      if (tx < 0 || tx >= d.w) continue;
+      if (tx < within.x0 || tx >= within.x1) continue;
       uint32_t sp = s.at(x, y);
       if (k != 255) {
         sp = (mul255(sp >> 24, k) << 24) | (mul255((sp >> 16) & 0xFF, k) << 16) |

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/render/PixelBox.h"
 #include <cstdint>
 
 #include "platform/display/BlendMode.h"
@@ -31,9 +32,9 @@ int filterPadding(const BitmapFilter& filter, double scale);
 void boxBlur(uint8_t* alpha, int w, int h, int rx, int ry, int passes, uint8_t edge = 0);
 
 // Blends the modes Cairo has no operator for (Subtract, Invert) of src onto dst at (dx, dy)
-// with src multiplied by alpha.
+// with src multiplied by alpha; only the pixels within clip change, when one is given.
 void blendCustom(cairo_surface_t* dst, int dx, int dy, cairo_surface_t* src, BlendMode mode,
-                 double alpha);
+                 double alpha, const PixelBox* clip = nullptr);
 
 }  // namespace pixelops
 }  // namespace zen

@@ -14,9 +14,13 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Stage.h"
+#include "platform/render/DrawRules.h"
+#include "platform/render/FrameRecords.h"
+#include "platform/render/PixelBox.h"
 #include "platform/render/PixelOps.h"
-#include "platform/web/WebLayer.h"
 #include "platform/render/RenderCache.h"
+#include "platform/render/SceneHash.h"
+#include "platform/web/WebLayer.h"
 
 namespace zen {
 
@@ -67,12 +71,8 @@ cairo_operator_t operatorFor(BlendMode m) {
   }
 }
 
-bool isCustomBlend(BlendMode m) { return m == BlendMode::Subtract || m == BlendMode::Invert; }
-
-// The most alpha any pixel can have after ct; below 1 nothing shows.
-bool invisible(const ColorTransform& ct) {
-  return std::max(255 * ct.alphaMultiplier, 0.0) + ct.alphaOffset < 1;
-}
+using drawrules::invisible;
+using drawrules::isCustomBlend;
 
 // A plain alpha factor is applied when compositing; the rest of the transform goes into
 // the pixels.
@@ -128,97 +128,12 @@ struct KeyBuilder {
   }
 };
 
-// 64-bit FNV-1a over the state that decides a subtree's pixels.
-struct Hasher {
-  uint64_t h = 1469598103934665603ull;
-  template <class T>
-  void add(const T& v) {
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(&v);
-    for (std::size_t i = 0; i < sizeof v; ++i) h = (h ^ p[i]) * 1099511628211ull;
-  }
-  void addStr(const std::string& v) {
-    add(v.size());
-    for (unsigned char c : v) h = (h ^ c) * 1099511628211ull;
-  }
-};
-
-void hashFilters(Hasher& h, const FilterList& fl) {
-  h.add(fl.size());
-  for (const auto& f : fl) {
-    h.add(f.index());
-    if (auto* g = std::get_if<GlowFilter>(&f)) {
-      h.add(g->color), h.add(g->alpha), h.add(g->blurX), h.add(g->blurY), h.add(g->strength);
-      h.add(g->quality), h.add(g->inner), h.add(g->knockout);
-    } else if (auto* d = std::get_if<DropShadowFilter>(&f)) {
-      h.add(d->distance), h.add(d->angle), h.add(d->color), h.add(d->alpha), h.add(d->blurX);
-      h.add(d->blurY), h.add(d->strength), h.add(d->quality), h.add(d->inner);
-      h.add(d->knockout), h.add(d->hideObject);
-    }
-  }
-}
-
-// False when some part of the subtree cannot be told unchanged (custom content without a
-// cache key, nested masks).
-bool hashSubtree(const DisplayObject& o, Hasher& h, bool root) {
-  if (!root) {
-    h.add(o.visible());
-    if (!o.visible()) return true;
-    const Matrix& m = o.matrix();
-    h.add(m);
-    h.add(o.colorTransform());
-    h.add(o.blendMode());
-    hashFilters(h, o.filters());
-    h.add(o.isMask());
-    h.add(o.cacheAsBitmap());
-  } else {
-    hashFilters(h, o.filters());
-  }
-  if (o.mask()) return false;
-  h.add(o.scrollRect().has_value());
-  if (o.scrollRect()) h.add(*o.scrollRect());
-  if (const Graphics* g = o.drawnGraphics()) {
-    h.add(g->revision());
-    for (const auto& l : g->layers()) {
-      if (auto* bf = std::get_if<BitmapFill>(&l.fill)) {
-        h.add(bf->bitmap.get());
-        if (bf->bitmap) h.add(bf->bitmap->version());
-      }
-    }
-  }
-  if (auto* b = dynamic_cast<const Bitmap*>(&o)) {
-    h.add(b->bitmapData().get());
-    h.add(b->bitmapData() ? b->bitmapData()->version() : 0);
-    h.add(b->smoothing());
-  }
-  if (const CustomContent* c = o.customContent()) {
-    std::string k = c->contentCacheKey();
-    if (k.empty()) return false;
-    h.addStr(k);
-  }
-  if (const DisplayObjectContainer* c = o.asContainer()) {
-    h.add(c->numChildren());
-    for (const auto& ch : c->children())
-      if (!hashSubtree(*ch, h, false)) return false;
-  }
-  return true;
-}
-
 double quantize(double frac) { return std::floor(frac * 4 + 0.5) / 4; }
 
 }  // namespace
 
-std::optional<uint64_t> Renderer::sceneDigest(const Stage& stage) {
-  Hasher h;
-  h.add(stage.color());
-  h.add(stage.stageWidth());
-  h.add(stage.stageHeight());
-  h.add(stage.quality());
-  if (!hashSubtree(stage, h, true)) return std::nullopt;
-  // The web views are painted over the tree: a page that changed is a new frame too.
-  const auto web = WebLayer::digest();
-  if (!web) return std::nullopt;
-  h.add(*web);
-  return h.h;
+std::optional<uint64_t> Renderer::sceneDigest(const Stage& stage, const Matrix& base) {
+  return FrameRecords::of(stage, base, stage.stageWidth(), stage.stageHeight()).digest();
 }
 
 namespace {
@@ -229,39 +144,16 @@ CairoSurfacePtr newSurface(int w, int h) {
   return s;
 }
 
-struct IBox {
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  int w() const { return x1 - x0; }
-  int h() const { return y1 - y0; }
-  bool empty() const { return x1 <= x0 || y1 <= y0; }
-};
-
-// Device coordinates kept far inside int range, so sums and differences of them cannot
-// overflow; anything this far out is off every surface anyway.
-constexpr double kCoordLimit = 1 << 24;
-int pixelFloor(double v) { return toInt(std::floor(std::clamp(v, -kCoordLimit, kCoordLimit))); }
-int pixelCeil(double v) { return toInt(std::ceil(std::clamp(v, -kCoordLimit, kCoordLimit))); }
-
-IBox outerBox(const Rect& r, int margin) {
-  if (r.isEmpty() || !std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.width) ||
-      !std::isfinite(r.height))
-    return {};
-  return {pixelFloor(r.x) - margin, pixelFloor(r.y) - margin, pixelCeil(r.right()) + margin,
-          pixelCeil(r.bottom()) + margin};
-}
-
-IBox intersect(IBox a, const IBox& b) {
-  a.x0 = std::max(a.x0, b.x0);
-  a.y0 = std::max(a.y0, b.y0);
-  a.x1 = std::min(a.x1, b.x1);
-  a.y1 = std::min(a.y1, b.y1);
-  return a;
-}
+using IBox = PixelBox;
 
 }  // namespace
 
 struct Renderer::Impl {
   RenderCache cache;
+  // The frame renderStageChanges last drew, and into which pixels.
+  std::optional<FrameRecords> shown;
+  const void* shownPixels = nullptr;
+  int shownStride = 0;
   Stats* stats = nullptr;
   bool antialias = true;
   bool smoothBitmaps = true;  // false: every bitmap nearest-neighbour
@@ -274,7 +166,36 @@ struct Renderer::Impl {
     cairo_surface_t* surface = nullptr;
     IBox clip;
     bool maskMode = false;  // drawing a mask: coverage only
+    bool frame = false;     // the stage's own frame, which may be drawn again in parts
   };
+
+  // Where cairo starts sampling a scaled picture, a gradient or a picture of a part of a
+  // group decides the last bits of their pixels. On a frame, such drawing is done in bands
+  // of whole rows, so that a part of the frame drawn again alone (whole bands) comes out the
+  // same as when the whole frame was drawn.
+  static constexpr int kBandRows = 128;
+
+  template <class Draw>
+  void inBands(Target& t, const IBox& reach, Draw&& draw) {
+    if (!t.frame) {
+      draw(t);
+      return;
+    }
+    const IBox area = intersect(reach, t.clip);
+    if (area.empty()) return;
+    const int first = area.y0 >= 0 ? area.y0 / kBandRows : -((kBandRows - 1 - area.y0) / kBandRows);
+    for (int y = first * kBandRows; y < area.y1; y += kBandRows) {
+      Target band = t;
+      band.clip = intersect(t.clip, IBox{t.clip.x0, y, t.clip.x1, y + kBandRows});
+      if (band.clip.empty()) continue;
+      cairo_save(t.cr);
+      cairo_identity_matrix(t.cr);
+      cairo_rectangle(t.cr, band.clip.x0, band.clip.y0, band.clip.w(), band.clip.h());
+      cairo_clip(t.cr);
+      draw(band);
+      cairo_restore(t.cr);
+    }
+  }
 
   // ---- sources ----
 
@@ -442,7 +363,7 @@ struct Renderer::Impl {
   // Draws a finished picture at device position (x, y).
   void composite(Target& t, cairo_surface_t* s, int x, int y, double alpha, BlendMode mode) {
     if (isCustomBlend(mode) && !t.maskMode) {
-      pixelops::blendCustom(t.surface, x, y, s, mode, alpha);
+      pixelops::blendCustom(t.surface, x, y, s, mode, alpha, &t.clip);
       return;
     }
     cairo_t* cr = t.cr;
@@ -495,26 +416,39 @@ struct Renderer::Impl {
       composite(t, e->surface.get(), ix + e->offsetX, iy + e->offsetY, sc.alpha, mode);
       return;
     }
-    cairo_save(t.cr);
-    cairo_set_operator(t.cr, t.maskMode ? CAIRO_OPERATOR_OVER : operatorFor(mode));
-    paintGraphics(t.cr, g, m, ct, t.maskMode);
-    cairo_restore(t.cr);
+    auto paint = [&](Target& on) {
+      cairo_save(on.cr);
+      cairo_set_operator(on.cr, on.maskMode ? CAIRO_OPERATOR_OVER : operatorFor(mode));
+      paintGraphics(on.cr, g, m, ct, on.maskMode);
+      cairo_restore(on.cr);
+    };
+    if (drawrules::onlySolidColours(g)) {
+      paint(t);
+    } else {
+      inBands(t, box, paint);
+    }
   }
 
   // ---- bitmaps ----
 
   void drawBitmapData(const BitmapData& bd, Matrix m, const ColorTransform& ct, bool smoothing,
-                      Target& t, BlendMode mode) {
+                      Target& t, BlendMode mode, bool snapping = false) {
     if (bd.disposed() || bd.width() == 0 || bd.height() == 0) return;
+    const bool smooth = smoothing && smoothBitmaps;
+    m = drawrules::bitmapPlacement(m, smooth, snapping);
     Rect local = bd.rect();
-    if (intersect(outerBox(m.transformRect(local), 1), t.clip).empty()) return;
+    const IBox reach = outerBox(m.transformRect(local), 1);
+    if (intersect(reach, t.clip).empty()) return;
     ++stats->objectsDrawn;
-    bool smooth = smoothing && smoothBitmaps;
-    // Unscaled, unrotated bitmaps without smoothing land on whole pixels.
-    if (!smooth && m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1) {
-      m.tx = std::round(m.tx);
-      m.ty = std::round(m.ty);
+    if (t.frame && !drawrules::wholePixelShift(m)) {
+      inBands(t, reach, [&](Target& band) { placeBitmap(bd, m, ct, smooth, band, mode); });
+      return;
     }
+    placeBitmap(bd, m, ct, smooth, t, mode);
+  }
+
+  void placeBitmap(const BitmapData& bd, const Matrix& m, const ColorTransform& ct, bool smooth, Target& t,
+                   BlendMode mode) {
     cairo_t* cr = t.cr;
     cairo_save(cr);
     setMatrix(cr, m);
@@ -578,12 +512,13 @@ struct Renderer::Impl {
 
   // ---- custom content ----
 
+  // counted: already counted as drawn, and as a cache miss when it was one.
   void drawCustom(const CustomContent& cc, const Matrix& m, const ColorTransform& ct, Target& t,
-                  BlendMode mode) {
+                  BlendMode mode, bool counted = false) {
     Rect cb = cc.contentBounds();
     IBox box = outerBox(m.transformRect(cb), 2);
     if (cb.isEmpty() || intersect(box, t.clip).empty() || !invertible(m)) return;
-    ++stats->objectsDrawn;
+    if (!counted) ++stats->objectsDrawn;
     SplitCt sc = split(ct);
     std::string key = cc.contentCacheKey();
     bool plain = sc.inner.isIdentity() && sc.alpha >= 1 && operatorFor(mode) == CAIRO_OPERATOR_OVER &&
@@ -608,10 +543,20 @@ struct Renderer::Impl {
       e = cache.find(k.s);
       if (e) ++stats->cacheHits;
     }
+    if (!e && k.s.empty() && t.frame) {
+      // Drawn only where it shows: a picture of the part in view, made for each band.
+      ++stats->cacheMisses;
+      inBands(t, box, [&](Target& band) {
+        Target inner = band;
+        inner.frame = false;
+        drawCustom(cc, m, ct, inner, mode, true);
+      });
+      return;
+    }
     CairoSurfacePtr fresh;
     int ox = 0, oy = 0;
     if (!e) {
-      ++stats->cacheMisses;
+      if (!counted) ++stats->cacheMisses;
       IBox rb = outerBox(mq.transformRect(cb), 2);
       if (k.s.empty()) {
         // Uncached: only the visible part.
@@ -668,7 +613,7 @@ struct Renderer::Impl {
                BlendMode mode) {
     if (const Graphics* g = o.drawnGraphics()) drawGraphics(*g, m, ct, t, mode);
     if (auto* b = dynamic_cast<const Bitmap*>(&o)) {
-      if (b->bitmapData()) drawBitmapData(*b->bitmapData(), m, ct, b->smoothing(), t, mode);
+      if (b->bitmapData()) drawBitmapData(*b->bitmapData(), m, ct, b->smoothing(), t, mode, b->pixelSnapping());
     }
     if (const CustomContent* c = o.customContent()) drawCustom(*c, m, ct, t, mode);
   }
@@ -690,13 +635,7 @@ struct Renderer::Impl {
     if (!root) ct.concat(o.colorTransform());
     if (!t.maskMode && invisible(ct)) return;
     BlendMode mode = root ? rootMode : o.blendMode();
-    bool isContainer = o.asContainer() != nullptr;
-    bool needsGroup = !t.maskMode &&
-                      (!o.filters().empty() || o.mask() || o.cacheAsBitmap() ||
-                       isCustomBlend(mode) ||
-                       (isContainer && mode != BlendMode::Normal && mode != BlendMode::Layer &&
-                        !(o.asContainer()->numChildren() == 0)) ||
-                       (isContainer && mode == BlendMode::Layer && ct.alphaMultiplier < 1));
+    const bool needsGroup = !t.maskMode && drawrules::drawnAsGroup(o, mode, ct);
     if (!needsGroup) {
       drawContent(o, m, ct, t, mode == BlendMode::Layer ? BlendMode::Normal : mode);
       return;
@@ -719,7 +658,7 @@ struct Renderer::Impl {
     mq.tx = m.tx - ix;
     mq.ty = m.ty - iy;
     if (cacheable) {
-      Hasher h;
+      SceneHasher h;
       if (hashSubtree(o, h, true)) {
         mq.tx = quantize(mq.tx);
         mq.ty = quantize(mq.ty);
@@ -739,6 +678,16 @@ struct Renderer::Impl {
       if (intersect(onTarget, t.clip).empty()) return;
     }
     if (rb.empty() || rb.w() > kMaxGroupSide || rb.h() > kMaxGroupSide) return;
+    if (k.s.empty() && t.frame) {
+      // A picture of the part in view, made for each band.
+      const IBox reach{rb.x0 + ix, rb.y0 + iy, rb.x1 + ix, rb.y1 + iy};
+      inBands(t, reach, [&](Target& band) {
+        Target inner = band;
+        inner.frame = false;
+        group(o, m, ct, inner, mode);
+      });
+      return;
+    }
 
     RenderCache::Entry* e = k.s.empty() ? nullptr : cache.find(k.s);
     if (e) {
@@ -795,6 +744,28 @@ struct Renderer::Impl {
     stats->cacheBytes = cache.bytes();
     cache.endFrame();
   }
+  // The stage within box, cleared to its colour first; a whole frame also has the web views
+  // painted over it.
+  void drawStage(const Stage& stage, cairo_surface_t* target, const Matrix& base, const IBox& box, bool whole) {
+    CairoPtr cr(cairo_create(target));
+    if (!whole) {
+      cairo_rectangle(cr.get(), box.x0, box.y0, box.w(), box.h());
+      cairo_clip(cr.get());
+    }
+    uint32_t c = stage.color();
+    cairo_set_source_rgb(cr.get(), ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
+                         (c & 0xFF) / 255.0);
+    cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr.get());
+    cairo_set_operator(cr.get(), CAIRO_OPERATOR_OVER);
+    antialias = stage.quality() != StageQuality::Low;
+    smoothBitmaps = stage.quality() != StageQuality::Low;
+    filterScale = std::sqrt(std::fabs(base.a * base.d - base.b * base.c));
+    Target t{cr.get(), target, box, false, true};
+    for (const auto& ch : stage.children()) node(*ch, base, ColorTransform{}, t, false, BlendMode::Normal);
+    if (whole) WebLayer::paint(cr.get(), base);
+  }
+
   // Narrows the target to a caller's clip rectangle; false when nothing is left to draw.
   static bool clipTarget(Target& t, const std::optional<Rect>& clip) {
     if (!clip) return true;
@@ -813,25 +784,64 @@ Renderer::~Renderer() = default;
 void Renderer::renderStage(const Stage& stage, cairo_surface_t* target, const Matrix& base) {
   impl_->beginFrame(stats_);
   cairo_surface_flush(target);
-  CairoPtr cr(cairo_create(target));
-  uint32_t c = stage.color();
-  cairo_set_source_rgb(cr.get(), ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
-                       (c & 0xFF) / 255.0);
-  cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
-  cairo_paint(cr.get());
-  cairo_set_operator(cr.get(), CAIRO_OPERATOR_OVER);
-  impl_->antialias = stage.quality() != StageQuality::Low;
-  impl_->smoothBitmaps = stage.quality() != StageQuality::Low;
-  impl_->filterScale = std::sqrt(std::fabs(base.a * base.d - base.b * base.c));
-  Impl::Target t{cr.get(), target,
-                 {0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)},
-                 false};
-  for (const auto& ch : stage.children()) impl_->node(*ch, base, ColorTransform{}, t, false, BlendMode::Normal);
-  WebLayer::paint(cr.get(), base);
-  cr.reset();
+  const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
+  impl_->drawStage(stage, target, base, {0, 0, w, h}, true);
   cairo_surface_flush(target);
   impl_->endFrame();
 }
+
+std::vector<PixelBox> Renderer::renderStageChanges(const Stage& stage, cairo_surface_t* target,
+                                                   const Matrix& base) {
+  const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
+  FrameRecords now = FrameRecords::of(stage, base, w, h);
+  const void* pixels = cairo_image_surface_get_data(target);
+  const int stride = cairo_image_surface_get_stride(target);
+  std::optional<std::vector<PixelBox>> boxes;
+  if (impl_->shown && impl_->shownPixels == pixels && impl_->shownStride == stride) {
+    const auto before = impl_->shown->digest();
+    if (before && before == now.digest()) {
+      boxes.emplace();
+    } else {
+      boxes = FrameRecords::changes(*impl_->shown, now);
+    }
+  }
+  std::vector<PixelBox> drawn;
+  if (boxes && !boxes->empty()) {
+    // Whole bands of rows, in which a whole frame draws what depends on where drawing
+    // starts: the same pixels.
+    std::vector<bool> due((h + Impl::kBandRows - 1) / Impl::kBandRows, false);
+    for (const PixelBox& b : *boxes)
+      for (int i = std::max(0, b.y0) / Impl::kBandRows; i * Impl::kBandRows < std::min(h, b.y1); ++i) due[i] = true;
+    for (std::size_t i = 0; i < due.size(); ++i) {
+      if (!due[i]) continue;
+      const int y0 = int(i) * Impl::kBandRows, y1 = std::min(h, y0 + Impl::kBandRows);
+      if (!drawn.empty() && drawn.back().y1 == y0) {
+        drawn.back().y1 = y1;
+      } else {
+        drawn.push_back({0, y0, w, y1});
+      }
+    }
+    long long area = 0;
+    for (const PixelBox& b : drawn) area += b.area();
+    if (2 * area > (long long)w * h) boxes.reset();
+  }
+  if (!boxes) {
+    renderStage(stage, target, base);
+    drawn.assign(1, PixelBox{0, 0, w, h});
+  } else if (!drawn.empty()) {
+    impl_->beginFrame(stats_);
+    cairo_surface_flush(target);
+    for (const PixelBox& b : drawn) impl_->drawStage(stage, target, base, b, false);
+    cairo_surface_flush(target);
+    impl_->endFrame();
+  }
+  impl_->shown = std::move(now);
+  impl_->shownPixels = pixels;
+  impl_->shownStride = stride;
+  return drawn;
+}
+
+void Renderer::forgetShownFrame() { impl_->shown.reset(); }
 
 void Renderer::render(const DisplayObject& object, cairo_surface_t* target, const Matrix& base,
                       const ColorTransform& ct, BlendMode blendMode, std::optional<Rect> clip,

@@ -3,12 +3,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/base/Image.h"
 #include "platform/display/BlendMode.h"
 #include "platform/display/ColorTransform.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/Rect.h"
+#include "platform/render/PixelBox.h"
 
 extern "C" {
 typedef struct _cairo_surface cairo_surface_t;
@@ -40,6 +42,14 @@ class Renderer {
   // The stage, cleared to its colour, into target (an ARGB32 or RGB24 image surface) through
   // base (for example a window scale). Honours the stage's quality.
   void renderStage(const Stage& stage, cairo_surface_t* target, const Matrix& base = {});
+  // The same picture over the one this call last left in the same pixels, drawing only the
+  // boxes where the two frames differ (all of it when that cannot be told); returns the boxes
+  // drawn, none when nothing changed. A bitmap cache of the last frame the window still
+  // shows.
+  std::vector<PixelBox> renderStageChanges(const Stage& stage, cairo_surface_t* target,
+                                           const Matrix& base = {});
+  // The pixels renderStageChanges last drew into no longer hold that frame.
+  void forgetShownFrame();
   // Any object with its subtree (with its own transform when withOwnTransform) over what
   // target holds.
   void render(const DisplayObject& object, cairo_surface_t* target, const Matrix& base = {},
@@ -56,9 +66,10 @@ class Renderer {
 
   // A stage as a picture of its size.
   Image renderToImage(const Stage& stage);
-  // A digest of everything that decides the stage's pixels: equal digests, equal pictures.
-  // Nothing when part of the tree cannot be told unchanged (a mask, content without a key).
-  static std::optional<uint64_t> sceneDigest(const Stage& stage);
+  // A digest of everything that decides the stage's pixels drawn through base: equal
+  // digests, equal pictures. Nothing when part of the tree cannot be told unchanged (a mask,
+  // content without a key).
+  static std::optional<uint64_t> sceneDigest(const Stage& stage, const Matrix& base = {});
   // An object over a transparent (or background-coloured, when given) picture.
   Image renderToImage(const DisplayObject& object, int width, int height,
                       std::optional<uint32_t> background = std::nullopt);

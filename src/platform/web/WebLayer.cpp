@@ -114,6 +114,12 @@ std::optional<uint64_t> WebLayer::digest() {
   return h;
 }
 
+bool WebLayer::paintsAny() {
+  for (WebView* v : state().views)
+    if (painted(*v)) return true;
+  return false;
+}
+
 void WebLayer::paint(cairo_t* cr, const Matrix& base) {
   for (WebView* v : state().views) {
     if (!painted(*v)) continue;

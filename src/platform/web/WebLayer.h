@@ -30,6 +30,8 @@ class WebLayer {
   // What paint would show, as a digest: equal digests paint the same; none when a view on
   // the layer cannot tell whether its picture changed.
   static std::optional<uint64_t> digest();
+  // True when paint would draw any view.
+  static bool paintsAny();
   // A picture version no view has used yet.
   static uint64_t freshPictureVersion();
   // Stage coordinates; true when a view took the event.

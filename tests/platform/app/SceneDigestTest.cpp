@@ -40,7 +40,12 @@ TEST(SceneDigest, ChangesWithWhatShowsAndOnlyThen) {
       {"shown", [&] { pic->setVisible(true); }},
       {"redrawn", [&] { box->graphics().beginFill(0x0000FF); box->graphics().drawRect(0, 0, 10, 10); }},
       {"pixels", [&] { data->setPixel32(1, 1, 0xFF0000FF); }},
-      {"new child", [&] { stage.addChild(make<Sprite>()); }},
+      {"new child", [&] {
+         auto dot = make<Sprite>();
+         dot->graphics().beginFill(0xFFFFFF);
+         dot->graphics().drawRect(20, 20, 2, 2);
+         stage.addChild(dot);
+       }},
       {"background", [&] { stage.setColor(0x123456); }},
   };
   auto before = first;
@@ -51,8 +56,14 @@ TEST(SceneDigest, ChangesWithWhatShowsAndOnlyThen) {
     EXPECT_NE(now, before) << what;
     before = now;
   }
+  // A child that draws nothing does not change the picture.
+  const auto settled = digest();
+  stage.addChild(make<Sprite>());
+  EXPECT_EQ(digest(), settled);
   // A mask cannot be judged: no digest.
   auto masked = make<Sprite>();
+  masked->graphics().beginFill(0x00FF00);
+  masked->graphics().drawRect(0, 0, 30, 30);
   masked->setMask(box);
   stage.addChild(masked);
   EXPECT_FALSE(digest());
