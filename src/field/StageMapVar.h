@@ -130,9 +130,11 @@ class StageMapVar : public Sprite {
   // Ahead of the draws of a load that ages the cells, the release of those the cell window
   // does not show: every cell the window shows after the load is drawn by it, so they need
   // not be held while the new cells are made beside them. Those it shows take pixels of
-  // their own, so that the pictures they were cut from can go, and are aged by the load
-  // (those a battle return drew, which does not age them, included).
+  // their own, so that the pictures they were cut from can go, and are kept once (those a
+  // battle return drew, which does not age them, included), for releaseCellsUnderTheCover
+  // to let go as soon as the load's cover hides them.
   void releaseCellsOffScreen();
+  void releaseCellsUnderTheCover();
   // The cells of block num, for when the block is drawn whole again before they could be
   // seen (the return from a battle).
   void releaseCellsOf(int32_t block);

@@ -72,6 +72,9 @@ void StageMap::mapLoadEEF(Event&) {
     }
     case 5:
       if (kind == 1 || kind == 5) loadStepBattleEnd();
+      // The cover is opaque from step 4 on: the cells the window still shows, none of them
+      // drawn by this load, need not stay until the ageing (step 16).
+      if (kind != 1) releaseCellsUnderTheCover();
       break;
     case 6:
       StageBitDSetStageLvSetFunc(0);

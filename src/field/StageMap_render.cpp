@@ -383,10 +383,15 @@ void StageMapVar::releaseCellsOffScreen() {
         continue;
       }
       StageMapBitD[row][column]->unshare();
-      // Drawn by a battle return, which does not age: this load's ageing lets it go, as it
-      // does every cell it did not draw.
+      // Drawn by a battle return, which does not age: let go with the others the window shows.
       state = 1;
     }
+}
+
+void StageMapVar::releaseCellsUnderTheCover() {
+  for (int32_t row = 0; row < GridRows; ++row)
+    for (int32_t column = 0; column < GridColumns; ++column)
+      if (StageMapData[row][column][7] == 1) releaseCell(row, column);
 }
 
 void StageMapVar::releaseCellsOf(int32_t block) {

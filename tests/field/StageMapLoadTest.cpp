@@ -12,6 +12,7 @@
 #include "field/FieldScreen.h"
 #include "field/StageMapAroundData.h"
 #include "field/StageMapBottomI.h"
+#include "field/StageMapLoadSp.h"
 #include "menu/StMapMenu.h"
 #include "platform/display/MouseEvent.h"
 #include "platform/display/Bitmap.h"
@@ -182,23 +183,25 @@ TEST_F(StageMapLoadTest, WalkingIntoTheBlockBelowRecentresAndLoads) {
   EXPECT_EQ(game()->gamesavedata->HakkenmapV[below], 1);
 }
 
-// The cells of the last loads are let go as the next load begins, not after its draws: only
-// those the cell window shows stay up to the ageing, those a battle return drew (and did not
-// age) too. The load still ends as the ageing leaves it: what it drew kept once, everything
-// else released.
-TEST_F(StageMapLoadTest, ALoadLetsGoOfCellsOffScreenAsItBegins) {
+// The cells of the last loads are let go as the next load begins, not after its draws: those
+// the cell window does not show at once, those it shows (a battle return's, which it did not
+// age, too) once the cover hides them; until then they have pixels of their own, so that the
+// pictures they were cut from can go. The load ends as the ageing leaves it: what it drew
+// kept once, everything else released.
+TEST_F(StageMapLoadTest, ALoadLetsGoOfTheCellsItDoesNotDrawBeforeItDraws) {
   newRun();
   runLoad(0, 0);
   map().MapLoadStart(1);
   runLoad(0, 0);
-  std::vector<const BitmapData*> window, before;
+  // Held here, so that no bitmap made later takes the address of one let go.
+  std::vector<std::shared_ptr<BitmapData>> window, before;
+  std::vector<std::vector<uint32_t>> shownPixels;
   for (int32_t row = 0; row < StageMapVar::GridRows; ++row)
     for (int32_t col = 0; col < StageMapVar::GridColumns; ++col)
-      if (map().cellLoadState(row, col) != 0) before.push_back(map().cellPicture(row, col).get());
-  std::vector<std::vector<uint32_t>> shownPixels;
+      if (map().cellLoadState(row, col) != 0) before.push_back(map().cellPicture(row, col));
   for (int32_t r = -1; r <= 1; ++r)
     for (int32_t c = -1; c <= 1; ++c) {
-      window.push_back(map().cellPicture(map().mapny + r, map().mapnx + c).get());
+      window.push_back(map().cellPicture(map().mapny + r, map().mapnx + c));
       shownPixels.push_back(window.back() ? window.back()->toImage().pixels : std::vector<uint32_t>{});
     }
   ASSERT_GT(before.size(), 9u);
@@ -208,30 +211,47 @@ TEST_F(StageMapLoadTest, ALoadLetsGoOfCellsOffScreenAsItBegins) {
   map().sY = 700;
   map().MapSetStart(0, 1);
   ASSERT_TRUE(map().loading());
-  while (map().loading() && map().mapLoadEEFdankai <= 6) tick();
-  ASSERT_EQ(map().mapLoadEEFdankai, 7);
-  for (int32_t row = 0; row < StageMapVar::GridRows; ++row)
-    for (int32_t col = 0; col < StageMapVar::GridColumns; ++col) {
-      const auto& pic = map().cellPicture(row, col);
-      const bool shown = std::find(window.begin(), window.end(), pic.get()) != window.end();
-      const bool old = std::find(before.begin(), before.end(), pic.get()) != before.end();
-      if (map().cellLoadState(row, col) == 0) {
-        if (pic) {
-          EXPECT_EQ(pic->width(), 1) << row << "," << col;
-        }
-      } else if (old) {
-        EXPECT_TRUE(shown) << row << "," << col << " kept off screen";
-        EXPECT_GT(pic->width(), 1);
-      }  // else drawn by this load
+  const auto old = [&](const std::shared_ptr<BitmapData>& pic) {
+    return std::find(before.begin(), before.end(), pic) != before.end();
+  };
+  const auto shown = [&](const std::shared_ptr<BitmapData>& pic) {
+    return std::find(window.begin(), window.end(), pic) != window.end();
+  };
+  // Up to the opaque cover the window shows its cells as they were; nothing else is held.
+  for (int32_t step = 0; step < 5; ++step) {
+    for (std::size_t i = 0; i < window.size(); ++i) {
+      if (window[i]) {
+        EXPECT_FALSE(window[i]->sharesPixels()) << i;
+        EXPECT_EQ(window[i]->toImage().pixels, shownPixels[i]) << i;
+      }
     }
-  for (std::size_t i = 0; i < window.size(); ++i) {
-    if (const BitmapData* w = window[i]) {
-      EXPECT_FALSE(w->disposed()) << "the window still shows its cells under the cover";
-      // Views of pictures that are otherwise let go: they have pixels of their own now, the same.
-      EXPECT_FALSE(w->sharesPixels()) << i;
-      EXPECT_EQ(w->toImage().pixels, shownPixels[i]) << i;
+    for (int32_t row = 0; row < StageMapVar::GridRows; ++row)
+      for (int32_t col = 0; col < StageMapVar::GridColumns; ++col) {
+        const auto& pic = map().cellPicture(row, col);
+        if (map().cellLoadState(row, col) == 0) {
+          if (pic) {
+            EXPECT_EQ(pic->width(), 1) << row << "," << col;
+          }
+        } else {
+          EXPECT_TRUE(old(pic) && shown(pic)) << row << "," << col << " kept off screen";
+        }
+      }
+    tick();
+  }
+  ASSERT_EQ(map().mapLoadEEFdankai, 5);
+  EXPECT_EQ(map().StageMapLoad->alpha(), 1);
+  tick();
+  for (const auto& w : window) {
+    if (w) {
+      EXPECT_TRUE(w->disposed()) << "the cells the window shows are let go under the opaque cover";
     }
   }
+  for (int32_t row = 0; row < StageMapVar::GridRows; ++row)
+    for (int32_t col = 0; col < StageMapVar::GridColumns; ++col) {
+      if (map().cellLoadState(row, col) != 0) {
+        EXPECT_FALSE(old(map().cellPicture(row, col))) << row << "," << col;
+      }
+    }
 
   runLoad(0, 0);
   for (int32_t row = 0; row < StageMapVar::GridRows; ++row)
@@ -240,7 +260,7 @@ TEST_F(StageMapLoadTest, ALoadLetsGoOfCellsOffScreenAsItBegins) {
       const int32_t state = map().cellLoadState(row, col);
       ASSERT_NE(state, 2);
       if (state == 1) {
-        EXPECT_TRUE(std::find(window.begin(), window.end(), pic.get()) == window.end()) << "drawn again";
+        EXPECT_FALSE(shown(pic) || old(pic)) << "drawn again";
         EXPECT_GT(pic->width(), 1);
       } else if (pic) {
         EXPECT_EQ(pic->width(), 1);
