@@ -8,12 +8,15 @@
 //   build/bench_frame_budget [frames] [seed] [height: run only that one]
 //
 // ZEN_SLOW_TICKS=1 lists the ticks over 16 ms (CPU or wall clock) with their steady-clock span;
-// ZEN_BOT_LOG=1 lists every change of screen. ZEN_REAL_TIME=1 starts each tick no sooner
+// ZEN_BOT_LOG=1 lists every change of screen. ZEN_PEAK_LOG=1 lists every rise of the peak
+// resident memory by a megabyte or more: the tick, the screen, the step of a block load, and the
+// heap's bytes in use and free (free but resident memory counts too). ZEN_REAL_TIME=1 starts each tick no sooner
 // than a real window would (30 a second): run as fast as it can, the game asks for work made
 // ahead on other threads long before a player's game would, and a tick then waits for it by
 // the wall clock. Paced, the wall-clock figures are what a player sees.
 // The player is the RoadBot below, with a seeded source of its own. The game's clock is the
 // fixed clock, so the run does not depend on how long ticks take.
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -230,6 +233,12 @@ class RoadBot {
   double hx_ = 320, hy_ = 300;
 };
 
+long peakKb() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss;
+}
+
 Figures run(int frames, uint64_t seed, int height) {
   const fs::path dir = fs::temp_directory_path() / ("zen_frame_budget_" + std::to_string(::getpid()) + "_" +
                                                     std::to_string(height));
@@ -251,6 +260,8 @@ Figures run(int frames, uint64_t seed, int height) {
   std::vector<double> ms;
   const bool listSlow = std::getenv("ZEN_SLOW_TICKS") != nullptr;
   const bool paced = std::getenv("ZEN_REAL_TIME") != nullptr;
+  const bool peakLog = std::getenv("ZEN_PEAK_LOG") != nullptr;
+  long loggedPeakKb = 0;
   {
     Session s(o, makeGameRoot);
     std::string err;
@@ -283,6 +294,17 @@ Figures run(int frames, uint64_t seed, int height) {
       f.wallMs += dw;
       ms.push_back(d);
       if (d > 33.3) ++f.overBudget;
+      if (peakLog && peakKb() >= loggedPeakKb + 1024) {
+        loggedPeakKb = peakKb();
+        const struct mallinfo2 heap = mallinfo2();
+        Game* g = hubOf(s);
+        const bool loading = g && g->stagemap && g->stagemap->loading();
+        std::printf("peak %.1f MB after tick %d on %s", loggedPeakKb / 1024.0, t, whereName(whereIs(g)));
+        if (loading)
+          std::printf(" (block load of kind %d, next step %d)", g->stagemap->mapLoadEEFSyurui,
+                      g->stagemap->mapLoadEEFdankai);
+        std::printf("; heap in use %.1f MB, free %.1f MB\n", heap.uordblks / 1048576.0, heap.fordblks / 1048576.0);
+      }
       // Named by the screen the tick led to: the tick that builds the title is a title tick.
       Game* after = hubOf(s);
       const Where then = whereIs(after);
@@ -314,11 +336,6 @@ Figures run(int frames, uint64_t seed, int height) {
   return f;
 }
 
-long peakKb() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss;
-}
 
 }  // namespace
 
