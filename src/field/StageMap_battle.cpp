@@ -69,13 +69,14 @@ void StageMap::BattleStertFunc(int32_t BossSyu) {
     BossSyu = FieldBattle::specialEncounter(kind, suitableLevel(MapNum, StageSLV), g.hardmode == 1,
                                             ga->gamesavedata->HakkenbossV, o);
   }
-  ga->battle->eneDataLoad(kind, MapNum, StageSLV, 1, BossSyu);
   fieldSnapshotTake();
   // No boss, no warp: the battle return draws this block whole again, so its cells need not
   // be held through the battle. The field is hidden until the battle leaves the screen, at
   // the return's step 5 under its cover (opaque from step 4), and the cell window is laid
-  // out again before the cover lifts.
+  // out again before the cover lifts. They go before the battle's enemy and screen are
+  // made, which then take their memory rather than the system's.
   if (BossSyu < 0) releaseCellsOf(MapNum);
+  ga->battle->eneDataLoad(kind, MapNum, StageSLV, 1, BossSyu);
   ga->battle->startFormat();
   ga->battle->start_new();
   sodataFunc_MapMove(1);

@@ -13,10 +13,14 @@
 #include "battle/GameOverRules.h"
 #include "core/GameSaveData.h"
 #include "field/FieldScreen.h"
+#include "field/StageMapBottomI.h"
 #include "field/StageMapLoadSp.h"
 #include "field/Tyutoriaru.h"
 #include "menu/StMapMenu.h"
 #include "menu/StMapMenu_top.h"
+#include "core/Const.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/Matrix.h"
 #include "platform/store/KeyValueStore.h"
 #include "toolkit/BlButton.h"
 #include "toolkit/Select1Dialog.h"
@@ -287,7 +291,18 @@ TEST_F(StageMapFlowTest, AnOrdinaryBattleHoldsNoCellOfItsBlock) {
   };
   const int32_t cells = held(-1);
   ASSERT_GT(cells, 9);
+  // The picture standing in for the field is the field as it was, its buttons hidden.
+  BitmapData expected(640, Const::AppH() - 100, false, 0xFF000000);
+  for (auto* b : {map().menuButton.get(), map().sokuEnkauntoButton.get(), map().bounasukaButton.get()})
+    if (b) b->setVisible(false);
+  map().stageMapBottomI->setBackCache(false);
+  Matrix up;
+  up.translate(0, -100);
+  expected.draw(map(), up);
+  map().stageMapBottomI->setBackCache(true);
   map().BattleStertFunc();
+  ASSERT_TRUE(game()->backBit->bitmapData());
+  EXPECT_EQ(game()->backBit->bitmapData()->toImage().pixels, expected.toImage().pixels);
   EXPECT_EQ(held(-1), 0);
   EXPECT_FALSE(map().visible());
   map().RestartToBattleFunc(0, -1);
