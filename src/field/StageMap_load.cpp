@@ -35,10 +35,10 @@ void StageMap::MapLoadStart(int32_t syu) {
   // are all drawn by it.
   if (syu != 1) releaseCellsOffScreen();
   keepBlockPicturesOf(windowBlocks());
-  // What a battle or the last block let go is free but still resident: handed back before
-  // the load's pictures are made, it does not add to theirs at the load's peak.
-  Memory::requestCollect();
   prepareBlockDraw(MapNum);
+  // What a battle or the last block let go is free but still resident: once the load's
+  // pictures have taken what they can of it, the rest is handed back.
+  Memory::requestCollect();
   mapLoadEEFSyurui = syu;
   mapLoadEEFdankai = syu == 3 ? 5 : 0;
   StageMapLoad->setAlpha(syu == 3 ? 1 : 0);
