@@ -196,8 +196,8 @@ TEST_F(StageMapRenderTest, AKeptPictureAndARowByRowDrawGiveTheCellsOfAFreshDraw)
     EXPECT_EQ(blockCells(*probe, num), expected) << "row by row";
     EXPECT_EQ(probe->BossTimes, fresh->BossTimes);
 
-    // The overlay kept from that draw is wiped ahead, off the frame thread, for the next
-    // draw of the block; while a draw still reads it, it stays where it is.
+    // Each draw's overlay is made and wiped ahead, off the frame thread; one made ahead while
+    // a draw still cuts its cells leaves that draw's overlay as it is.
     probe->prepareBlockDraw(num);
     probe->beginBlockDraw(num);
     probe->cutPendingCells(1);
@@ -206,7 +206,7 @@ TEST_F(StageMapRenderTest, AKeptPictureAndARowByRowDrawGiveTheCellsOfAFreshDraw)
     EXPECT_EQ(blockCells(*probe, num), expected) << "overlay wiped ahead";
     probe->beginBlockDraw(num);
     probe->cutPendingCells();
-    EXPECT_EQ(blockCells(*probe, num), expected) << "overlay kept while it was read";
+    EXPECT_EQ(blockCells(*probe, num), expected) << "overlay made with the draw";
   }
   // The field on screen keeps the picture of the block it stands in, until it is left; its
   // load painted that picture ahead on a thread of its own, the same as one made here.
