@@ -48,12 +48,32 @@ uint32_t premultiply(uint32_t argb) {
          (mul255((argb >> 8) & 0xFF, a) << 8) | mul255(argb & 0xFF, a);
 }
 
+namespace {
+
+// Every channel of every alpha divided back out, made once: three divisions a pixel were most
+// of a colour transform's time.
+struct Unpremultiplied {
+  uint8_t v[256][256];
+  Unpremultiplied() {
+    for (uint32_t a = 0; a < 256; ++a)
+      for (uint32_t c = 0; c < 256; ++c)
+        v[a][c] = a == 0 ? 0 : uint8_t(std::min<uint32_t>(255, (c * 255 + a / 2) / a));
+  }
+};
+
+const Unpremultiplied& unpremultiplied() {
+  static const Unpremultiplied t;
+  return t;
+}
+
+}  // namespace
+
 uint32_t unpremultiply(uint32_t p) {
   uint32_t a = p >> 24;
   if (a == 255) return p;
   if (a == 0) return 0;
-  auto u = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
-  return (a << 24) | (u((p >> 16) & 0xFF) << 16) | (u((p >> 8) & 0xFF) << 8) | u(p & 0xFF);
+  const uint8_t* u = unpremultiplied().v[a];
+  return (a << 24) | (uint32_t(u[(p >> 16) & 0xFF]) << 16) | (uint32_t(u[(p >> 8) & 0xFF]) << 8) | u[p & 0xFF];
 }
 
 void applyColorTransform(cairo_surface_t* surface, const ColorTransform& ct) {
@@ -71,14 +91,22 @@ void applyColorTransform(cairo_surface_t* surface, const ColorTransform& ct) {
     }
   }
   bool transparentIn = ct.alphaOffset > 0;  // offsets can make clear pixels visible
+  const Unpremultiplied& un = unpremultiplied();
   for (int y = 0; y < px.h; ++y) {
+    uint32_t* row = &px.at(0, y);
     for (int x = 0; x < px.w; ++x) {
-      uint32_t& p = px.at(x, y);
+      const uint32_t p = row[x];
       if (p == 0 && !transparentIn) continue;
-      uint32_t s = unpremultiply(p);
-      uint32_t o = (uint32_t(lut[0][s >> 24]) << 24) | (uint32_t(lut[1][(s >> 16) & 0xFF]) << 16) |
-                   (uint32_t(lut[2][(s >> 8) & 0xFF]) << 8) | lut[3][s & 0xFF];
-      p = premultiply(o);
+      // Straight colour, as unpremultiply gives it.
+      const uint32_t a = p >> 24;
+      const uint8_t* u = un.v[a];
+      uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+      if (a != 255) r = u[r], g = u[g], b = u[b];
+      // Transformed, and premultiplied again as premultiply does.
+      const uint32_t oa = lut[0][a], orr = lut[1][r], og = lut[2][g], ob = lut[3][b];
+      row[x] = oa == 255 ? (oa << 24 | orr << 16 | og << 8 | ob)
+               : oa == 0 ? 0
+                         : (oa << 24 | mul255(orr, oa) << 16 | mul255(og, oa) << 8 | mul255(ob, oa));
     }
   }
   cairo_surface_mark_dirty(surface);
