@@ -154,6 +154,12 @@ struct Renderer::Impl {
   std::optional<FrameRecords> shown;
   const void* shownPixels = nullptr;
   int shownStride = 0;
+  // Bands cost a little on every whole frame; they are used while parts of frames are being
+  // drawn again, and for a while after.
+  static constexpr int kBandedWhileFrames = 30;
+  bool bands = true;
+  bool shownInBands = false;
+  int framesSincePartial = kBandedWhileFrames;
   Stats* stats = nullptr;
   bool antialias = true;
   bool smoothBitmaps = true;  // false: every bitmap nearest-neighbour
@@ -761,7 +767,7 @@ struct Renderer::Impl {
     antialias = stage.quality() != StageQuality::Low;
     smoothBitmaps = stage.quality() != StageQuality::Low;
     filterScale = std::sqrt(std::fabs(base.a * base.d - base.b * base.c));
-    Target t{cr.get(), target, box, false, true};
+    Target t{cr.get(), target, box, false, bands};
     for (const auto& ch : stage.children()) node(*ch, base, ColorTransform{}, t, false, BlendMode::Normal);
     if (whole) WebLayer::paint(cr.get(), base);
   }
@@ -783,6 +789,7 @@ Renderer::~Renderer() = default;
 
 void Renderer::renderStage(const Stage& stage, cairo_surface_t* target, const Matrix& base) {
   impl_->beginFrame(stats_);
+  stats_.inBands = impl_->bands;
   cairo_surface_flush(target);
   const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
   impl_->drawStage(stage, target, base, {0, 0, w, h}, true);
@@ -825,11 +832,21 @@ std::vector<PixelBox> Renderer::renderStageChanges(const Stage& stage, cairo_sur
     for (const PixelBox& b : drawn) area += b.area();
     if (2 * area > (long long)w * h) boxes.reset();
   }
-  if (!boxes) {
+  if (boxes) impl_->framesSincePartial = 0;
+  // A part can be drawn again only over a frame drawn in bands; an unchanged frame keeps
+  // what is shown, however it was drawn.
+  const bool partial = boxes && (impl_->shownInBands || boxes->empty());
+  if (!partial) {
+    // A frame that could have been drawn in part turns the bands on for the next ones.
+    impl_->bands = impl_->framesSincePartial < Impl::kBandedWhileFrames;
     renderStage(stage, target, base);
+    impl_->bands = true;
+    impl_->shownInBands = impl_->framesSincePartial < Impl::kBandedWhileFrames;
+    ++impl_->framesSincePartial;
     drawn.assign(1, PixelBox{0, 0, w, h});
   } else if (!drawn.empty()) {
     impl_->beginFrame(stats_);
+    stats_.inBands = true;
     cairo_surface_flush(target);
     for (const PixelBox& b : drawn) impl_->drawStage(stage, target, base, b, false);
     cairo_surface_flush(target);
@@ -841,7 +858,10 @@ std::vector<PixelBox> Renderer::renderStageChanges(const Stage& stage, cairo_sur
   return drawn;
 }
 
-void Renderer::forgetShownFrame() { impl_->shown.reset(); }
+void Renderer::forgetShownFrame() {
+  impl_->shown.reset();
+  impl_->shownInBands = false;
+}
 
 void Renderer::render(const DisplayObject& object, cairo_surface_t* target, const Matrix& base,
                       const ColorTransform& ct, BlendMode blendMode, std::optional<Rect> clip,

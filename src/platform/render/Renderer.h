@@ -32,6 +32,10 @@ class Renderer {
     int cacheHits = 0;
     int cacheMisses = 0;
     std::size_t cacheBytes = 0;
+    // Scaled pictures and gradients were drawn in bands of rows (renderStage always; the
+    // window's frames while parts of them are drawn again), so that a part drawn again alone
+    // comes out the same. Drawn in one piece, they can differ by a sample at a band's edge.
+    bool inBands = true;
   };
 
   Renderer();
