@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
+#include <string>
 
 #include "platform/base/Trace.h"
 #include "platform/net/UrlCodec.h"
@@ -22,31 +24,39 @@ void fillLikeASave(zen::KeyValueStore& s, int32_t round) {
   for (int i = 0; i < 24; ++i) s.set("vec" + std::to_string(i), std::vector<int32_t>(size_t(10 + i * 8), round));
 }
 
+// A store of its own in a fresh directory, gone with the bench; the trace stays quiet meanwhile.
+struct ScratchStore {
+  explicit ScratchStore(const std::string& name)
+      : dir(fs::temp_directory_path() / ("zen-bench-" + name + "-" + std::to_string(::getpid()))) {
+    zen::Trace::setSink([](const std::string&) {});
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    store = zen::SqliteStore::open("sodata", dir.string());
+  }
+  ~ScratchStore() {
+    store.reset();
+    fs::remove_all(dir);
+    zen::Trace::setSink(nullptr);
+  }
+  fs::path dir;
+  std::unique_ptr<zen::SqliteStore> store;
+};
+
 void BM_StoreFlush(benchmark::State& state) {
-  zen::Trace::setSink([](const std::string&) {});
-  fs::path dir = fs::temp_directory_path() / ("zen-bench-store-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  auto store = zen::SqliteStore::open("sodata", dir.string());
+  ScratchStore s("store");
   int32_t round = 0;
   for (auto _ : state) {
-    fillLikeASave(*store, ++round);
-    if (!store->flush()) state.SkipWithError("flush failed");
+    fillLikeASave(*s.store, ++round);
+    if (!s.store->flush()) state.SkipWithError("flush failed");
   }
-  store.reset();
-  fs::remove_all(dir);
-  zen::Trace::setSink(nullptr);
 }
 BENCHMARK(BM_StoreFlush)->Unit(benchmark::kMillisecond);
 
 // The common save: every field stored again, three of them changed (a battle turn's hit points
 // and turn count, say).
 void BM_StoreFlushFewChanged(benchmark::State& state) {
-  zen::Trace::setSink([](const std::string&) {});
-  fs::path dir = fs::temp_directory_path() / ("zen-bench-store-few-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  auto store = zen::SqliteStore::open("sodata", dir.string());
+  ScratchStore s("store-few");
+  auto& store = s.store;
   fillLikeASave(*store, 1);
   store->flush();
   int32_t round = 0;
@@ -58,9 +68,6 @@ void BM_StoreFlushFewChanged(benchmark::State& state) {
     store->set("vec5", std::vector<int32_t>(50, round));
     if (!store->flush()) state.SkipWithError("flush failed");
   }
-  store.reset();
-  fs::remove_all(dir);
-  zen::Trace::setSink(nullptr);
 }
 BENCHMARK(BM_StoreFlushFewChanged)->Unit(benchmark::kMillisecond);
 
