@@ -7,7 +7,10 @@
 #include <cstdint>
 
 #include "platform/display/ColorTransform.h"
+#include "platform/render/NearestBlit.h"
 #include "platform/render/PixelOps.h"
+
+#include <vector>
 
 namespace {
 
@@ -42,6 +45,47 @@ void BM_TintFogLayer(benchmark::State& state) {
   cairo_surface_destroy(s);
 }
 BENCHMARK(BM_TintFogLayer)->Unit(benchmark::kMillisecond);
+
+// The title's fog: that layer four times enlarged over a 640 x 960 screen, nearest-sampled,
+// from a place between pixels. Arg 0: through cairo, as a picture without antialiasing is
+// filled; arg 1: straight into the pixels.
+void BM_FogOverScreen(benchmark::State& state) {
+  const bool direct = state.range(0) == 1;
+  cairo_surface_t* fog = fogLike(320, 480);
+  cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 640, 960);
+  const double tx = -213.62, ty = -41.68, scale = 4;
+  std::vector<int> ix(640), iy(960);
+  for (auto _ : state) {
+    if (direct) {
+      const zen::nearest::Coverage c = zen::nearest::covered(tx, ty, scale * 320, scale * 480, false);
+      const zen::PixelBox box = zen::intersect(c.inner, zen::PixelBox{0, 0, 640, 960});
+      for (int x = box.x0; x < box.x1; ++x) ix[x - box.x0] = zen::nearest::sampleIndex(tx, scale, x);
+      for (int y = box.y0; y < box.y1; ++y) iy[y - box.y0] = zen::nearest::sampleIndex(ty, scale, y);
+      cairo_surface_flush(screen);
+      zen::nearest::over({reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(screen)),
+                          cairo_image_surface_get_stride(screen) / 4, true},
+                         box,
+                         {reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(fog)),
+                          cairo_image_surface_get_stride(fog) / 4, false},
+                         ix.data(), iy.data());
+      cairo_surface_mark_dirty(screen);
+    } else {
+      cairo_t* cr = cairo_create(screen);
+      cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+      cairo_translate(cr, tx, ty);
+      cairo_scale(cr, scale, scale);
+      cairo_rectangle(cr, 0, 0, 320, 480);
+      cairo_set_source_surface(cr, fog, 0, 0);
+      cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+      cairo_fill(cr);
+      cairo_destroy(cr);
+    }
+    benchmark::DoNotOptimize(cairo_image_surface_get_data(screen));
+  }
+  cairo_surface_destroy(screen);
+  cairo_surface_destroy(fog);
+}
+BENCHMARK(BM_FogOverScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 BENCHMARK_MAIN();

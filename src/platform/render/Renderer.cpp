@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "platform/base/Numbers.h"
 #include "platform/display/Bitmap.h"
@@ -16,6 +17,7 @@
 #include "platform/display/Stage.h"
 #include "platform/render/DrawRules.h"
 #include "platform/render/FrameRecords.h"
+#include "platform/render/NearestBlit.h"
 #include "platform/render/PixelBox.h"
 #include "platform/render/PixelOps.h"
 #include "platform/render/RenderCache.h"
@@ -455,6 +457,7 @@ struct Renderer::Impl {
 
   void placeBitmap(const BitmapData& bd, const Matrix& m, const ColorTransform& ct, bool smooth, Target& t,
                    BlendMode mode) {
+    if (!t.maskMode && placeDirect(bd, m, ct, smooth, t, mode)) return;
     cairo_t* cr = t.cr;
     cairo_save(cr);
     setMatrix(cr, m);
@@ -483,6 +486,85 @@ struct Renderer::Impl {
     cairo_restore(cr);
   }
 
+  // Below this many device pixels, a picture whose edges fall between pixels in view is left
+  // to cairo whole: its rim would cost more cairo calls than the direct copy saves.
+  static constexpr double kDirectRimMinArea = 256.0 * 256.0;
+
+  // An upright picture sampled at its nearest pixels, drawn over the target, is copied or
+  // composited straight into the target's pixels: cairo's scaling path cost a whole-screen
+  // fog enlarged four times over a millisecond a frame. Pixels its edges only partly cover are
+  // still drawn by cairo, under clips of their own. False when the picture is not such a one.
+  bool placeDirect(const BitmapData& bd, const Matrix& m, const ColorTransform& ct, bool smooth, Target& t,
+                   BlendMode mode) {
+    if (mode != BlendMode::Normal || m.b != 0 || m.c != 0 || !(m.a > 0) || !(m.d > 0)) return false;
+    if (smooth && !drawrules::wholePixelShift(m)) return false;
+    const SplitCt sc = split(ct);
+    if (sc.alpha < 1 || cairo_surface_get_type(t.surface) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+    const cairo_format_t tf = cairo_image_surface_get_format(t.surface);
+    if (tf != CAIRO_FORMAT_ARGB32 && tf != CAIRO_FORMAT_RGB24) return false;
+    const int w = bd.width(), h = bd.height();
+    const PixelBox surfaceBox{0, 0, cairo_image_surface_get_width(t.surface), cairo_image_surface_get_height(t.surface)};
+    const PixelBox view = intersect(t.clip, surfaceBox);
+    const nearest::Coverage cover = nearest::covered(m.tx, m.ty, m.a * w, m.d * h, antialias);
+    const PixelBox inner = intersect(cover.inner, view), outer = intersect(cover.outer, view);
+    if (inner.empty()) return false;
+    const bool rim = outer != inner;
+    if (rim && m.a * w * m.d * h < kDirectRimMinArea) return false;
+    cairo_surface_t* src = transformedBitmap(bd, sc.inner);
+    if (cairo_surface_get_type(src) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+    const cairo_format_t sf = cairo_image_surface_get_format(src);
+    if (sf != CAIRO_FORMAT_ARGB32 && sf != CAIRO_FORMAT_RGB24) return false;
+    ix.resize(std::size_t(inner.w()));
+    iy.resize(std::size_t(inner.h()));
+    for (int x = inner.x0; x < inner.x1; ++x) ix[x - inner.x0] = std::clamp(nearest::sampleIndex(m.tx, m.a, x), 0, w - 1);
+    for (int y = inner.y0; y < inner.y1; ++y) iy[y - inner.y0] = std::clamp(nearest::sampleIndex(m.ty, m.d, y), 0, h - 1);
+    cairo_surface_flush(t.surface);
+    cairo_surface_flush(src);
+    const nearest::TargetRows dst{reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(t.surface)),
+                                  cairo_image_surface_get_stride(t.surface) / 4, tf == CAIRO_FORMAT_RGB24};
+    const nearest::SourceRows from{reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(src)),
+                                   cairo_image_surface_get_stride(src) / 4, sf == CAIRO_FORMAT_RGB24};
+    nearest::over(dst, inner, from, ix.data(), iy.data());
+    cairo_surface_mark_dirty_rectangle(t.surface, inner.x0, inner.y0, inner.w(), inner.h());
+    if (rim) {
+      cairo_t* cr = t.cr;
+      auto piece = [&](int px0, int py0, int px1, int py1) {
+        if (px1 <= px0 || py1 <= py0) return;
+        beginStrip(cr, px0, py0, px1, py1, m);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        cairo_rectangle(cr, 0, 0, w, h);
+        cairo_set_source_surface(cr, src, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), smooth ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+        cairo_fill(cr);
+        cairo_restore(cr);
+      };
+      stripsAround(inner.x0, inner.y0, inner.x1, inner.y1, outer.x0, outer.y0, outer.x1, outer.y1, piece);
+    }
+    return true;
+  }
+
+  // Saves the state and clips to a box of device pixels, drawing then placed by m; the
+  // caller restores.
+  static void beginStrip(cairo_t* cr, double x0, double y0, double x1, double y1, const Matrix& m) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+    cairo_clip(cr);
+    setMatrix(cr, m);
+  }
+
+  // The four strips of the outer box (o) around the inner one (i), each given to piece as
+  // (x0, y0, x1, y1).
+  template <class N, class Piece>
+  static void stripsAround(N ix0, N iy0, N ix1, N iy1, N ox0, N oy0, N ox1, N oy1, Piece&& piece) {
+    piece(ox0, oy0, ox1, iy0);
+    piece(ox0, iy1, ox1, oy1);
+    piece(ox0, iy0, ix0, iy1);
+    piece(ix1, iy0, ox1, iy1);
+  }
+  std::vector<int> ix, iy;  // placeDirect's samples, kept to spare an allocation a picture
+
   // A translucent bitmap clipped to its own edges where they fall between pixels makes cairo
   // composite all of it through a coverage mask, about twice the cost of a plain composite
   // (a tinted fog over the whole field). Its whole pixels are painted under a clip on pixel
@@ -495,11 +577,7 @@ struct Renderer::Impl {
     const double ox0 = std::floor(x0), ox1 = std::ceil(x1), oy0 = std::floor(y0), oy1 = std::ceil(y1);
     auto piece = [&](double px0, double py0, double px1, double py1) {
       if (px1 <= px0 || py1 <= py0) return;
-      cairo_save(cr);
-      cairo_identity_matrix(cr);
-      cairo_rectangle(cr, px0, py0, px1 - px0, py1 - py0);
-      cairo_clip(cr);
-      setMatrix(cr, m);
+      beginStrip(cr, px0, py0, px1, py1, m);
       cairo_rectangle(cr, 0, 0, w, h);
       cairo_clip(cr);
       cairo_paint_with_alpha(cr, alpha);
@@ -510,10 +588,7 @@ struct Renderer::Impl {
       return;
     }
     piece(ix0, iy0, ix1, iy1);
-    piece(ox0, oy0, ox1, iy0);
-    piece(ox0, iy1, ox1, oy1);
-    piece(ox0, iy0, ix0, iy1);
-    piece(ix1, iy0, ox1, iy1);
+    stripsAround(ix0, iy0, ix1, iy1, ox0, oy0, ox1, oy1, piece);
   }
 
   // ---- custom content ----

@@ -41,6 +41,17 @@ std::shared_ptr<Shape> rect(double x, double y, double w, double h, uint32_t rgb
   return s;
 }
 
+// Pixels whose colour differs between a rendered image and a cairo picture of its size.
+int differingColours(const Image& got, cairo_surface_t* want) {
+  cairo_surface_flush(want);
+  const auto* px = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(want));
+  const int stride = cairo_image_surface_get_stride(want) / 4;
+  int differing = 0;
+  for (int y = 0; y < got.height; ++y)
+    for (int x = 0; x < got.width; ++x) differing += (got.at(x, y) & 0xFFFFFF) != (px[y * stride + x] & 0xFFFFFF);
+  return differing;
+}
+
 // A stage of 40 x 40 on a mid-grey background.
 std::shared_ptr<Stage> greyStage() {
   auto st = make<Stage>(40, 40);
@@ -221,15 +232,67 @@ TEST(Renderer, TranslucentBitmapsBetweenPixelsMatchOneClipThroughTheirEdges) {
     cairo_clip(cr);
     cairo_paint_with_alpha(cr, 0.6);
     cairo_destroy(cr);
-    cairo_surface_flush(want);
-    const auto* px = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(want));
-    const int stride = cairo_image_surface_get_stride(want) / 4;
-    int differing = 0;
-    for (int y = 0; y < 40; ++y)
-      for (int x = 0; x < 40; ++x) differing += (got.at(x, y) & 0xFFFFFF) != (px[y * stride + x] & 0xFFFFFF);
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(differingColours(got, want), 0);
     cairo_surface_destroy(want);
   }
+}
+
+// An upright picture sampled at its nearest pixels (the fogs, the ground, labels) is written
+// straight into the frame, its rim included; it must come out as cairo fills it, with and
+// without antialiasing, translucent or opaque, whole in view or with edges inside it.
+TEST(Renderer, UprightNearestPicturesDrawAsCairoFillsThem) {
+  auto translucent = std::make_shared<BitmapData>(9, 7, true, 0);
+  auto opaque = std::make_shared<BitmapData>(9, 7, false, 0);
+  for (int y = 0; y < 7; ++y)
+    for (int x = 0; x < 9; ++x) {
+      translucent->setPixel32(x, y, (uint32_t(x == 4 ? 255 : 20 * x) << 24) | uint32_t(x * 28) << 16 | uint32_t(y * 36) << 8 | 0x40);
+      opaque->setPixel32(x, y, 0xFF000000u | uint32_t(x * 28) << 16 | uint32_t(y * 36) << 8 | 0x40);
+    }
+  struct Case {
+    double a, d, tx, ty;
+  } cases[] = {
+      {8, 9, -11.37, -9.71},  // larger than the stage: no edge in view
+      {4, 4.3, 3.37, 1.71},   // edges between pixels
+      {3.56, 3.56, 1.1, 0.7}, // the window's 0.89 of a fog enlarged four times
+      {1.2, 1.7, 5.3, 2.25},
+      {1, 1, 3, 5},           // copied pixel for pixel
+      {1, 1, 3.5, 5.5},       // between pixels: moved onto whole ones, as it always was
+      {0.5, 0.5, 20, 20},     // reduced
+      {33.3, 40.1, 3.37, 1.71},  // large, edges between pixels in view: its rim is cairo's
+      {36, 40, -10.3, -3.2},     // large, two edges in view
+  };
+  for (const bool low : {false, true})
+    for (const auto& bd : {translucent, opaque})
+      for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "low " << low << " opaque " << !bd->transparent() << " " << c.a << " "
+                                        << c.d << " " << c.tx << " " << c.ty);
+        auto st = make<Stage>(320, 320);
+        st->setColor(0x808080);
+        st->setQuality(low ? StageQuality::Low : StageQuality::High);
+        auto b = make<Bitmap>(bd);
+        b->setScaleX(c.a);
+        b->setScaleY(c.d);
+        b->setX(c.tx);
+        b->setY(c.ty);
+        st->addChild(b);
+        const Image got = Renderer().renderToImage(*st);
+
+        cairo_surface_t* want = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 320, 320);
+        cairo_t* cr = cairo_create(want);
+        cairo_set_source_rgb(cr, 0x80 / 255.0, 0x80 / 255.0, 0x80 / 255.0);
+        cairo_paint(cr);
+        cairo_set_antialias(cr, low ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_DEFAULT);
+        const bool moved = c.a == 1 && c.d == 1;
+        cairo_matrix_t m{c.a, 0, 0, c.d, moved ? std::round(c.tx) : c.tx, moved ? std::round(c.ty) : c.ty};
+        cairo_set_matrix(cr, &m);
+        cairo_rectangle(cr, 0, 0, 9, 7);
+        cairo_set_source_surface(cr, bd->surface(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+        EXPECT_EQ(differingColours(got, want), 0);
+        cairo_surface_destroy(want);
+      }
 }
 
 TEST(Renderer, MasksClipByShapeEvenWithAlphaZeroFills) {

@@ -1,0 +1,158 @@
+#include "platform/render/NearestBlit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "platform/base/Numbers.h"
+
+namespace zen::nearest {
+
+namespace {
+
+inline uint32_t mul255(uint32_t a, uint32_t b) {
+  uint32_t t = a * b + 128;
+  return (t + (t >> 8)) >> 8;
+}
+
+// Premultiplied source over destination, each channel saturating, rounded as cairo rounds.
+inline uint32_t overPixel(uint32_t s, uint32_t d) {
+  const uint32_t ia = 255 - (s >> 24);
+  uint32_t out = 0;
+  for (int sh = 0; sh < 32; sh += 8) {
+    const uint32_t v = ((s >> sh) & 0xFF) + mul255((d >> sh) & 0xFF, ia);
+    out |= (v > 255 ? 255 : v) << sh;
+  }
+  return out;
+}
+
+// Source row r as the device row shows it: a pointer into the source itself when the row is
+// shown pixel for pixel, else the row enlarged (or reduced) into scratch. An opaque source's
+// fourth byte becomes alpha unless the target ignores it too.
+const uint32_t* shownRow(SourceRows src, bool dstOpaque, int r, const int* ix, int w, bool straight,
+                         std::vector<uint32_t>& scratch) {
+  const uint32_t* row = src.data + std::size_t(r) * src.stride;
+  if (straight && (!src.opaque || dstOpaque)) return row + ix[0];
+  scratch.resize(std::size_t(w));
+  uint32_t* out = scratch.data();
+  const uint32_t fill = src.opaque ? 0xFF000000u : 0;
+  if (straight) {
+    for (int x = 0; x < w; ++x) out[x] = row[ix[0] + x] | fill;
+  } else {
+    for (int x = 0; x < w; ++x) out[x] = row[ix[x]] | fill;
+  }
+  return out;
+}
+
+bool isStraight(const int* ix, int w) {
+  for (int x = 1; x < w; ++x)
+    if (ix[x] != ix[0] + x) return false;
+  return true;
+}
+
+#if defined(__SSE2__)
+// Four pixels at once, with cairo's own arithmetic: d * (255 - sa) rounded by
+// (t + 0x80) * 0x101 >> 16, then a saturating add of the source.
+inline __m128i over4(__m128i s, __m128i d) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i x00ff = _mm_set1_epi16(0x00FF), x0080 = _mm_set1_epi16(0x0080), x0101 = _mm_set1_epi16(0x0101);
+  __m128i alo = _mm_unpacklo_epi8(s, zero), ahi = _mm_unpackhi_epi8(s, zero);
+  alo = _mm_xor_si128(_mm_shufflehi_epi16(_mm_shufflelo_epi16(alo, 0xFF), 0xFF), x00ff);
+  ahi = _mm_xor_si128(_mm_shufflehi_epi16(_mm_shufflelo_epi16(ahi, 0xFF), 0xFF), x00ff);
+  __m128i dlo = _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), alo);
+  __m128i dhi = _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), ahi);
+  dlo = _mm_mulhi_epu16(_mm_adds_epu16(dlo, x0080), x0101);
+  dhi = _mm_mulhi_epu16(_mm_adds_epu16(dhi, x0080), x0101);
+  return _mm_adds_epu8(s, _mm_packus_epi16(dlo, dhi));
+}
+
+void overRow(uint32_t* d, const uint32_t* s, int w) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphas = _mm_set1_epi32(int(0xFF000000u));
+  int x = 0;
+  for (; x + 4 <= w; x += 4) {
+    const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+    // Nothing there: the destination stays. All covering: the source replaces it.
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(sp, zero)) == 0xFFFF) continue;
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sp, alphas), alphas)) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), sp);
+      continue;
+    }
+    const __m128i dp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), over4(sp, dp));
+  }
+  for (; x < w; ++x)
+    if (s[x]) d[x] = overPixel(s[x], d[x]);
+}
+#else
+void overRow(uint32_t* d, const uint32_t* s, int w) {
+  for (int x = 0; x < w; ++x)
+    if (s[x]) d[x] = overPixel(s[x], d[x]);
+}
+#endif
+
+}  // namespace
+
+Coverage covered(double x, double y, double w, double h, bool antialias) {
+  // Cairo's 24.8 fixed point, rounded half to even as its conversion rounds.
+  auto fixed = [](double v) { return (long long)std::nearbyint(std::clamp(v, -kPixelCoordLimit, kPixelCoordLimit) * 256); };
+  const long long x0 = fixed(x), y0 = fixed(y), x1 = x0 + fixed(w), y1 = y0 + fixed(h);
+  auto down = [](long long f) { return int(f >> 8); };
+  auto up = [](long long f) { return int((f + 255) >> 8); };
+  if (!antialias) {
+    // A pixel is filled when its centre is inside; a centre on the edge counts from the left.
+    auto centre = [](long long f) { return int((f + 127) >> 8); };
+    const PixelBox b{centre(x0), centre(y0), centre(x1), centre(y1)};
+    return {b, b};
+  }
+  return {{up(x0), up(y0), down(x1), down(y1)}, {down(x0), down(y0), up(x1), up(y1)}};
+}
+
+int sampleIndex(double origin, double scale, int i) {
+  const double u = (i + 0.5 - origin) / scale;
+  return toInt(std::ceil(std::clamp(u, -kPixelCoordLimit, kPixelCoordLimit))) - 1;
+}
+
+void over(TargetRows dst, const PixelBox& box, SourceRows src, const int* ix, const int* iy) {
+  if (box.empty()) return;
+  const int w = box.w();
+  const bool straight = isStraight(ix, w);
+  static thread_local std::vector<uint32_t> scratch;
+  int shown = -1;
+  const uint32_t* row = nullptr;
+  for (int y = box.y0; y < box.y1; ++y) {
+    const int r = iy[y - box.y0];
+    if (r != shown) {
+      row = shownRow(src, dst.opaque, r, ix, w, straight, scratch);
+      shown = r;
+    }
+    uint32_t* d = dst.data + std::size_t(y) * dst.stride + box.x0;
+    if (src.opaque) {
+      std::memcpy(d, row, std::size_t(w) * 4);
+    } else {
+      overRow(d, row, w);
+    }
+  }
+}
+
+void overPlain(TargetRows dst, const PixelBox& box, SourceRows src, const int* ix, const int* iy) {
+  for (int y = box.y0; y < box.y1; ++y) {
+    const uint32_t* row = src.data + std::size_t(iy[y - box.y0]) * src.stride;
+    uint32_t* d = dst.data + std::size_t(y) * dst.stride;
+    for (int x = box.x0; x < box.x1; ++x) {
+      const uint32_t s = row[ix[x - box.x0]];
+      if (src.opaque) {
+        d[x] = s | 0xFF000000u;
+      } else if (s) {
+        d[x] = overPixel(s, d[x]);
+      }
+    }
+  }
+}
+
+}  // namespace zen::nearest

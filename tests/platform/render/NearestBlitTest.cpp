@@ -1,0 +1,147 @@
+#include "platform/render/NearestBlit.h"
+
+#include <gtest/gtest.h>
+#include <cairo.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace zen {
+namespace {
+
+struct Surface {
+  cairo_surface_t* s;
+  Surface(cairo_format_t f, int w, int h) : s(cairo_image_surface_create(f, w, h)) {}
+  ~Surface() { cairo_surface_destroy(s); }
+  Surface(const Surface&) = delete;
+  Surface& operator=(const Surface&) = delete;
+  uint32_t* px() { return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(s)); }
+  int stride() const { return cairo_image_surface_get_stride(s) / 4; }
+};
+
+// Against cairo's fill of a white rectangle: `inner` pixels come out whole, and every pixel it
+// touches lies in `outer`; without antialiasing, `inner` is exactly what it fills.
+TEST(NearestBlit, CoverageIsWhatCairoFills) {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> u(0, 1);
+  for (int k = 0; k < 1500; ++k) {
+    const bool aa = k % 2 == 0;
+    // Whole pixels, halves and 1/256ths as well as anywhere between.
+    auto place = [&](double lo, double span) {
+      double v = lo + u(rng) * span;
+      switch (k % 5) {
+        case 0: return std::round(v);
+        case 1: return std::round(v * 2) / 2;
+        case 2: return std::round(v * 256) / 256;
+        default: return v;
+      }
+    };
+    const double x = place(2, 18), y = place(2, 18), w = place(0, 20), h = place(0, 20);
+    SCOPED_TRACE(testing::Message() << "aa " << aa << " at " << x << "," << y << " size " << w << "x" << h);
+    Surface s(CAIRO_FORMAT_ARGB32, 48, 48);
+    cairo_t* cr = cairo_create(s.s);
+    cairo_set_antialias(cr, aa ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+    // Placed as the renderer places a picture: a transform, then its own rectangle.
+    cairo_matrix_t m{w / 4, 0, 0, h / 4, x, y};
+    cairo_set_matrix(cr, &m);
+    cairo_rectangle(cr, 0, 0, 4, 4);
+    cairo_set_source_rgba(cr, 1, 1, 1, 1);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(s.s);
+    const nearest::Coverage c = nearest::covered(x, y, w / 4 * 4, h / 4 * 4, aa);
+    if (!aa) {
+      EXPECT_EQ(c.inner, c.outer);
+    }
+    int wrong = 0;
+    for (int py = 0; py < 48; ++py)
+      for (int px = 0; px < 48; ++px) {
+        const uint32_t a = s.px()[py * s.stride() + px] >> 24;
+        const bool in = px >= c.inner.x0 && px < c.inner.x1 && py >= c.inner.y0 && py < c.inner.y1;
+        const bool out = px >= c.outer.x0 && px < c.outer.x1 && py >= c.outer.y0 && py < c.outer.y1;
+        // Antialiased, a pixel all but covered may also come out whole; cairo draws those.
+        wrong += (in && a != 255) || (a > 0 && !out) || (!aa && (a == 255) != in);
+      }
+    ASSERT_EQ(wrong, 0);
+  }
+}
+
+// Exact premultiplied pixels with runs of nothing and of full cover, as fogs and labels have.
+uint32_t randomPixel(std::mt19937& rng) {
+  const uint32_t kind = rng() % 6;
+  if (kind == 0) return 0;
+  const uint32_t a = kind == 1 ? 255 : rng() % 256;
+  auto c = [&] { return a == 0 ? 0 : uint32_t(rng() % (a + 1)); };
+  return a << 24 | c() << 16 | c() << 8 | c();
+}
+
+// The four-at-a-time composite equals the pixel-by-pixel one, and that one equals cairo's
+// own "over" of the same pixels, for every width (the tails), straight and enlarged rows,
+// and translucent and opaque sources and targets.
+TEST(NearestBlit, OverIsCairosOver) {
+  std::mt19937 rng(11);
+  for (int k = 0; k < 400; ++k) {
+    const int w = 1 + k % 13, h = 1 + k % 3;
+    const bool srcOpaque = k % 4 == 1, dstOpaque = k % 4 == 2, enlarged = k % 2 == 1;
+    SCOPED_TRACE(testing::Message() << w << "x" << h << " srcOpaque " << srcOpaque << " dstOpaque " << dstOpaque
+                                    << " enlarged " << enlarged);
+    const cairo_format_t sf = srcOpaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32;
+    const cairo_format_t df = dstOpaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32;
+    // Each pixel shown as it is: the source row is the target row when not enlarged.
+    const int sw = enlarged ? (w + 1) / 2 : w;
+    Surface src(sf, sw, h), shown(sf, w, h), a(df, w, h), b(df, w, h), want(df, w, h);
+    std::vector<int> ix(static_cast<std::size_t>(w)), iy(static_cast<std::size_t>(h));
+    for (int x = 0; x < w; ++x) ix[x] = enlarged ? x / 2 : x;
+    for (int y = 0; y < h; ++y) iy[y] = y;
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < sw; ++x) {
+        uint32_t p = randomPixel(rng);
+        // An opaque picture's fourth byte is anything at all.
+        if (srcOpaque) p = (p & 0xFFFFFF) | (rng() % 256) << 24;
+        src.px()[y * src.stride() + x] = p;
+      }
+      for (int x = 0; x < w; ++x) {
+        shown.px()[y * shown.stride() + x] = src.px()[y * src.stride() + ix[x]];
+        const uint32_t d = dstOpaque ? (randomPixel(rng) | 0xFF000000u) : randomPixel(rng);
+        a.px()[y * a.stride() + x] = b.px()[y * b.stride() + x] = want.px()[y * want.stride() + x] = d;
+      }
+    }
+    for (Surface* s : {&src, &shown, &a, &b, &want}) cairo_surface_mark_dirty(s->s);
+    const PixelBox box{0, 0, w, h};
+    nearest::over({a.px(), a.stride(), dstOpaque}, box, {src.px(), src.stride(), srcOpaque}, ix.data(), iy.data());
+    nearest::overPlain({b.px(), b.stride(), dstOpaque}, box, {src.px(), src.stride(), srcOpaque}, ix.data(), iy.data());
+    cairo_t* cr = cairo_create(want.s);
+    cairo_set_source_surface(cr, shown.s, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(want.s);
+    // A target without alpha keeps whatever its fourth byte says.
+    const uint32_t mask = dstOpaque ? 0xFFFFFFu : 0xFFFFFFFFu;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const uint32_t pa = a.px()[y * a.stride() + x], pb = b.px()[y * b.stride() + x];
+        const uint32_t pw = want.px()[y * want.stride() + x];
+        ASSERT_EQ(pa & mask, pb & mask) << "at " << x << "," << y;
+        ASSERT_EQ(pb & mask, pw & mask) << "at " << x << "," << y;
+      }
+  }
+}
+
+TEST(NearestBlit, SampleIndexTakesThePixelUnderTheCentre) {
+  struct Case {
+    double origin, scale;
+    int i, want;
+  } cases[] = {
+      {0, 4, 0, 0},       {0, 4, 3, 0},      {0, 4, 4, 1},       {0, 1, 5, 5},
+      {-633.621, 4, 0, 158},                 // the title's fog, far to the left
+      {0.5, 1, 3, 2},                        // the centre on a border: the lower one
+      {0, 0.5, 3, 6},                        // halved: of pixels 6 and 7, the first
+      {10.25, 2, 9, -1},                     // left of the picture
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(nearest::sampleIndex(c.origin, c.scale, c.i), c.want) << c.origin << " " << c.scale << " " << c.i;
+}
+
+}  // namespace
+}  // namespace zen
