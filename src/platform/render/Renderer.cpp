@@ -825,6 +825,39 @@ struct Renderer::Impl {
     stats->cacheBytes = cache.bytes();
     cache.endFrame();
   }
+  // What drawing a subtree starts with, as far as the clear under it goes.
+  enum class Opening { Nothing, Cover, Other };
+
+  // Whether the first thing drawn under o is an opaque picture that covers all of box as it
+  // is drawn: upright, untinted, unblended, whole pixels only. Containers on the way may hold
+  // nothing else of their own; what draws nothing at all is passed over.
+  Opening opening(const DisplayObject& o, const Matrix& m, const IBox& box) const {
+    if (o.drawnGraphics() && !o.drawnGraphics()->empty()) return Opening::Other;
+    if (o.customContent()) return Opening::Other;
+    if (auto* b = dynamic_cast<const Bitmap*>(&o)) {
+      const auto& bd = b->bitmapData();
+      if (!bd || bd->disposed() || bd->width() == 0 || bd->height() == 0) return Opening::Nothing;
+      if (bd->transparent()) return Opening::Other;
+      const bool smooth = b->smoothing() && smoothBitmaps;
+      const Matrix p = drawrules::bitmapPlacement(m, smooth, b->pixelSnapping());
+      if (p.b != 0 || p.c != 0 || !(p.a > 0) || !(p.d > 0) || (smooth && !drawrules::wholePixelShift(p)))
+        return Opening::Other;
+      const PixelBox in = nearest::covered(p.tx, p.ty, p.a * bd->width(), p.d * bd->height(), antialias).inner;
+      return intersect(in, box) == box ? Opening::Cover : Opening::Other;
+    }
+    const DisplayObjectContainer* c = o.asContainer();
+    if (!c) return Opening::Other;
+    for (const auto& ch : c->children()) {
+      if (!ch->visible() || ch->isMask()) continue;
+      if (ch->scrollRect() || !ch->colorTransform().isIdentity() || ch->blendMode() != BlendMode::Normal ||
+          drawrules::drawnAsGroup(*ch, ch->blendMode(), ch->colorTransform()))
+        return Opening::Other;
+      const Opening first = opening(*ch, ch->matrix() * m, box);
+      if (first != Opening::Nothing) return first;
+    }
+    return Opening::Nothing;
+  }
+
   // The stage within box, cleared to its colour first; a whole frame also has the web views
   // painted over it.
   void drawStage(const Stage& stage, cairo_surface_t* target, const Matrix& base, const IBox& box, bool whole) {
@@ -833,13 +866,16 @@ struct Renderer::Impl {
       cairo_rectangle(cr.get(), box.x0, box.y0, box.w(), box.h());
       cairo_clip(cr.get());
     }
-    uint32_t c = stage.color();
-    cairo_set_source_rgb(cr.get(), ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
-                         (c & 0xFF) / 255.0);
-    cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
-    cairo_paint(cr.get());
-    cairo_set_operator(cr.get(), CAIRO_OPERATOR_OVER);
     antialias = stage.quality() != StageQuality::Low;
+    // Under a backdrop that covers the whole box, the clear would never be seen.
+    if (opening(stage, base, box) != Opening::Cover) {
+      uint32_t c = stage.color();
+      cairo_set_source_rgb(cr.get(), ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
+                           (c & 0xFF) / 255.0);
+      cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
+      cairo_paint(cr.get());
+      cairo_set_operator(cr.get(), CAIRO_OPERATOR_OVER);
+    }
     smoothBitmaps = stage.quality() != StageQuality::Low;
     filterScale = std::sqrt(std::fabs(base.a * base.d - base.b * base.c));
     Target t{cr.get(), target, box, false, bands};

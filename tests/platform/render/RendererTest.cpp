@@ -295,6 +295,77 @@ TEST(Renderer, UprightNearestPicturesDrawAsCairoFillsThem) {
       }
 }
 
+// A frame whose backdrop covers it is not cleared first. Whatever the target held before
+// must then never show: each frame here is drawn over a target full of green and over a
+// fresh one, at scale 1 and 0.89, and the two must be the same.
+TEST(Renderer, AFrameIsClearedUnlessItsBackdropCoversItAll) {
+  auto opaque = std::make_shared<BitmapData>(40, 40, false, 0xFF336699u);
+  opaque->setPixel32(3, 5, 0xFFFFFFFFu);
+  auto translucent = std::make_shared<BitmapData>(40, 40, true, 0xC0336699u);
+  struct Case {
+    const char* what;
+    double x, y, scale;
+    bool shown, tinted, hiddenFirst;
+    std::shared_ptr<BitmapData> bd;
+  } cases[] = {
+      {"exactly over the stage", 0, 0, 1, true, false, false, opaque},
+      {"larger, between pixels", -2.3, -1.6, 1.2, true, false, false, opaque},
+      {"a pixel short", 1, 0, 1, true, false, false, opaque},
+      {"an edge between pixels", 0, 0, 0.99, true, false, false, opaque},
+      {"translucent", 0, 0, 1, true, false, false, translucent},
+      {"tinted", 0, 0, 1, true, true, false, opaque},
+      {"hidden", 0, 0, 1, false, false, false, opaque},
+      {"after a hidden and an empty picture", 0, 0, 1, true, false, true, opaque},
+  };
+  for (const Case& c : cases)
+    for (const bool low : {false, true})
+      for (const double scale : {1.0, 0.89}) {
+        SCOPED_TRACE(testing::Message() << c.what << " low " << low << " window scale " << scale);
+        auto st = make<Stage>(40, 40);
+        st->setColor(0x808080);
+        st->setQuality(low ? StageQuality::Low : StageQuality::High);
+        auto root = st->addChild(make<Sprite>());
+        if (c.hiddenFirst) {
+          root->addChild(make<Bitmap>(opaque))->setVisible(false);
+          root->addChild(make<Bitmap>());  // no picture yet
+        }
+        auto b = root->addChild(make<Bitmap>(c.bd));
+        b->setX(c.x);
+        b->setY(c.y);
+        b->setScaleX(c.scale);
+        b->setScaleY(c.scale);
+        b->setVisible(c.shown);
+        if (c.tinted) {
+          ColorTransform ct;
+          ct.redMultiplier = 0.5;
+          b->setColorTransform(ct);
+        }
+        root->addChild(solidBitmap(5, 5, 0x80FF0000u))->setX(30);
+        const int side = int(std::lround(40 * scale));
+        Matrix base;
+        base.scale(scale, scale);
+        cairo_surface_t* dirty = cairo_image_surface_create(CAIRO_FORMAT_RGB24, side, side);
+        cairo_surface_t* fresh = cairo_image_surface_create(CAIRO_FORMAT_RGB24, side, side);
+        cairo_t* cr = cairo_create(dirty);
+        cairo_set_source_rgb(cr, 0, 1, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        Renderer().renderStage(*st, dirty, base);
+        Renderer().renderStage(*st, fresh, base);
+        cairo_surface_flush(dirty);
+        cairo_surface_flush(fresh);
+        const auto* a = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(dirty));
+        const auto* f = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(fresh));
+        const int stride = cairo_image_surface_get_stride(dirty) / 4;
+        int differing = 0;
+        for (int y = 0; y < side; ++y)
+          for (int x = 0; x < side; ++x) differing += (a[y * stride + x] & 0xFFFFFF) != (f[y * stride + x] & 0xFFFFFF);
+        EXPECT_EQ(differing, 0);
+        cairo_surface_destroy(dirty);
+        cairo_surface_destroy(fresh);
+      }
+}
+
 TEST(Renderer, MasksClipByShapeEvenWithAlphaZeroFills) {
   auto st = make<Stage>(40, 40);
   st->setColor(0x000000);
