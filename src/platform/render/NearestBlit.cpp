@@ -8,6 +8,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define ZEN_NEAREST_AVX2 1
+#endif
 
 #include "platform/base/Numbers.h"
 
@@ -71,10 +75,9 @@ inline __m128i over4(__m128i s, __m128i d) {
   return _mm_adds_epu8(s, _mm_packus_epi16(dlo, dhi));
 }
 
-void overRow(uint32_t* d, const uint32_t* s, int w) {
+void overRowFrom(uint32_t* d, const uint32_t* s, int w, int x) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i alphas = _mm_set1_epi32(int(0xFF000000u));
-  int x = 0;
   for (; x + 4 <= w; x += 4) {
     const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
     // Nothing there: the destination stays. All covering: the source replaces it.
@@ -88,6 +91,45 @@ void overRow(uint32_t* d, const uint32_t* s, int w) {
   }
   for (; x < w; ++x)
     if (s[x]) d[x] = overPixel(s[x], d[x]);
+}
+
+#if defined(ZEN_NEAREST_AVX2)
+// Eight pixels at once where the processor can: the same arithmetic, lane for lane.
+__attribute__((target("avx2"))) void overRowAvx2(uint32_t* d, const uint32_t* s, int w) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i alphas = _mm256_set1_epi32(int(0xFF000000u));
+  const __m256i x00ff = _mm256_set1_epi16(0x00FF), x0080 = _mm256_set1_epi16(0x0080), x0101 = _mm256_set1_epi16(0x0101);
+  int x = 0;
+  for (; x + 8 <= w; x += 8) {
+    const __m256i sp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x));
+    if (_mm256_testz_si256(sp, sp)) continue;
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(sp, alphas), alphas)) == -1) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), sp);
+      continue;
+    }
+    const __m256i dp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + x));
+    __m256i alo = _mm256_unpacklo_epi8(sp, zero), ahi = _mm256_unpackhi_epi8(sp, zero);
+    alo = _mm256_xor_si256(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(alo, 0xFF), 0xFF), x00ff);
+    ahi = _mm256_xor_si256(_mm256_shufflehi_epi16(_mm256_shufflelo_epi16(ahi, 0xFF), 0xFF), x00ff);
+    __m256i dlo = _mm256_mullo_epi16(_mm256_unpacklo_epi8(dp, zero), alo);
+    __m256i dhi = _mm256_mullo_epi16(_mm256_unpackhi_epi8(dp, zero), ahi);
+    dlo = _mm256_mulhi_epu16(_mm256_adds_epu16(dlo, x0080), x0101);
+    dhi = _mm256_mulhi_epu16(_mm256_adds_epu16(dhi, x0080), x0101);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), _mm256_adds_epu8(sp, _mm256_packus_epi16(dlo, dhi)));
+  }
+  overRowFrom(d, s, w, x);
+}
+#endif
+
+void overRow(uint32_t* d, const uint32_t* s, int w) {
+#if defined(ZEN_NEAREST_AVX2)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) {
+    overRowAvx2(d, s, w);
+    return;
+  }
+#endif
+  overRowFrom(d, s, w, 0);
 }
 #else
 void overRow(uint32_t* d, const uint32_t* s, int w) {

@@ -76,13 +76,13 @@ uint32_t randomPixel(std::mt19937& rng) {
   return a << 24 | c() << 16 | c() << 8 | c();
 }
 
-// The four-at-a-time composite equals the pixel-by-pixel one, and that one equals cairo's
+// The composite of four or eight pixels at a time equals the pixel-by-pixel one, and that one equals cairo's
 // own "over" of the same pixels, for every width (the tails), straight and enlarged rows,
 // and translucent and opaque sources and targets.
 TEST(NearestBlit, OverIsCairosOver) {
   std::mt19937 rng(11);
   for (int k = 0; k < 400; ++k) {
-    const int w = 1 + k % 13, h = 1 + k % 3;
+    const int w = 1 + k % 21, h = 1 + k % 3;
     const bool srcOpaque = k % 4 == 1, dstOpaque = k % 4 == 2, enlarged = k % 2 == 1;
     SCOPED_TRACE(testing::Message() << w << "x" << h << " srcOpaque " << srcOpaque << " dstOpaque " << dstOpaque
                                     << " enlarged " << enlarged);
