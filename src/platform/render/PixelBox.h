@@ -1,6 +1,8 @@
 #pragma once
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "platform/base/Numbers.h"
 #include "platform/display/Rect.h"
@@ -45,6 +47,40 @@ inline PixelBox unite(const PixelBox& a, const PixelBox& b) {
   if (a.empty()) return b;
   if (b.empty()) return a;
   return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+// The pixels of box that none of parts holds, as boxes.
+inline std::vector<PixelBox> uncoveredBy(const std::vector<PixelBox>& parts, const PixelBox& box) {
+  std::vector<PixelBox> gaps;
+  if (box.empty()) return gaps;
+  std::vector<int> ys{box.y0, box.y1};
+  for (const PixelBox& p : parts) {
+    if (p.empty()) continue;
+    if (p.y0 > box.y0 && p.y0 < box.y1) ys.push_back(p.y0);
+    if (p.y1 > box.y0 && p.y1 < box.y1) ys.push_back(p.y1);
+  }
+  std::sort(ys.begin(), ys.end());
+  ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+  std::vector<std::pair<int, int>> spans;
+  // Between two consecutive edges, the same parts cross every row: one row stands for all.
+  for (std::size_t i = 0; i + 1 < ys.size(); ++i) {
+    spans.clear();
+    for (const PixelBox& p : parts)
+      if (!p.empty() && p.y0 <= ys[i] && p.y1 >= ys[i + 1] && p.x1 > box.x0 && p.x0 < box.x1)
+        spans.push_back({p.x0, p.x1});
+    std::sort(spans.begin(), spans.end());
+    int reached = box.x0;
+    for (const auto& [x0, x1] : spans) {
+      if (x0 > reached) gaps.push_back({reached, ys[i], x0, ys[i + 1]});
+      reached = std::max(reached, x1);
+    }
+    if (reached < box.x1) gaps.push_back({reached, ys[i], box.x1, ys[i + 1]});
+  }
+  return gaps;
+}
+
+inline bool coveredBy(const std::vector<PixelBox>& parts, const PixelBox& box) {
+  return uncoveredBy(parts, box).empty();
 }
 
 }  // namespace zen

@@ -825,37 +825,48 @@ struct Renderer::Impl {
     stats->cacheBytes = cache.bytes();
     cache.endFrame();
   }
-  // What drawing a subtree starts with, as far as the clear under it goes.
-  enum class Opening { Nothing, Cover, Other };
+  // How far the drawing of a subtree decides the pixels of a box by itself. Opaque upright
+  // pictures drawn before anything else write their whole pixels whatever lies under them,
+  // so the clear is needed only where they leave gaps.
+  enum class Opening { Open, Covered, Stopped };
+  static constexpr std::size_t kMaxCoverParts = 64;
 
-  // Whether the first thing drawn under o is an opaque picture that covers all of box as it
-  // is drawn: upright, untinted, unblended, whole pixels only. Containers on the way may hold
-  // nothing else of their own; what draws nothing at all is passed over.
-  Opening opening(const DisplayObject& o, const Matrix& m, const IBox& box) const {
-    if (o.drawnGraphics() && !o.drawnGraphics()->empty()) return Opening::Other;
-    if (o.customContent()) return Opening::Other;
+  // Walks o's drawing in order while it is only opaque pictures (or nothing), adding the
+  // whole pixels each writes to parts: upright, untinted, unblended. Containers on the way
+  // may hold nothing else of their own.
+  Opening opening(const DisplayObject& o, const Matrix& m, const IBox& box, std::vector<PixelBox>& parts) const {
+    if (o.drawnGraphics() && !o.drawnGraphics()->empty()) return Opening::Stopped;
+    if (o.customContent()) return Opening::Stopped;
     if (auto* b = dynamic_cast<const Bitmap*>(&o)) {
       const auto& bd = b->bitmapData();
-      if (!bd || bd->disposed() || bd->width() == 0 || bd->height() == 0) return Opening::Nothing;
-      if (bd->transparent()) return Opening::Other;
+      if (!bd || bd->disposed() || bd->width() == 0 || bd->height() == 0) return Opening::Open;
+      if (bd->transparent() || parts.size() >= kMaxCoverParts) return Opening::Stopped;
       const bool smooth = b->smoothing() && smoothBitmaps;
       const Matrix p = drawrules::bitmapPlacement(m, smooth, b->pixelSnapping());
       if (p.b != 0 || p.c != 0 || !(p.a > 0) || !(p.d > 0) || (smooth && !drawrules::wholePixelShift(p)))
-        return Opening::Other;
-      const PixelBox in = nearest::covered(p.tx, p.ty, p.a * bd->width(), p.d * bd->height(), antialias).inner;
-      return intersect(in, box) == box ? Opening::Cover : Opening::Other;
+        return Opening::Stopped;
+      const PixelBox in = intersect(nearest::covered(p.tx, p.ty, p.a * bd->width(), p.d * bd->height(), antialias).inner, box);
+      if (!in.empty()) parts.push_back(in);
+      return coveredBy(parts, box) ? Opening::Covered : Opening::Open;
     }
     const DisplayObjectContainer* c = o.asContainer();
-    if (!c) return Opening::Other;
+    if (!c) return Opening::Stopped;
     for (const auto& ch : c->children()) {
       if (!ch->visible() || ch->isMask()) continue;
       if (ch->scrollRect() || !ch->colorTransform().isIdentity() || ch->blendMode() != BlendMode::Normal ||
           drawrules::drawnAsGroup(*ch, ch->blendMode(), ch->colorTransform()))
-        return Opening::Other;
-      const Opening first = opening(*ch, ch->matrix() * m, box);
-      if (first != Opening::Nothing) return first;
+        return Opening::Stopped;
+      const Opening next = opening(*ch, ch->matrix() * m, box, parts);
+      if (next != Opening::Open) return next;
     }
-    return Opening::Nothing;
+    return Opening::Open;
+  }
+
+  // The parts of box that the stage's first pictures leave to its background colour.
+  std::vector<PixelBox> showingBackground(const Stage& stage, const Matrix& base, const IBox& box) const {
+    std::vector<PixelBox> parts;
+    opening(stage, base, box, parts);
+    return uncoveredBy(parts, box);
   }
 
   // The stage within box, cleared to its colour first; a whole frame also has the web views
@@ -867,13 +878,15 @@ struct Renderer::Impl {
       cairo_clip(cr.get());
     }
     antialias = stage.quality() != StageQuality::Low;
-    // Under a backdrop that covers the whole box, the clear would never be seen.
-    if (opening(stage, base, box) != Opening::Cover) {
+    // Where opaque pictures drawn first cover the box, a clear under them would never show.
+    const std::vector<PixelBox> clear = showingBackground(stage, base, box);
+    if (!clear.empty()) {
       uint32_t c = stage.color();
       cairo_set_source_rgb(cr.get(), ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
                            (c & 0xFF) / 255.0);
+      for (const PixelBox& b : clear) cairo_rectangle(cr.get(), b.x0, b.y0, b.w(), b.h());
       cairo_set_operator(cr.get(), CAIRO_OPERATOR_SOURCE);
-      cairo_paint(cr.get());
+      cairo_fill(cr.get());
       cairo_set_operator(cr.get(), CAIRO_OPERATOR_OVER);
     }
     smoothBitmaps = stage.quality() != StageQuality::Low;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/Make.h"
@@ -295,27 +296,37 @@ TEST(Renderer, UprightNearestPicturesDrawAsCairoFillsThem) {
       }
 }
 
-// A frame whose backdrop covers it is not cleared first. Whatever the target held before
-// must then never show: each frame here is drawn over a target full of green and over a
+// A frame is cleared only where the opaque pictures it starts with leave gaps. Whatever the
+// target held before must never show: each frame here is drawn over a target full of green and over a
 // fresh one, at scale 1 and 0.89, and the two must be the same.
-TEST(Renderer, AFrameIsClearedUnlessItsBackdropCoversItAll) {
+TEST(Renderer, AFrameIsClearedOnlyWhereItsFirstOpaquePicturesLeaveGaps) {
   auto opaque = std::make_shared<BitmapData>(40, 40, false, 0xFF336699u);
   opaque->setPixel32(3, 5, 0xFFFFFFFFu);
+  auto half = std::make_shared<BitmapData>(20, 40, false, 0xFF996633u);
   auto translucent = std::make_shared<BitmapData>(40, 40, true, 0xC0336699u);
+  struct Picture {
+    std::shared_ptr<BitmapData> bd;
+    double x = 0, y = 0, scale = 1;
+    bool shown = true, tinted = false;
+  };
   struct Case {
     const char* what;
-    double x, y, scale;
-    bool shown, tinted, hiddenFirst;
-    std::shared_ptr<BitmapData> bd;
+    std::vector<Picture> pictures;
   } cases[] = {
-      {"exactly over the stage", 0, 0, 1, true, false, false, opaque},
-      {"larger, between pixels", -2.3, -1.6, 1.2, true, false, false, opaque},
-      {"a pixel short", 1, 0, 1, true, false, false, opaque},
-      {"an edge between pixels", 0, 0, 0.99, true, false, false, opaque},
-      {"translucent", 0, 0, 1, true, false, false, translucent},
-      {"tinted", 0, 0, 1, true, true, false, opaque},
-      {"hidden", 0, 0, 1, false, false, false, opaque},
-      {"after a hidden and an empty picture", 0, 0, 1, true, false, true, opaque},
+      {"exactly over the stage", {{opaque}}},
+      {"larger, between pixels", {{opaque, -2.3, -1.6, 1.2}}},
+      {"a pixel short", {{opaque, 1, 0}}},
+      {"an edge between pixels", {{opaque, 0, 0, 0.99}}},
+      {"translucent", {{translucent}}},
+      {"tinted", {{opaque, 0, 0, 1, true, true}}},
+      {"hidden", {{opaque, 0, 0, 1, false}}},
+      {"after a hidden and an empty picture", {{opaque, 0, 0, 1, false}, {nullptr}, {opaque}}},
+      {"two halves side by side", {{half}, {half, 20, 0}}},
+      {"two halves a pixel apart", {{half}, {half, 21, 0}}},
+      {"halves overlapping, edges between pixels", {{half, 0, 0, 1.07}, {half, 19.6, -0.5, 1.07}}},
+      {"something translucent before the halves", {{translucent, 10, 10, 0.1}, {half}, {half, 20, 0}}},
+      {"something translucent between the halves", {{half}, {translucent, 10, 10, 0.5}, {half, 20, 0}}},
+      {"one half only", {{half, 20, 0}}},
   };
   for (const Case& c : cases)
     for (const bool low : {false, true})
@@ -325,20 +336,18 @@ TEST(Renderer, AFrameIsClearedUnlessItsBackdropCoversItAll) {
         st->setColor(0x808080);
         st->setQuality(low ? StageQuality::Low : StageQuality::High);
         auto root = st->addChild(make<Sprite>());
-        if (c.hiddenFirst) {
-          root->addChild(make<Bitmap>(opaque))->setVisible(false);
-          root->addChild(make<Bitmap>());  // no picture yet
-        }
-        auto b = root->addChild(make<Bitmap>(c.bd));
-        b->setX(c.x);
-        b->setY(c.y);
-        b->setScaleX(c.scale);
-        b->setScaleY(c.scale);
-        b->setVisible(c.shown);
-        if (c.tinted) {
-          ColorTransform ct;
-          ct.redMultiplier = 0.5;
-          b->setColorTransform(ct);
+        for (const Picture& p : c.pictures) {
+          auto b = root->addChild(make<Bitmap>(p.bd));
+          b->setX(p.x);
+          b->setY(p.y);
+          b->setScaleX(p.scale);
+          b->setScaleY(p.scale);
+          b->setVisible(p.shown);
+          if (p.tinted) {
+            ColorTransform ct;
+            ct.redMultiplier = 0.5;
+            b->setColorTransform(ct);
+          }
         }
         root->addChild(solidBitmap(5, 5, 0x80FF0000u))->setX(30);
         const int side = int(std::lround(40 * scale));
