@@ -490,13 +490,15 @@ struct Renderer::Impl {
   // to cairo whole: its rim would cost more cairo calls than the direct copy saves.
   static constexpr double kDirectRimMinArea = 256.0 * 256.0;
 
-  // An upright picture sampled at its nearest pixels, drawn over the target, is copied or
-  // composited straight into the target's pixels: cairo's scaling path cost a whole-screen
+  // An upright picture sampled at its nearest pixels, shown at its size or enlarged, is
+  // copied or composited straight into the target's pixels: cairo's scaling path cost a whole-screen
   // fog enlarged four times over a millisecond a frame. Pixels its edges only partly cover are
   // still drawn by cairo, under clips of their own. False when the picture is not such a one.
   bool placeDirect(const BitmapData& bd, const Matrix& m, const ColorTransform& ct, bool smooth, Target& t,
                    BlendMode mode) {
-    if (mode != BlendMode::Normal || m.b != 0 || m.c != 0 || !(m.a > 0) || !(m.d > 0)) return false;
+    // Reduced pictures take a new source row for every device row, which cairo's own nearest
+    // path reads faster.
+    if (mode != BlendMode::Normal || m.b != 0 || m.c != 0 || !(m.a >= 1) || !(m.d >= 1)) return false;
     if (smooth && !drawrules::wholePixelShift(m)) return false;
     const SplitCt sc = split(ct);
     if (sc.alpha < 1 || cairo_surface_get_type(t.surface) != CAIRO_SURFACE_TYPE_IMAGE) return false;
