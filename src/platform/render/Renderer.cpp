@@ -507,6 +507,7 @@ struct Renderer::Impl {
     const int w = bd.width(), h = bd.height();
     const PixelBox surfaceBox{0, 0, cairo_image_surface_get_width(t.surface), cairo_image_surface_get_height(t.surface)};
     const PixelBox view = intersect(t.clip, surfaceBox);
+    if (!clipIsExactly(t.cr, view)) return false;
     const nearest::Coverage cover = nearest::covered(m.tx, m.ty, m.a * w, m.d * h, antialias);
     const PixelBox inner = intersect(cover.inner, view), outer = intersect(cover.outer, view);
     if (inner.empty()) return false;
@@ -566,6 +567,22 @@ struct Renderer::Impl {
     piece(ix1, iy0, ox1, iy1);
   }
   std::vector<int> ix, iy;  // placeDirect's samples, kept to spare an allocation a picture
+
+  // Whether cairo's clip is the box of whole pixels and nothing else: a scrolling window
+  // placed between pixels clips its edge pixels in part, which only cairo can draw.
+  static bool clipIsExactly(cairo_t* cr, const PixelBox& box) {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr);
+    cairo_restore(cr);
+    bool exact = false;
+    if (list->status == CAIRO_STATUS_SUCCESS && list->num_rectangles == 1) {
+      const cairo_rectangle_t& r = list->rectangles[0];
+      exact = r.x == box.x0 && r.y == box.y0 && r.width == box.w() && r.height == box.h();
+    }
+    cairo_rectangle_list_destroy(list);
+    return exact;
+  }
 
   // A translucent bitmap clipped to its own edges where they fall between pixels makes cairo
   // composite all of it through a coverage mask, about twice the cost of a plain composite

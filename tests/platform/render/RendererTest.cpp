@@ -296,6 +296,38 @@ TEST(Renderer, UprightNearestPicturesDrawAsCairoFillsThem) {
       }
 }
 
+// A scrolling window placed between pixels clips its edge pixels in part; a picture inside it
+// must be drawn there as cairo draws it, not written whole.
+TEST(Renderer, PicturesInAScrollingWindowBetweenPixelsKeepItsSoftEdges) {
+  auto bd = std::make_shared<BitmapData>(30, 30, false, 0xFF3366CCu);
+  auto st = greyStage();
+  auto window = st->addChild(make<Sprite>());
+  window->setX(3.5);
+  window->setY(2.25);
+  window->setScrollRect(Rect{0, 0, 20, 20});
+  window->addChild(make<Bitmap>(bd))->setX(-2);
+  window->getChildAt(0)->setY(-3);
+  const Image got = Renderer().renderToImage(*st);
+
+  cairo_surface_t* want = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 40, 40);
+  cairo_t* cr = cairo_create(want);
+  cairo_set_source_rgb(cr, 0x80 / 255.0, 0x80 / 255.0, 0x80 / 255.0);
+  cairo_paint(cr);
+  cairo_rectangle(cr, 3.5, 2.25, 20, 20);
+  cairo_clip(cr);
+  // An unscaled picture lands on whole pixels: (1.5, -0.75) becomes (2, -1).
+  cairo_rectangle(cr, 2, -1, 30, 30);
+  cairo_set_source_surface(cr, bd->surface(), 2, -1);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  EXPECT_EQ(differingColours(got, want), 0);
+  // The window's edges are soft: some pixels mix the picture and the grey.
+  EXPECT_NE(got.at(3, 10) & 0xFFFFFF, 0x808080u);
+  EXPECT_NE(got.at(3, 10) & 0xFFFFFF, 0x3366CCu);
+  cairo_surface_destroy(want);
+}
+
 // A frame is cleared only where the opaque pictures it starts with leave gaps. Whatever the
 // target held before must never show: each frame here is drawn over a target full of green and over a
 // fresh one, at scale 1 and 0.89, and the two must be the same.
