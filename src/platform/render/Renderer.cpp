@@ -888,8 +888,8 @@ struct Renderer::Impl {
     return uncoveredBy(parts, box);
   }
 
-  // The stage within box, cleared to its colour first; a whole frame also has the web views
-  // painted over it.
+  // The stage within box, on its colour where its first pictures leave gaps; a whole frame
+  // also has the web views painted over it.
   void drawStage(const Stage& stage, cairo_surface_t* target, const Matrix& base, const IBox& box, bool whole) {
     CairoPtr cr(cairo_create(target));
     if (!whole) {
@@ -897,6 +897,7 @@ struct Renderer::Impl {
       cairo_clip(cr.get());
     }
     antialias = stage.quality() != StageQuality::Low;
+    smoothBitmaps = stage.quality() != StageQuality::Low;
     // Where opaque pictures drawn first cover the box, a clear under them would never show.
     const std::vector<PixelBox> clear = showingBackground(stage, base, box);
     if (!clear.empty()) {
@@ -908,7 +909,6 @@ struct Renderer::Impl {
       cairo_fill(cr.get());
       cairo_set_operator(cr.get(), CAIRO_OPERATOR_OVER);
     }
-    smoothBitmaps = stage.quality() != StageQuality::Low;
     filterScale = std::sqrt(std::fabs(base.a * base.d - base.b * base.c));
     Target t{cr.get(), target, box, false, bands};
     for (const auto& ch : stage.children()) node(*ch, base, ColorTransform{}, t, false, BlendMode::Normal);

@@ -405,6 +405,29 @@ TEST(Renderer, AFrameIsClearedOnlyWhereItsFirstOpaquePicturesLeaveGaps) {
         cairo_surface_destroy(dirty);
         cairo_surface_destroy(fresh);
       }
+
+  // A smoothed, enlarged backdrop softens its own edges when the stage draws smoothly: the
+  // frame after a change of quality must see that, not the quality of the frame before.
+  auto st = make<Stage>(40, 40);
+  st->setColor(0x808080);
+  auto b = st->addChild(make<Bitmap>(opaque, true));
+  b->setScaleX(1.2);
+  b->setScaleY(1.2);
+  b->setX(-0.4);
+  st->setQuality(StageQuality::Low);
+  Renderer r;
+  cairo_surface_t* dirty = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 40, 40);
+  r.renderStage(*st, dirty);
+  st->setQuality(StageQuality::High);
+  cairo_t* cr = cairo_create(dirty);
+  cairo_set_source_rgb(cr, 0, 1, 0);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  r.renderStage(*st, dirty);
+  cairo_surface_flush(dirty);
+  const Image fresh = Renderer().renderToImage(*st);
+  EXPECT_EQ(differingColours(fresh, dirty), 0);
+  cairo_surface_destroy(dirty);
 }
 
 TEST(Renderer, MasksClipByShapeEvenWithAlphaZeroFills) {
