@@ -1,13 +1,18 @@
 // What a second of play costs the window loop when nothing moves on the screen: the title, a
 // dialog over the field and the field standing still, each measured drawing every tick (as
-// the loop did) and drawing only the ticks whose scene changed (as it does now).
+// the loop did) and drawing only the ticks whose scene changed (as it does now). The Paced
+// ones draw as the window does (only the changed rows, into a frame without alpha) and wait
+// out each tick's 33 ms, so every frame starts from caches the sleep left cold; their CPU
+// time is the game's own share of a window's cost.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "core/GameRoot.h"
 #include "platform/app/Session.h"
@@ -42,7 +47,11 @@ struct Game {
     session->start(error);
     surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 640, 960);
   }
-  ~Game() { cairo_surface_destroy(surface); }
+  ~Game() {
+    cairo_surface_destroy(surface);
+    cairo_surface_destroy(window);
+  }
+  cairo_surface_t* window = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 640, 960);
 
   void ticks(int n) {
     for (int i = 0; i < n; ++i) session->runTick(error);
@@ -65,6 +74,17 @@ struct Game {
     cairo_surface_flush(surface);
     return true;
   }
+  // One window frame as the window loop draws it, then the rest of its tick asleep.
+  // Returns the share of the window drawn again.
+  double pacedFrame() {
+    const auto due = std::chrono::steady_clock::now() + std::chrono::microseconds(1000000 / kTicksPerSecond);
+    ticks(1);
+    double area = 0;
+    for (const PixelBox& b : session->renderer().renderStageChanges(session->stage(), window)) area += b.area();
+    cairo_surface_flush(window);
+    std::this_thread::sleep_until(due);
+    return area / (640.0 * 960.0);
+  }
 };
 
 Game& game() {
@@ -72,22 +92,25 @@ Game& game() {
   return g;
 }
 
-// Brings the game to a scene once, in the order the benchmarks run.
+// Brings the game to a scene once, through the scenes before it, so a filtered run stands
+// where a whole run would.
 void reach(const char* scene) {
-  static std::string at;
+  static int at = -1;
+  const std::string want = scene;
+  const int to = want == "title" ? 0 : want == "dialog" ? 1 : 2;
   Game& g = game();
-  if (at == scene) return;
-  at = scene;
-  if (std::string(scene) == "title") {
-    g.ticks(150);
-  } else if (std::string(scene) == "dialog") {
-    g.tap(435, 510);  // GAME START
-    g.ticks(40);
-    g.tap(140, 240);  // the first hero
-    g.ticks(60);      // the field opens with its first tutorial page
-  } else {
-    g.tap(320, 495);  // the tutorial's OK
-    g.ticks(60);
+  for (; at < to; ++at) {
+    if (at + 1 == 0) {
+      g.ticks(150);
+    } else if (at + 1 == 1) {
+      g.tap(435, 510);  // GAME START
+      g.ticks(40);
+      g.tap(140, 240);  // the first hero
+      g.ticks(60);      // the field opens with its first tutorial page
+    } else {
+      g.tap(320, 495);  // the tutorial's OK
+      g.ticks(60);
+    }
   }
 }
 
@@ -103,19 +126,36 @@ void idleSecond(benchmark::State& state, const char* scene, bool onlyWhenChanged
   state.SetLabel("one second of play");
 }
 
+void pacedSecond(benchmark::State& state, const char* scene) {
+  reach(scene);
+  double drawn = 0;
+  int frames = 0;
+  for (auto _ : state)
+    for (int i = 0; i < kTicksPerSecond; ++i) {
+      drawn += game().pacedFrame();
+      ++frames;
+    }
+  state.counters["screens_drawn_per_s"] = benchmark::Counter(drawn * kTicksPerSecond / frames);
+  state.SetLabel("one second of play, paced: CPU ms = tenths of a percent of a core");
+}
+
 void BM_IdleTitle_DrawEveryTick(benchmark::State& s) { idleSecond(s, "title", false); }
 void BM_IdleTitle_DrawOnChange(benchmark::State& s) { idleSecond(s, "title", true); }
 void BM_IdleDialog_DrawEveryTick(benchmark::State& s) { idleSecond(s, "dialog", false); }
 void BM_IdleDialog_DrawOnChange(benchmark::State& s) { idleSecond(s, "dialog", true); }
 void BM_IdleField_DrawEveryTick(benchmark::State& s) { idleSecond(s, "field", false); }
 void BM_IdleField_DrawOnChange(benchmark::State& s) { idleSecond(s, "field", true); }
+void BM_IdleTitle_Paced(benchmark::State& s) { pacedSecond(s, "title"); }
+void BM_IdleField_Paced(benchmark::State& s) { pacedSecond(s, "field"); }
 
 BENCHMARK(BM_IdleTitle_DrawEveryTick)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_IdleTitle_DrawOnChange)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_IdleTitle_Paced)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_IdleDialog_DrawEveryTick)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_IdleDialog_DrawOnChange)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_IdleField_DrawEveryTick)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_IdleField_DrawOnChange)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_IdleField_Paced)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

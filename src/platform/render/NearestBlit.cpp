@@ -19,6 +19,18 @@ namespace zen::nearest {
 
 namespace {
 
+bool wideAllowed = true;
+
+// Whether this processor has AVX2 (asked once) and it may be used.
+bool wideLanes() {
+#if defined(ZEN_NEAREST_AVX2)
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  return avx2 && wideAllowed;
+#else
+  return false;
+#endif
+}
+
 inline uint32_t mul255(uint32_t a, uint32_t b) {
   uint32_t t = a * b + 128;
   return (t + (t >> 8)) >> 8;
@@ -35,21 +47,86 @@ inline uint32_t overPixel(uint32_t s, uint32_t d) {
   return out;
 }
 
+// A stretch of device pixels that all show one source pixel.
+struct Run {
+  int src = 0;
+  int len = 0;
+};
+
+// The runs of equal samples in ix; empty when they are mostly one pixel long, where a run
+// saves nothing.
+void findRuns(const int* ix, int w, std::vector<Run>& runs) {
+  runs.clear();
+  for (int x = 0; x < w; ++x) {
+    if (!runs.empty() && runs.back().src == ix[x]) {
+      ++runs.back().len;
+    } else {
+      runs.push_back({ix[x], 1});
+    }
+  }
+  if (2 * runs.size() > std::size_t(w)) runs.clear();
+}
+
+// An enlarged row, a source pixel at a time: each is read once and written four device
+// pixels at a store, the store running past its run into the next one's, which overwrites it.
+// out has room for 3 pixels past the row.
+void expandRuns(uint32_t* out, const uint32_t* row, const std::vector<Run>& runs, uint32_t fill) {
+  uint32_t* o = out;
+  for (const Run& r : runs) {
+    uint32_t* const end = o + r.len;
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi32(int(row[r.src] | fill));
+    for (uint32_t* p = o; p < end; p += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+#else
+    const uint32_t v = row[r.src] | fill;
+    for (uint32_t* p = o; p < end; ++p) *p = v;
+#endif
+    o = end;
+  }
+}
+
+#if defined(ZEN_NEAREST_AVX2)
+// Eight device pixels at a store where the processor can: their eight samples lie within eight
+// source pixels of the first (an enlargement advances at most one source pixel a device
+// pixel), so one load and a shuffle make them. Returns how far it got; the rest is left to
+// the caller, as are samples that are not such a run of eight, and the last source pixels,
+// which a load of eight would read past.
+__attribute__((target("avx2"))) int expandAvx2(uint32_t* out, const uint32_t* row, const int* ix, int w, uint32_t fill) {
+  const int last = ix[w - 1];
+  const __m256i f = _mm256_set1_epi32(int(fill)), seven = _mm256_set1_epi32(7), minus = _mm256_set1_epi32(-1);
+  int x = 0;
+  for (; x + 8 <= w && ix[x] + 7 <= last; x += 8) {
+    const int first = ix[x];
+    const __m256i idx = _mm256_sub_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(ix + x)), _mm256_set1_epi32(first));
+    if (!_mm256_testz_si256(_mm256_or_si256(_mm256_cmpgt_epi32(idx, seven), _mm256_cmpgt_epi32(minus, idx)),
+                            _mm256_cmpeq_epi32(idx, idx)))
+      break;
+    const __m256i px = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + first));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_or_si256(_mm256_permutevar8x32_epi32(px, idx), f));
+  }
+  return x;
+}
+#endif
+
 // Source row r as the device row shows it: a pointer into the source itself when the row is
 // shown pixel for pixel, else the row enlarged (or reduced) into scratch. An opaque source's
 // fourth byte becomes alpha unless the target ignores it too.
 const uint32_t* shownRow(SourceRows src, bool dstOpaque, int r, const int* ix, int w, bool straight,
-                         std::vector<uint32_t>& scratch) {
+                         const std::vector<Run>& runs, std::vector<uint32_t>& scratch) {
   const uint32_t* row = src.data + std::size_t(r) * src.stride;
   if (straight && (!src.opaque || dstOpaque)) return row + ix[0];
-  scratch.resize(std::size_t(w));
+  scratch.resize(std::size_t(w) + 3);
   uint32_t* out = scratch.data();
   const uint32_t fill = src.opaque ? 0xFF000000u : 0;
-  if (straight) {
-    for (int x = 0; x < w; ++x) out[x] = row[ix[0] + x] | fill;
-  } else {
-    for (int x = 0; x < w; ++x) out[x] = row[ix[x]] | fill;
+  int done = 0;
+#if defined(ZEN_NEAREST_AVX2)
+  if (wideLanes()) done = expandAvx2(out, row, ix, w, fill);
+#endif
+  if (done == 0 && !runs.empty()) {
+    expandRuns(out, row, runs, fill);
+    return out;
   }
+  for (int x = done; x < w; ++x) out[x] = row[ix[x]] | fill;
   return out;
 }
 
@@ -123,8 +200,7 @@ __attribute__((target("avx2"))) void overRowAvx2(uint32_t* d, const uint32_t* s,
 
 void overRow(uint32_t* d, const uint32_t* s, int w) {
 #if defined(ZEN_NEAREST_AVX2)
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  if (avx2) {
+  if (wideLanes()) {
     overRowAvx2(d, s, w);
     return;
   }
@@ -155,30 +231,78 @@ Coverage covered(double x, double y, double w, double h, bool antialias) {
   return {{up(x0), up(y0), down(x1), down(y1)}, {down(x0), down(y0), up(x1), up(y1)}};
 }
 
+void allowWideLanes(bool allow) { wideAllowed = allow; }
+
 int sampleIndex(double origin, double scale, int i) {
   const double u = (i + 0.5 - origin) / scale;
   return toInt(std::ceil(std::clamp(u, -kPixelCoordLimit, kPixelCoordLimit))) - 1;
 }
 
-void over(TargetRows dst, const PixelBox& box, SourceRows src, const int* ix, const int* iy) {
-  if (box.empty()) return;
-  const int w = box.w();
-  const bool straight = isStraight(ix, w);
-  static thread_local std::vector<uint32_t> scratch;
-  int shown = -1;
+namespace {
+
+// One layer's progress down its box: the source row its last device row showed.
+struct LayerRows {
   const uint32_t* row = nullptr;
-  for (int y = box.y0; y < box.y1; ++y) {
-    const int r = iy[y - box.y0];
-    if (r != shown) {
-      row = shownRow(src, dst.opaque, r, ix, w, straight, scratch);
-      shown = r;
-    }
-    uint32_t* d = dst.data + std::size_t(y) * dst.stride + box.x0;
-    if (src.opaque) {
-      std::memcpy(d, row, std::size_t(w) * 4);
-    } else {
-      overRow(d, row, w);
-    }
+  int shown = -1;
+  bool straight = false;
+  std::vector<uint32_t>* scratch = nullptr;
+  std::vector<Run>* runs = nullptr;
+};
+
+void drawRow(TargetRows dst, const Layer& l, LayerRows& st, int y) {
+  const int w = l.box.w();
+  const int r = l.iy[y - l.box.y0];
+  if (r != st.shown) {
+    st.row = shownRow(l.src, dst.opaque, r, l.ix, w, st.straight, *st.runs, *st.scratch);
+    st.shown = r;
+  }
+  uint32_t* d = dst.data + std::size_t(y) * dst.stride + l.box.x0;
+  if (l.src.opaque) {
+    std::memcpy(d, st.row, std::size_t(w) * 4);
+  } else {
+    overRow(d, st.row, w);
+  }
+}
+
+}  // namespace
+
+void over(TargetRows dst, const PixelBox& box, SourceRows src, const int* ix, const int* iy) {
+  const Layer l{src, box, ix, iy};
+  overLayers(dst, &l, 1);
+}
+
+void overLayers(TargetRows dst, const Layer* layers, std::size_t count) {
+  static thread_local std::vector<std::vector<uint32_t>> scratch;
+  static thread_local std::vector<std::vector<Run>> runs;
+  static thread_local std::vector<LayerRows> rows;
+  static thread_local std::vector<std::size_t> byStart, active;
+  if (scratch.size() < count) scratch.resize(count);
+  if (runs.size() < count) runs.resize(count);
+  rows.assign(count, LayerRows{});
+  byStart.clear();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (layers[i].box.empty()) continue;
+    rows[i].straight = isStraight(layers[i].ix, layers[i].box.w());
+    rows[i].scratch = &scratch[i];
+    rows[i].runs = &runs[i];
+    runs[i].clear();
+    if (!rows[i].straight && !wideLanes()) findRuns(layers[i].ix, layers[i].box.w(), runs[i]);
+    byStart.push_back(i);
+  }
+  if (byStart.empty()) return;
+  std::stable_sort(byStart.begin(), byStart.end(),
+                   [&](std::size_t a, std::size_t b) { return layers[a].box.y0 < layers[b].box.y0; });
+  // The layers whose boxes hold the row, kept in their drawing order.
+  active.clear();
+  std::size_t next = 0;
+  int y = layers[byStart[0]].box.y0;
+  while (next < byStart.size() || !active.empty()) {
+    if (active.empty()) y = std::max(y, layers[byStart[next]].box.y0);
+    for (; next < byStart.size() && layers[byStart[next]].box.y0 <= y; ++next)
+      active.insert(std::upper_bound(active.begin(), active.end(), byStart[next]), byStart[next]);
+    for (const std::size_t i : active) drawRow(dst, layers[i], rows[i], y);
+    ++y;
+    std::erase_if(active, [&](std::size_t i) { return layers[i].box.y1 <= y; });
   }
 }
 

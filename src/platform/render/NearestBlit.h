@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/render/PixelBox.h"
@@ -36,6 +37,23 @@ Coverage covered(double x, double y, double w, double h, bool antialias);
 // A whole-screen fog enlarged four times went through cairo's general scaling path; here a
 // source row is enlarged once for all the device rows that show it.
 void over(TargetRows dst, const PixelBox& box, SourceRows src, const int* ix, const int* iy);
+
+// One picture for overLayers: `over`'s arguments.
+struct Layer {
+  SourceRows src;
+  PixelBox box;
+  const int* ix = nullptr;
+  const int* iy = nullptr;
+};
+
+// Each layer drawn over dst in its turn, as `over` draws it, the same bytes; but row by row, so
+// a row of a whole-screen backdrop under two fogs is written once and stays in cache through
+// all of them instead of crossing the memory three times.
+void overLayers(TargetRows dst, const Layer* layers, std::size_t count);
+
+// Whether the eight-pixel paths may be taken where the processor has them (the default); off,
+// the four-pixel and one-pixel paths are taken, so tests can hold both to the same bytes.
+void allowWideLanes(bool allow);
 
 // The same, one pixel at a time: what `over` must equal, and the path where SSE2 is missing.
 void overPlain(TargetRows dst, const PixelBox& box, SourceRows src, const int* ix, const int* iy);

@@ -177,6 +177,38 @@ struct Renderer::Impl {
     bool frame = false;     // the stage's own frame, which may be drawn again in parts
   };
 
+  // Direct pictures wait to be drawn together, row by row (nearest::overLayers), until
+  // anything else is drawn on their target or it is read: settle() draws them. They are all
+  // on one target.
+  struct Waiting {
+    CairoSurfacePtr src;  // held: its pixels are read when the wait ends
+    nearest::SourceRows from;
+    PixelBox box;
+    std::vector<int> ix, iy;  // kept from picture to picture to spare allocations
+  };
+  std::vector<Waiting> waiting;
+  std::size_t waitingCount = 0;
+  cairo_surface_t* waitingOn = nullptr;
+  nearest::TargetRows waitingDst;
+  std::vector<nearest::Layer> layers;
+
+  void settle() {
+    if (waitingCount == 0) return;
+    layers.clear();
+    for (std::size_t i = 0; i < waitingCount; ++i) {
+      const Waiting& w = waiting[i];
+      layers.push_back({w.from, w.box, w.ix.data(), w.iy.data()});
+    }
+    nearest::overLayers(waitingDst, layers.data(), layers.size());
+    for (std::size_t i = 0; i < waitingCount; ++i) {
+      const PixelBox& b = waiting[i].box;
+      cairo_surface_mark_dirty_rectangle(waitingOn, b.x0, b.y0, b.w(), b.h());
+      waiting[i].src.reset();
+    }
+    waitingCount = 0;
+    waitingOn = nullptr;
+  }
+
   // Where cairo starts sampling a scaled picture, a gradient or a picture of a part of a
   // group decides the last bits of their pixels. On a frame, such drawing is done in bands
   // of whole rows, so that a part of the frame drawn again alone (whole bands) comes out the
@@ -370,6 +402,10 @@ struct Renderer::Impl {
 
   // Draws a finished picture at device position (x, y).
   void composite(Target& t, cairo_surface_t* s, int x, int y, double alpha, BlendMode mode) {
+    if (!t.maskMode && alpha >= 1 && !isCustomBlend(mode) && operatorFor(mode) == CAIRO_OPERATOR_OVER &&
+        compositeDirect(t, s, x, y))
+      return;
+    settle();
     if (isCustomBlend(mode) && !t.maskMode) {
       pixelops::blendCustom(t.surface, x, y, s, mode, alpha, &t.clip);
       return;
@@ -425,6 +461,7 @@ struct Renderer::Impl {
       return;
     }
     auto paint = [&](Target& on) {
+      settle();
       cairo_save(on.cr);
       cairo_set_operator(on.cr, on.maskMode ? CAIRO_OPERATOR_OVER : operatorFor(mode));
       paintGraphics(on.cr, g, m, ct, on.maskMode);
@@ -458,6 +495,7 @@ struct Renderer::Impl {
   void placeBitmap(const BitmapData& bd, const Matrix& m, const ColorTransform& ct, bool smooth, Target& t,
                    BlendMode mode) {
     if (!t.maskMode && placeDirect(bd, m, ct, smooth, t, mode)) return;
+    settle();
     cairo_t* cr = t.cr;
     cairo_save(cr);
     setMatrix(cr, m);
@@ -496,9 +534,10 @@ struct Renderer::Impl {
   // still drawn by cairo, under clips of their own. False when the picture is not such a one.
   bool placeDirect(const BitmapData& bd, const Matrix& m, const ColorTransform& ct, bool smooth, Target& t,
                    BlendMode mode) {
-    // Reduced pictures take a new source row for every device row, which cairo's own nearest
-    // path reads faster.
-    if (mode != BlendMode::Normal || m.b != 0 || m.c != 0 || !(m.a >= 1) || !(m.d >= 1)) return false;
+    // Pictures narrowed take a new source pixel for nearly every device pixel, which cairo's
+    // own nearest path reads faster (a window smaller than the stage). Squeezed only in height,
+    // as the title's second fog breathes, each device row is still a row enlarged.
+    if (mode != BlendMode::Normal || m.b != 0 || m.c != 0 || !(m.a >= 1) || !(m.d > 0)) return false;
     if (smooth && !drawrules::wholePixelShift(m)) return false;
     const SplitCt sc = split(ct);
     if (sc.alpha < 1 || cairo_surface_get_type(t.surface) != CAIRO_SURFACE_TYPE_IMAGE) return false;
@@ -517,19 +556,11 @@ struct Renderer::Impl {
     if (cairo_surface_get_type(src) != CAIRO_SURFACE_TYPE_IMAGE) return false;
     const cairo_format_t sf = cairo_image_surface_get_format(src);
     if (sf != CAIRO_FORMAT_ARGB32 && sf != CAIRO_FORMAT_RGB24) return false;
-    ix.resize(std::size_t(inner.w()));
-    iy.resize(std::size_t(inner.h()));
-    for (int x = inner.x0; x < inner.x1; ++x) ix[x - inner.x0] = std::clamp(nearest::sampleIndex(m.tx, m.a, x), 0, w - 1);
-    for (int y = inner.y0; y < inner.y1; ++y) iy[y - inner.y0] = std::clamp(nearest::sampleIndex(m.ty, m.d, y), 0, h - 1);
-    cairo_surface_flush(t.surface);
-    cairo_surface_flush(src);
-    const nearest::TargetRows dst{reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(t.surface)),
-                                  cairo_image_surface_get_stride(t.surface) / 4, tf == CAIRO_FORMAT_RGB24};
-    const nearest::SourceRows from{reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(src)),
-                                   cairo_image_surface_get_stride(src) / 4, sf == CAIRO_FORMAT_RGB24};
-    nearest::over(dst, inner, from, ix.data(), iy.data());
-    cairo_surface_mark_dirty_rectangle(t.surface, inner.x0, inner.y0, inner.w(), inner.h());
+    Waiting& wt = waitFor(t.surface, src, inner);
+    for (int x = inner.x0; x < inner.x1; ++x) wt.ix[x - inner.x0] = std::clamp(nearest::sampleIndex(m.tx, m.a, x), 0, w - 1);
+    for (int y = inner.y0; y < inner.y1; ++y) wt.iy[y - inner.y0] = std::clamp(nearest::sampleIndex(m.ty, m.d, y), 0, h - 1);
     if (rim) {
+      settle();
       cairo_t* cr = t.cr;
       auto piece = [&](int px0, int py0, int px1, int py1) {
         if (px1 <= px0 || py1 <= py0) return;
@@ -544,6 +575,50 @@ struct Renderer::Impl {
       };
       stripsAround(inner.x0, inner.y0, inner.x1, inner.y1, outer.x0, outer.y0, outer.x1, outer.y1, piece);
     }
+    return true;
+  }
+
+  // The next waiting picture: src (an image surface of 32-bit pixels) drawn in box of target,
+  // its samples left for the caller to fill.
+  Waiting& waitFor(cairo_surface_t* target, cairo_surface_t* src, const PixelBox& box) {
+    if (waitingOn != target) {
+      settle();
+      cairo_surface_flush(target);
+      waitingOn = target;
+      waitingDst = {reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(target)),
+                    cairo_image_surface_get_stride(target) / 4,
+                    cairo_image_surface_get_format(target) == CAIRO_FORMAT_RGB24};
+    }
+    if (waiting.size() == waitingCount) waiting.emplace_back();
+    Waiting& wt = waiting[waitingCount++];
+    cairo_surface_flush(src);
+    wt.src.reset(cairo_surface_reference(src));
+    wt.from = {reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(src)),
+               cairo_image_surface_get_stride(src) / 4, cairo_image_surface_get_format(src) == CAIRO_FORMAT_RGB24};
+    wt.box = box;
+    wt.ix.resize(std::size_t(box.w()));
+    wt.iy.resize(std::size_t(box.h()));
+    return wt;
+  }
+
+  static bool isPixelImage(cairo_surface_t* s) {
+    if (cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE) return false;
+    const cairo_format_t f = cairo_image_surface_get_format(s);
+    return f == CAIRO_FORMAT_ARGB32 || f == CAIRO_FORMAT_RGB24;
+  }
+
+  // A finished picture at whole pixels, drawn as direct pictures are: cached groups (the
+  // field's bottom bar, buttons, glowing texts) went through cairo's composite on every frame.
+  bool compositeDirect(Target& t, cairo_surface_t* s, int x, int y) {
+    if (!isPixelImage(t.surface) || !isPixelImage(s)) return false;
+    const PixelBox surfaceBox{0, 0, cairo_image_surface_get_width(t.surface), cairo_image_surface_get_height(t.surface)};
+    const PixelBox view = intersect(t.clip, surfaceBox);
+    if (!clipIsExactly(t.cr, view)) return false;
+    const PixelBox box = intersect(PixelBox{x, y, x + cairo_image_surface_get_width(s), y + cairo_image_surface_get_height(s)}, view);
+    if (box.empty()) return true;
+    Waiting& wt = waitFor(t.surface, s, box);
+    for (int i = 0; i < box.w(); ++i) wt.ix[i] = box.x0 - x + i;
+    for (int i = 0; i < box.h(); ++i) wt.iy[i] = box.y0 - y + i;
     return true;
   }
 
@@ -566,7 +641,7 @@ struct Renderer::Impl {
     piece(ox0, iy0, ix0, iy1);
     piece(ix1, iy0, ox1, iy1);
   }
-  std::vector<int> ix, iy;  // placeDirect's samples, kept to spare an allocation a picture
+
 
   // Whether cairo's clip is the box of whole pixels and nothing else: a scrolling window
   // placed between pixels clips its edge pixels in part, which only cairo can draw.
@@ -624,6 +699,7 @@ struct Renderer::Impl {
     bool plain = sc.inner.isIdentity() && sc.alpha >= 1 && operatorFor(mode) == CAIRO_OPERATOR_OVER &&
                  !isCustomBlend(mode);
     if (key.empty() && (plain || t.maskMode)) {
+      settle();
       cairo_save(t.cr);
       setMatrix(t.cr, m);
       cairo_set_antialias(t.cr, CAIRO_ANTIALIAS_DEFAULT);
@@ -803,6 +879,7 @@ struct Renderer::Impl {
       Target inner{c.get(), s.get(), {0, 0, rb.w(), rb.h()}, false};
       Matrix local = mq * translation(-rb.x0, -rb.y0);
       drawContent(o, local, sc.inner, inner, BlendMode::Normal);
+      settle();
       if (o.mask()) {
         const DisplayObject& mk = *o.mask();
         // The mask sits where it is in its own tree, relative to the masked object.
@@ -813,6 +890,7 @@ struct Renderer::Impl {
           Target mt{mc.get(), ms.get(), {0, 0, rb.w(), rb.h()}, true};
           Matrix maskParent = mk.matrix().inverted() * maskDevice;
           maskNode(mk, maskParent, mt);
+          settle();
           mc.reset();
           cairo_set_operator(c.get(), CAIRO_OPERATOR_DEST_IN);
           cairo_set_source_surface(c.get(), ms.get(), 0, 0);
@@ -841,6 +919,7 @@ struct Renderer::Impl {
     s = Stats{};
   }
   void endFrame() {
+    settle();
     stats->cacheBytes = cache.bytes();
     cache.endFrame();
   }
@@ -912,6 +991,7 @@ struct Renderer::Impl {
     filterScale = std::sqrt(std::fabs(base.a * base.d - base.b * base.c));
     Target t{cr.get(), target, box, false, bands};
     for (const auto& ch : stage.children()) node(*ch, base, ColorTransform{}, t, false, BlendMode::Normal);
+    settle();
     if (whole) WebLayer::paint(cr.get(), base);
   }
 
@@ -1030,6 +1110,7 @@ void Renderer::render(const DisplayObject& object, cairo_surface_t* target, cons
   } else {
     impl_->node(object, base, ct, t, true, blendMode);
   }
+  impl_->settle();
   cr.reset();
   cairo_surface_flush(target);
   impl_->endFrame();
@@ -1071,12 +1152,14 @@ void Renderer::drawInto(BitmapData& dest, const BitmapData& source, const Matrix
       CairoPtr c(cairo_create(s.get()));
       Impl::Target st{c.get(), s.get(), t.clip, false};
       impl_->drawBitmapData(*src, matrix, ct, smoothing, st, BlendMode::Normal);
+      impl_->settle();
       c.reset();
       pixelops::blendCustom(dest.surface(), 0, 0, s.get(), blendMode, 1);
     }
   } else {
     impl_->drawBitmapData(*src, matrix, ct, smoothing, t, blendMode);
   }
+  impl_->settle();
   cr.reset();
   dest.markChanged();
   impl_->endFrame();

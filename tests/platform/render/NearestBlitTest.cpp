@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -126,6 +128,53 @@ TEST(NearestBlit, OverIsCairosOver) {
         ASSERT_EQ(pb & mask, pw & mask) << "at " << x << "," << y;
       }
   }
+}
+
+// Pictures drawn together row by row give the bytes of each drawn in its turn, whatever their
+// boxes, order, scales (each enlargement path: runs, shuffles of eight, tails, the last
+// source pixels) and sources; with the eight-pixel paths and without.
+TEST(NearestBlit, LayersDrawAsEachInTurn) {
+  std::mt19937 rng(23);
+  const double scales[] = {1, 1.2, 1.5, 2, 3, 4, 7.3};
+  for (const bool wide : {true, false}) {
+    nearest::allowWideLanes(wide);
+    for (int k = 0; k < 150; ++k) {
+      const bool dstOpaque = k % 5 == 0;
+      const int tw = 48, th = 40;
+      Surface a(dstOpaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, tw, th);
+      Surface b(dstOpaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, tw, th);
+      for (int i = 0; i < th * a.stride(); ++i) a.px()[i] = b.px()[i] = dstOpaque ? randomPixel(rng) | 0xFF000000u : randomPixel(rng);
+      struct Picture {
+        std::unique_ptr<Surface> src;
+        bool opaque;
+        PixelBox box;
+        std::vector<int> ix, iy;
+      };
+      std::vector<Picture> pics(1 + rng() % 6);
+      for (Picture& p : pics) {
+        const double sx = scales[rng() % 7], sy = scales[rng() % 7];
+        const double ox = -double(rng() % 400) / 37, oy = -double(rng() % 400) / 37;
+        const int sw = 1 + int(rng() % 40), sh = 1 + int(rng() % 30);
+        p.opaque = rng() % 3 == 0;
+        p.src = std::make_unique<Surface>(p.opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, sw, sh);
+        for (int i = 0; i < sh * p.src->stride(); ++i) p.src->px()[i] = randomPixel(rng) | (p.opaque ? (rng() % 256) << 24 : 0);
+        const int x0 = int(rng() % tw), y0 = int(rng() % th);
+        p.box = {x0, y0, x0 + 1 + int(rng() % (tw - x0)), y0 + 1 + int(rng() % (th - y0))};
+        for (int x = p.box.x0; x < p.box.x1; ++x) p.ix.push_back(std::clamp(nearest::sampleIndex(ox, sx, x - p.box.x0), 0, sw - 1));
+        for (int y = p.box.y0; y < p.box.y1; ++y) p.iy.push_back(std::clamp(nearest::sampleIndex(oy, sy, y - p.box.y0), 0, sh - 1));
+      }
+      std::vector<nearest::Layer> layers;
+      for (const Picture& p : pics) layers.push_back({{p.src->px(), p.src->stride(), p.opaque}, p.box, p.ix.data(), p.iy.data()});
+      nearest::overLayers({a.px(), a.stride(), dstOpaque}, layers.data(), layers.size());
+      for (const nearest::Layer& l : layers) nearest::overPlain({b.px(), b.stride(), dstOpaque}, l.box, l.src, l.ix, l.iy);
+      const uint32_t mask = dstOpaque ? 0xFFFFFFu : 0xFFFFFFFFu;
+      int wrong = 0;
+      for (int y = 0; y < th; ++y)
+        for (int x = 0; x < tw; ++x) wrong += (a.px()[y * a.stride() + x] & mask) != (b.px()[y * b.stride() + x] & mask);
+      ASSERT_EQ(wrong, 0) << "case " << k << " wide " << wide << ", " << pics.size() << " pictures";
+    }
+  }
+  nearest::allowWideLanes(true);
 }
 
 TEST(NearestBlit, SampleIndexTakesThePixelUnderTheCentre) {

@@ -256,6 +256,7 @@ TEST(Renderer, UprightNearestPicturesDrawAsCairoFillsThem) {
       {4, 4.3, 3.37, 1.71},   // edges between pixels
       {3.56, 3.56, 1.1, 0.7}, // the window's 0.89 of a fog enlarged four times
       {1.2, 1.7, 5.3, 2.25},
+      {2.5, 0.6, 4.3, 3.1},   // squeezed in height, as the title's second fog breathes
       {1, 1, 3, 5},           // copied pixel for pixel
       {1, 1, 3.5, 5.5},       // between pixels: moved onto whole ones, as it always was
       {0.5, 0.5, 20, 20},     // reduced
@@ -294,6 +295,99 @@ TEST(Renderer, UprightNearestPicturesDrawAsCairoFillsThem) {
         EXPECT_EQ(differingColours(got, want), 0);
         cairo_surface_destroy(want);
       }
+}
+
+// Pictures written straight into the frame wait to be drawn together; what cairo draws between
+// them (a shape, a translucent group) and cached groups drawn as pictures keep their order.
+TEST(Renderer, WaitingPicturesKeepTheirPlaceAmongCairosDrawing) {
+  auto grain = [](int w, int h, bool transparent, int seed) {
+    auto bd = std::make_shared<BitmapData>(w, h, transparent, 0);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const uint32_t a = transparent ? uint32_t((x * 37 + y * 11 + seed) % 256) : 255;
+        bd->setPixel32(x, y, a << 24 | uint32_t((x * 53 + seed) % 256) << 16 | uint32_t((y * 29 + seed) % 256) << 8 | 0x55);
+      }
+    return bd;
+  };
+  const auto ground = grain(16, 16, false, 1), fog = grain(20, 12, true, 2), badge = grain(14, 9, true, 3),
+             mark = grain(10, 10, true, 4);
+  struct Placed {
+    std::shared_ptr<BitmapData> bd;
+    double a, d, tx, ty;
+    bool grouped;
+    double alpha;
+  };
+  const Placed order[] = {
+      {ground, 4, 4, 0, 0, false, 1},      // covers the frame
+      // Squeezed; off the placements where a device row's centre falls on the border of two
+      // source rows, where cairo's choice depends on what it happens to draw.
+      {fog, 3, 0.7, 2.3, 5.13, false, 1},
+      {nullptr, 0, 0, 0, 0, false, 1},     // a translucent shape, drawn by cairo
+      {badge, 1, 1, 20, 30, true, 1},      // a cached group at whole pixels
+      {mark, 1, 1, 24, 32, false, 0.5},    // a translucent picture, drawn by cairo, over it
+      {mark, 2, 2, -3, 40, false, 1},
+      {badge, 1, 1, 10, 45, true, 0.5},    // a translucent group, cairo's again, over that
+      {fog, 2, 3, 30, 25, false, 1},
+  };
+  auto st = make<Stage>(64, 64);
+  st->setColor(0x808080);
+  st->setQuality(StageQuality::Low);
+  for (const Placed& p : order) {
+    if (!p.bd) {
+      st->addChild(rect(10, 10, 30, 20, 0x00FF00, 0.5));
+      continue;
+    }
+    auto b = make<Bitmap>(p.bd);
+    b->setScaleX(p.a);
+    b->setScaleY(p.d);
+    if (!p.grouped) {
+      b->setX(p.tx);
+      b->setY(p.ty);
+      b->setAlpha(p.alpha);
+      st->addChild(b);
+      continue;
+    }
+    auto g = st->addChild(make<Sprite>());
+    g->setCacheAsBitmap(true);
+    g->setX(p.tx);
+    g->setY(p.ty);
+    g->setAlpha(p.alpha);
+    g->addChild(b);
+  }
+  Renderer r;
+  for (int frame = 0; frame < 2; ++frame) {  // the second from the cache
+    SCOPED_TRACE(frame);
+    const Image got = r.renderToImage(*st);
+    cairo_surface_t* want = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 64, 64);
+    cairo_t* cr = cairo_create(want);
+    cairo_set_source_rgb(cr, 0x80 / 255.0, 0x80 / 255.0, 0x80 / 255.0);
+    cairo_paint(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    for (const Placed& p : order) {
+      cairo_save(cr);
+      if (!p.bd) {
+        cairo_rectangle(cr, 10, 10, 30, 20);
+        cairo_set_source_rgba(cr, 0, 1, 0, 0.5);
+        cairo_fill(cr);
+      } else {
+        cairo_matrix_t m{p.a, 0, 0, p.d, p.tx, p.ty};
+        cairo_set_matrix(cr, &m);
+        cairo_rectangle(cr, 0, 0, p.bd->width(), p.bd->height());
+        cairo_set_source_surface(cr, p.bd->surface(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        if (p.alpha < 1) {
+          cairo_clip(cr);
+          cairo_paint_with_alpha(cr, p.alpha);
+        } else {
+          cairo_fill(cr);
+        }
+      }
+      cairo_restore(cr);
+    }
+    cairo_destroy(cr);
+    EXPECT_EQ(differingColours(got, want), 0);
+    cairo_surface_destroy(want);
+  }
 }
 
 // A scrolling window placed between pixels clips its edge pixels in part; a picture inside it
