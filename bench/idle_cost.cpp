@@ -17,6 +17,7 @@
 #include "core/GameRoot.h"
 #include "platform/app/Session.h"
 #include "platform/base/Trace.h"
+#include "platform/display/Matrix.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Renderer.h"
 
@@ -50,8 +51,11 @@ struct Game {
   ~Game() {
     cairo_surface_destroy(surface);
     cairo_surface_destroy(window);
+    cairo_surface_destroy(smallWindow);
   }
   cairo_surface_t* window = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 640, 960);
+  // The window fitted to a desktop 900 pixels high.
+  cairo_surface_t* smallWindow = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 568, 852);
 
   void ticks(int n) {
     for (int i = 0; i < n; ++i) session->runTick(error);
@@ -76,14 +80,18 @@ struct Game {
   }
   // One window frame as the window loop draws it, then the rest of its tick asleep.
   // Returns the share of the window drawn again.
-  double pacedFrame() {
+  double pacedFrame(bool small) {
     const auto due = std::chrono::steady_clock::now() + std::chrono::microseconds(1000000 / kTicksPerSecond);
     ticks(1);
+    cairo_surface_t* target = small ? smallWindow : window;
+    const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
+    Matrix base;
+    base.scale(double(w) / 640, double(h) / 960);
     double area = 0;
-    for (const PixelBox& b : session->renderer().renderStageChanges(session->stage(), window)) area += b.area();
-    cairo_surface_flush(window);
+    for (const PixelBox& b : session->renderer().renderStageChanges(session->stage(), target, base)) area += b.area();
+    cairo_surface_flush(target);
     std::this_thread::sleep_until(due);
-    return area / (640.0 * 960.0);
+    return area / (double(w) * h);
   }
 };
 
@@ -126,13 +134,13 @@ void idleSecond(benchmark::State& state, const char* scene, bool onlyWhenChanged
   state.SetLabel("one second of play");
 }
 
-void pacedSecond(benchmark::State& state, const char* scene) {
+void pacedSecond(benchmark::State& state, const char* scene, bool small = false) {
   reach(scene);
   double drawn = 0;
   int frames = 0;
   for (auto _ : state)
     for (int i = 0; i < kTicksPerSecond; ++i) {
-      drawn += game().pacedFrame();
+      drawn += game().pacedFrame(small);
       ++frames;
     }
   state.counters["screens_drawn_per_s"] = benchmark::Counter(drawn * kTicksPerSecond / frames);
@@ -146,16 +154,20 @@ void BM_IdleDialog_DrawOnChange(benchmark::State& s) { idleSecond(s, "dialog", t
 void BM_IdleField_DrawEveryTick(benchmark::State& s) { idleSecond(s, "field", false); }
 void BM_IdleField_DrawOnChange(benchmark::State& s) { idleSecond(s, "field", true); }
 void BM_IdleTitle_Paced(benchmark::State& s) { pacedSecond(s, "title"); }
+void BM_IdleTitle_PacedSmallWindow(benchmark::State& s) { pacedSecond(s, "title", true); }
 void BM_IdleField_Paced(benchmark::State& s) { pacedSecond(s, "field"); }
+void BM_IdleField_PacedSmallWindow(benchmark::State& s) { pacedSecond(s, "field", true); }
 
 BENCHMARK(BM_IdleTitle_DrawEveryTick)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_IdleTitle_DrawOnChange)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_IdleTitle_Paced)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_IdleTitle_PacedSmallWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_IdleDialog_DrawEveryTick)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_IdleDialog_DrawOnChange)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_IdleField_DrawEveryTick)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_IdleField_DrawOnChange)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_IdleField_Paced)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_IdleField_PacedSmallWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -86,23 +86,31 @@ void expandRuns(uint32_t* out, const uint32_t* row, const std::vector<Run>& runs
 }
 
 #if defined(ZEN_NEAREST_AVX2)
-// Eight device pixels at a store where the processor can: their eight samples lie within eight
-// source pixels of the first (an enlargement advances at most one source pixel a device
-// pixel), so one load and a shuffle make them. Returns how far it got; the rest is left to
-// the caller, as are samples that are not such a run of eight, and the last source pixels,
-// which a load of eight would read past.
+// Eight device pixels at a store where the processor can. Their samples lie within sixteen
+// source pixels of the first when the picture is shown at half its size or more (a device
+// pixel advances at most two source pixels), so one or two loads and shuffles make them.
+// Returns how far it got; the rest is left to the caller, as are samples that are not such a
+// run of eight, and the last source pixels, which a load would read past.
 __attribute__((target("avx2"))) int expandAvx2(uint32_t* out, const uint32_t* row, const int* ix, int w, uint32_t fill) {
   const int last = ix[w - 1];
-  const __m256i f = _mm256_set1_epi32(int(fill)), seven = _mm256_set1_epi32(7), minus = _mm256_set1_epi32(-1);
+  const __m256i f = _mm256_set1_epi32(int(fill)), seven = _mm256_set1_epi32(7), fifteen = _mm256_set1_epi32(15),
+                minus = _mm256_set1_epi32(-1), eight = _mm256_set1_epi32(8);
   int x = 0;
-  for (; x + 8 <= w && ix[x] + 7 <= last; x += 8) {
-    const int first = ix[x];
+  for (; x + 8 <= w; x += 8) {
+    const int first = ix[x], span = ix[x + 7] - first;
+    if (span < 0 || span > 15 || first + (span > 7 ? 15 : 7) > last) break;
     const __m256i idx = _mm256_sub_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(ix + x)), _mm256_set1_epi32(first));
-    if (!_mm256_testz_si256(_mm256_or_si256(_mm256_cmpgt_epi32(idx, seven), _mm256_cmpgt_epi32(minus, idx)),
+    if (!_mm256_testz_si256(_mm256_or_si256(_mm256_cmpgt_epi32(idx, span > 7 ? fifteen : seven), _mm256_cmpgt_epi32(minus, idx)),
                             _mm256_cmpeq_epi32(idx, idx)))
       break;
-    const __m256i px = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + first));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_or_si256(_mm256_permutevar8x32_epi32(px, idx), f));
+    const __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + first));
+    __m256i px = _mm256_permutevar8x32_epi32(lo, idx);
+    if (span > 7) {
+      const __m256i hi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + first + 8));
+      const __m256i upper = _mm256_cmpgt_epi32(idx, seven);
+      px = _mm256_blendv_epi8(px, _mm256_permutevar8x32_epi32(hi, _mm256_sub_epi32(idx, eight)), upper);
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_or_si256(px, f));
   }
   return x;
 }
@@ -232,6 +240,8 @@ Coverage covered(double x, double y, double w, double h, bool antialias) {
 }
 
 void allowWideLanes(bool allow) { wideAllowed = allow; }
+
+bool wideLanesInUse() { return wideLanes(); }
 
 int sampleIndex(double origin, double scale, int i) {
   const double u = (i + 0.5 - origin) / scale;

@@ -55,6 +55,10 @@ void overLayers(TargetRows dst, const Layer* layers, std::size_t count);
 // the four-pixel and one-pixel paths are taken, so tests can hold both to the same bytes.
 void allowWideLanes(bool allow);
 
+// Whether rows are made eight pixels at a time, which also makes pictures shown at half their
+// size or more cheaper to draw here than through cairo.
+bool wideLanesInUse();
+
 // The same, one pixel at a time: what `over` must equal, and the path where SSE2 is missing.
 void overPlain(TargetRows dst, const PixelBox& box, SourceRows src, const int* ix, const int* iy);
 

@@ -534,10 +534,12 @@ struct Renderer::Impl {
   // still drawn by cairo, under clips of their own. False when the picture is not such a one.
   bool placeDirect(const BitmapData& bd, const Matrix& m, const ColorTransform& ct, bool smooth, Target& t,
                    BlendMode mode) {
-    // Pictures narrowed take a new source pixel for nearly every device pixel, which cairo's
-    // own nearest path reads faster (a window smaller than the stage). Squeezed only in height,
-    // as the title's second fog breathes, each device row is still a row enlarged.
-    if (mode != BlendMode::Normal || m.b != 0 || m.c != 0 || !(m.a >= 1) || !(m.d > 0)) return false;
+    // Narrowed pictures (a window smaller than the stage) take a new source pixel for nearly
+    // every device pixel: made eight at a time they cost less than through cairo, one at a
+    // time more. Squeezed only in height, as the title's second fog breathes, each device row
+    // is still a row enlarged.
+    const double narrowest = nearest::wideLanesInUse() ? 0.5 : 1;
+    if (mode != BlendMode::Normal || m.b != 0 || m.c != 0 || !(m.a >= narrowest) || !(m.d > 0)) return false;
     if (smooth && !drawrules::wholePixelShift(m)) return false;
     const SplitCt sc = split(ct);
     if (sc.alpha < 1 || cairo_surface_get_type(t.surface) != CAIRO_SURFACE_TYPE_IMAGE) return false;

@@ -131,11 +131,11 @@ TEST(NearestBlit, OverIsCairosOver) {
 }
 
 // Pictures drawn together row by row give the bytes of each drawn in its turn, whatever their
-// boxes, order, scales (each enlargement path: runs, shuffles of eight, tails, the last
-// source pixels) and sources; with the eight-pixel paths and without.
+// boxes, order, scales (each path: runs, shuffles of eight out of eight or sixteen, tails, the
+// last source pixels, reductions past half) and sources; with the eight-pixel paths and without.
 TEST(NearestBlit, LayersDrawAsEachInTurn) {
   std::mt19937 rng(23);
-  const double scales[] = {1, 1.2, 1.5, 2, 3, 4, 7.3};
+  const double scales[] = {0.5, 0.6, 0.89, 1, 1.2, 1.5, 2, 3, 4, 7.3, 0.3};
   for (const bool wide : {true, false}) {
     nearest::allowWideLanes(wide);
     for (int k = 0; k < 150; ++k) {
@@ -152,7 +152,7 @@ TEST(NearestBlit, LayersDrawAsEachInTurn) {
       };
       std::vector<Picture> pics(1 + rng() % 6);
       for (Picture& p : pics) {
-        const double sx = scales[rng() % 7], sy = scales[rng() % 7];
+        const double sx = scales[rng() % std::size(scales)], sy = scales[rng() % std::size(scales)];
         const double ox = -double(rng() % 400) / 37, oy = -double(rng() % 400) / 37;
         const int sw = 1 + int(rng() % 40), sh = 1 + int(rng() % 30);
         p.opaque = rng() % 3 == 0;
