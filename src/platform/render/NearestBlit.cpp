@@ -1,6 +1,7 @@
 #include "platform/render/NearestBlit.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -19,7 +20,7 @@ namespace zen::nearest {
 
 namespace {
 
-bool wideAllowed = true;
+std::atomic<bool> wideAllowed{true};  // set by tests, read by every drawing thread
 
 // Whether this processor has AVX2 (asked once) and it may be used.
 bool wideLanes() {

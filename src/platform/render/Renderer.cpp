@@ -644,7 +644,6 @@ struct Renderer::Impl {
     piece(ix1, iy0, ox1, iy1);
   }
 
-
   // Whether cairo's clip is the box of whole pixels and nothing else: a scrolling window
   // placed between pixels clips its edge pixels in part, which only cairo can draw.
   static bool clipIsExactly(cairo_t* cr, const PixelBox& box) {
