@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/base/Numbers.h"
@@ -542,22 +543,17 @@ struct Renderer::Impl {
     if (mode != BlendMode::Normal || m.b != 0 || m.c != 0 || !(m.a >= narrowest) || !(m.d > 0)) return false;
     if (smooth && !drawrules::wholePixelShift(m)) return false;
     const SplitCt sc = split(ct);
-    if (sc.alpha < 1 || cairo_surface_get_type(t.surface) != CAIRO_SURFACE_TYPE_IMAGE) return false;
-    const cairo_format_t tf = cairo_image_surface_get_format(t.surface);
-    if (tf != CAIRO_FORMAT_ARGB32 && tf != CAIRO_FORMAT_RGB24) return false;
+    if (sc.alpha < 1) return false;
+    const std::optional<PixelBox> view = directView(t);
+    if (!view) return false;
     const int w = bd.width(), h = bd.height();
-    const PixelBox surfaceBox{0, 0, cairo_image_surface_get_width(t.surface), cairo_image_surface_get_height(t.surface)};
-    const PixelBox view = intersect(t.clip, surfaceBox);
-    if (!clipIsExactly(t.cr, view)) return false;
     const nearest::Coverage cover = nearest::covered(m.tx, m.ty, m.a * w, m.d * h, antialias);
-    const PixelBox inner = intersect(cover.inner, view), outer = intersect(cover.outer, view);
+    const PixelBox inner = intersect(cover.inner, *view), outer = intersect(cover.outer, *view);
     if (inner.empty()) return false;
     const bool rim = outer != inner;
     if (rim && m.a * w * m.d * h < kDirectRimMinArea) return false;
     cairo_surface_t* src = transformedBitmap(bd, sc.inner);
-    if (cairo_surface_get_type(src) != CAIRO_SURFACE_TYPE_IMAGE) return false;
-    const cairo_format_t sf = cairo_image_surface_get_format(src);
-    if (sf != CAIRO_FORMAT_ARGB32 && sf != CAIRO_FORMAT_RGB24) return false;
+    if (!isPixelImage(src)) return false;
     Waiting& wt = waitFor(t.surface, src, inner);
     for (int x = inner.x0; x < inner.x1; ++x) wt.ix[x - inner.x0] = std::clamp(nearest::sampleIndex(m.tx, m.a, x), 0, w - 1);
     for (int y = inner.y0; y < inner.y1; ++y) wt.iy[y - inner.y0] = std::clamp(nearest::sampleIndex(m.ty, m.d, y), 0, h - 1);
@@ -609,14 +605,23 @@ struct Renderer::Impl {
     return f == CAIRO_FORMAT_ARGB32 || f == CAIRO_FORMAT_RGB24;
   }
 
+  // The pixels of t that can be written directly: all of its clip, when its surface holds
+  // 32-bit pixels and the clip is a box of whole pixels.
+  static std::optional<PixelBox> directView(const Target& t) {
+    if (!isPixelImage(t.surface)) return std::nullopt;
+    const PixelBox surfaceBox{0, 0, cairo_image_surface_get_width(t.surface), cairo_image_surface_get_height(t.surface)};
+    const PixelBox view = intersect(t.clip, surfaceBox);
+    if (!clipIsExactly(t.cr, view)) return std::nullopt;
+    return view;
+  }
+
   // A finished picture at whole pixels, drawn as direct pictures are: cached groups (the
   // field's bottom bar, buttons, glowing texts) went through cairo's composite on every frame.
   bool compositeDirect(Target& t, cairo_surface_t* s, int x, int y) {
-    if (!isPixelImage(t.surface) || !isPixelImage(s)) return false;
-    const PixelBox surfaceBox{0, 0, cairo_image_surface_get_width(t.surface), cairo_image_surface_get_height(t.surface)};
-    const PixelBox view = intersect(t.clip, surfaceBox);
-    if (!clipIsExactly(t.cr, view)) return false;
-    const PixelBox box = intersect(PixelBox{x, y, x + cairo_image_surface_get_width(s), y + cairo_image_surface_get_height(s)}, view);
+    if (!isPixelImage(s)) return false;
+    const std::optional<PixelBox> view = directView(t);
+    if (!view) return false;
+    const PixelBox box = intersect(PixelBox{x, y, x + cairo_image_surface_get_width(s), y + cairo_image_surface_get_height(s)}, *view);
     if (box.empty()) return true;
     Waiting& wt = waitFor(t.surface, s, box);
     for (int i = 0; i < box.w(); ++i) wt.ix[i] = box.x0 - x + i;
