@@ -19,11 +19,10 @@
 namespace zen::nearest {
 
 namespace {
-
 std::atomic<bool> wideAllowed{true};  // set by tests, read by every drawing thread
+}  // namespace
 
-// Whether this processor has AVX2 (asked once) and it may be used.
-bool wideLanes() {
+bool wideLanesInUse() {
 #if defined(ZEN_NEAREST_AVX2)
   static const bool avx2 = __builtin_cpu_supports("avx2");
   return avx2 && wideAllowed;
@@ -31,6 +30,8 @@ bool wideLanes() {
   return false;
 #endif
 }
+
+namespace {
 
 inline uint32_t mul255(uint32_t a, uint32_t b) {
   uint32_t t = a * b + 128;
@@ -129,7 +130,7 @@ const uint32_t* shownRow(SourceRows src, bool dstOpaque, int r, const int* ix, i
   const uint32_t fill = src.opaque ? 0xFF000000u : 0;
   int done = 0;
 #if defined(ZEN_NEAREST_AVX2)
-  if (wideLanes()) done = expandAvx2(out, row, ix, w, fill);
+  if (wideLanesInUse()) done = expandAvx2(out, row, ix, w, fill);
 #endif
   if (done == 0 && !runs.empty()) {
     expandRuns(out, row, runs, fill);
@@ -209,7 +210,7 @@ __attribute__((target("avx2"))) void overRowAvx2(uint32_t* d, const uint32_t* s,
 
 void overRow(uint32_t* d, const uint32_t* s, int w) {
 #if defined(ZEN_NEAREST_AVX2)
-  if (wideLanes()) {
+  if (wideLanesInUse()) {
     overRowAvx2(d, s, w);
     return;
   }
@@ -242,7 +243,6 @@ Coverage covered(double x, double y, double w, double h, bool antialias) {
 
 void allowWideLanes(bool allow) { wideAllowed = allow; }
 
-bool wideLanesInUse() { return wideLanes(); }
 
 int sampleIndex(double origin, double scale, int i) {
   const double u = (i + 0.5 - origin) / scale;
@@ -297,7 +297,7 @@ void overLayers(TargetRows dst, const Layer* layers, std::size_t count) {
     rows[i].scratch = &scratch[i];
     rows[i].runs = &runs[i];
     runs[i].clear();
-    if (!rows[i].straight && !wideLanes()) findRuns(layers[i].ix, layers[i].box.w(), runs[i]);
+    if (!rows[i].straight && !wideLanesInUse()) findRuns(layers[i].ix, layers[i].box.w(), runs[i]);
     byStart.push_back(i);
   }
   if (byStart.empty()) return;
