@@ -15,6 +15,7 @@
 
 #include "core/AppLaunch.h"
 #include "platform/Services.h"
+#include "platform/base/TickHooks.h"
 #include "platform/render/Renderer.h"
 #include "platform/web/DesktopWebView.h"
 #include "platform/web/EngineWebView.h"
@@ -248,6 +249,62 @@ TEST_F(EngineRun, APageThatFailsToLoadLeavesTheSlotEmpty) {
     EXPECT_LT(int((c >> 16) & 0xFF) + int((c >> 8) & 0xFF) + int(c & 0xFF), 3 * 160) << px << "," << py << std::hex << " " << c;
   }
   EXPECT_EQ(title.at(60, 690), before.at(60, 690));
+}
+
+// Every built-in house page in every language, through the real engine at the size of its
+// slot: each paints a page of its own (neither the empty colour nor the engine's white), and
+// ZEN_HOUSE_PAGES_PNG=dir writes them out to be looked at.
+TEST(HousePages, EveryKindAndLanguagePaintsInTheEngine) {
+  const Xvfb& x = engineDisplay();
+  if (x.display().empty()) GTEST_SKIP() << "Xvfb cannot start here";
+  setenv("DISPLAY", x.display().c_str(), 1);
+  ASSERT_TRUE(EngineWebView::available());
+  TestServer server;
+  ASSERT_TRUE(server.running());
+  const char* dir = std::getenv("ZEN_HOUSE_PAGES_PNG");
+  struct Kind {
+    const char* name;
+    WebViewport size;
+  } kinds[] = {{"32050", {0, 0, 640, 100}},
+               {"300250", {0, 0, 600, 500}},
+               {"icon", {0, 0, 80, 80}},    // the title's one-icon strip
+               {"icon", {0, 0, 160, 80}},   // the field menu's two
+               {"board", {0, 0, 640, 960}}};  // where their links lead, as a browser shows it
+  for (const Kind& k : kinds)
+    for (const char* lang : {"ja", "en", "zh-TW", "zh-CN", "ko", "es", "id"}) {
+      auto view = EngineWebView::create();
+      ASSERT_TRUE(view);
+      view->setViewport(k.size);
+      bool done = false;
+      view->onComplete = [&] { done = true; };
+      const bool board = std::string(k.name) == "board";
+      view->loadURL(server.host() + (board ? std::string("/app_ad/house/leaderboard.html?l=")
+                                           : "/app_ad/Zenfall/v135/ad_1_android_" + std::string(k.name) + ".php?s=1&l=") +
+                    lang);
+      Image img;
+      auto paintedPage = [&] {
+        if (!done || !view->drawViewPortToImage(img)) return false;
+        const uint32_t c = img.at(k.size.width / 2, k.size.height / 2) & 0xFFFFFF;
+        return c != 0x000003 && c != 0xFFFFFF;
+      };
+      for (int i = 0; i < 300 && !paintedPage(); ++i) {
+        TickHooks::runAll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+      // Let the fonts settle before the picture is kept.
+      for (int i = 0; i < 5; ++i) {
+        TickHooks::runAll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+      EXPECT_TRUE(paintedPage()) << k.name << " " << k.size.width << " " << lang;
+      if (!board) {
+        EXPECT_EQ(view->title(), "Zenfall") << k.name << " " << lang;  // no not-found or hide words
+      }
+      if (dir && view->drawViewPortToImage(img))
+        Renderer::writePng(img, (fs::path(dir) / (std::string(k.name) + "_" + std::to_string(k.size.width) + "_" +
+                                                  lang + ".png")).string());
+      view->dispose();
+    }
 }
 
 // Whether this process has mapped a library whose file name contains part.
