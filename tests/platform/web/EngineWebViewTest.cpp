@@ -20,6 +20,7 @@
 #include "platform/web/DesktopWebView.h"
 #include "platform/web/EngineWebView.h"
 #include "platform/web/UrlOpener.h"
+#include "platform/web/WebEngineModule.h"
 #include "platform/web/WebLayer.h"
 #include "services/Ad2.h"
 #include "services/Ad2_GameStart.h"
@@ -85,7 +86,10 @@ class Xvfb {
 // The engine stays on the display it first opened for the rest of the process (it ends the
 // process when that display goes away): the whole-game runs share one for the process.
 const Xvfb& engineDisplay() {
-  static const Xvfb x;
+  static const Xvfb x = [] {
+    WebEngineModule::prepareEnvironment(false);
+    return Xvfb();
+  }();
   return x;
 }
 
