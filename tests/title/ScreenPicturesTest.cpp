@@ -75,6 +75,7 @@ TEST_P(ScreenPicturesTest, FromTheFieldMenu) {
   shoot("option_field");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ScreenPicturesTest, ::testing::Values("ja", "en"));
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenPicturesTest, ::testing::Values("ja", "en"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
