@@ -253,6 +253,23 @@ TEST_F(EngineRun, APageThatFailsToLoadLeavesTheSlotEmpty) {
     EXPECT_LT(int((c >> 16) & 0xFF) + int((c >> 8) & 0xFF) + int(c & 0xFF), 3 * 160) << px << "," << py << std::hex << " " << c;
   }
   EXPECT_EQ(title.at(60, 690), before.at(60, 690));
+
+  // The post-run overlay: the dimmed title and the close box, no empty frame where the
+  // rectangle would be.
+  root->ad2->start([] {});
+  for (int i = 0; i < 30; ++i) {
+    tick();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  Ad300250& rect = *root->ad2->ad300250;
+  EXPECT_TRUE(rect.showing());
+  EXPECT_FALSE(rect.webView().covers());
+  EXPECT_FALSE(rect.frameShape()->visible());
+  Image overlay = shot("post_run_overlay_no_server.png");
+  const WebViewport rv = rect.webView().viewport();
+  for (auto [px, py] : {std::pair{rv.x - 1, rv.y + 250}, std::pair{rv.x + 300, rv.y - 1}})
+    EXPECT_NE(overlay.at(px, py) & 0xFFFFFF, 0u) << px << "," << py;  // the frame's black is not there
+  root->ad2->close();
 }
 
 // Every built-in house page in every language, through the real engine at the size of its
