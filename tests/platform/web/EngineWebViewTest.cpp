@@ -128,6 +128,19 @@ class EngineRun : public AppLaunch {
     const uint32_t c = img.at(8, img.height / 3);
     return int(c & 0xFF) > int((c >> 16) & 0xFF) + 20;
   }
+  // The game's web views from the real engine on the runs' display, its pages from adServer;
+  // false where no display can start.
+  bool withEngine(const std::string& adServer) {
+    const Xvfb& x = engineDisplay();
+    if (x.display().empty()) return false;
+    setenv("DISPLAY", x.display().c_str(), 1);
+    setenv("ZENFALL_AD_SERVER", adServer.c_str(), 1);
+    Services::setUrlOpener(opener);
+    Services::setWebViewFactory([] { return std::shared_ptr<WebView>(EngineWebView::create()); });
+    fakeWebViews = false;
+    return true;
+  }
+  std::shared_ptr<RecordingUrlOpener> opener = std::make_shared<RecordingUrlOpener>();
   // A screenshot of the stage as the window shows it, written where ZEN_AD_SHOTS says.
   Image shot(const std::string& name) {
     Renderer r;
@@ -138,17 +151,10 @@ class EngineRun : public AppLaunch {
 };
 
 TEST_F(EngineRun, HouseBannerAndRectangleFromALocalServer) {
-  const Xvfb& x = engineDisplay();
-  if (x.display().empty()) GTEST_SKIP() << "Xvfb cannot start here";
-  setenv("DISPLAY", x.display().c_str(), 1);
-  ASSERT_TRUE(EngineWebView::available());
   TestServer server;
   ASSERT_TRUE(server.running());
-  setenv("ZENFALL_AD_SERVER", (server.host() + "/").c_str(), 1);
-  auto opener = std::make_shared<RecordingUrlOpener>();
-  Services::setUrlOpener(opener);
-  Services::setWebViewFactory([] { return std::shared_ptr<WebView>(EngineWebView::create()); });
-  fakeWebViews = false;
+  if (!withEngine(server.host() + "/")) GTEST_SKIP() << "Xvfb cannot start here";
+  ASSERT_TRUE(EngineWebView::available());
   launchToTitle();
   ASSERT_TRUE(root->ad && game() && game()->title);
 
@@ -214,16 +220,10 @@ int closedPort() {
 }
 
 TEST_F(EngineRun, APageThatFailsToLoadLeavesTheSlotEmpty) {
-  const Xvfb& x = engineDisplay();
-  if (x.display().empty()) GTEST_SKIP() << "Xvfb cannot start here";
-  setenv("DISPLAY", x.display().c_str(), 1);
-  ASSERT_TRUE(EngineWebView::available());
   const int port = closedPort();
   ASSERT_GT(port, 0);
-  setenv("ZENFALL_AD_SERVER", ("http://127.0.0.1:" + std::to_string(port) + "/").c_str(), 1);
-  Services::setUrlOpener(std::make_shared<RecordingUrlOpener>());
-  Services::setWebViewFactory([] { return std::shared_ptr<WebView>(EngineWebView::create()); });
-  fakeWebViews = false;
+  if (!withEngine("http://127.0.0.1:" + std::to_string(port) + "/")) GTEST_SKIP() << "Xvfb cannot start here";
+  ASSERT_TRUE(EngineWebView::available());
   launchToTitle();
   ASSERT_TRUE(root->ad && root->adIco1 && game() && game()->title);
   Image before = shot("title_no_server_start.png");
