@@ -140,15 +140,16 @@ void Battle::EEFBattleFunc() {
       ++eefi;
       break;
     case 6:
+      // The heal is placed here and first shows its frame 1, on the next frame.
       SkNum = battle::kHealSheet;
       SkMotion = 0;
       SkMotionM = 12;
-      showEffectFrame();
       {
         const auto& f = MyefBitDV[SkNum];
         if (!f.empty()) {
           efBit->setX(SBit->x() + 16 - f[0]->width());
           efBit->setY(SBit->y() + 16 - f[0]->height());
+          efBit->setBlendMode((f[0]->getPixel32(1, 1) >> 24) > 200 ? BlendMode::Add : BlendMode::Normal);
         }
       }
       mode = 7;
@@ -224,10 +225,7 @@ void Battle::showEffectFrame() {
   const bool heal = mode == 6 || mode == 7;
   const auto* frames = heal || whichTurn == 0 ? &MyefBitDV[SkNum] : EneefBitDV.empty() ? nullptr : &EneefBitDV[0];
   if (!frames || SkMotion < 0 || SkMotion >= int32_t(frames->size())) return;
-  const auto& f = (*frames)[SkMotion];
-  if (heal && SkMotion == 0)
-    efBit->setBlendMode((f->getPixel32(1, 1) >> 24) > 200 ? BlendMode::Add : BlendMode::Normal);
-  efBit->setBitmapData(f);
+  efBit->setBitmapData((*frames)[SkMotion]);
   efBit->setVisible(true);
 }
 

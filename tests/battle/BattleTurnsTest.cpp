@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "battle/BattleDamage.h"
 #include "battle/BattlePauseSp.h"
 #include "battle/BattleTexts.h"
 #include "battle/BattleScreen.h"
@@ -31,6 +32,8 @@ class BattleTurnsTest : public test::BattleScreen {
     for (int n = 0; n < 2000 && int(starts.size()) <= count; ++n) {
       const int32_t m = battle().mode, side = battle().whichTurn;
       tick();
+      if ((m == 6 || m == 7) && battle().efBit->visible() && battle().efBit->bitmapData())
+        healShown.push_back(battle().efBit->bitmapData());
       if (m == 3 || m == 6) {
         starts.push_back(n);
         out.push_back({m == 6, side, battle().SkNum, 0});
@@ -49,6 +52,8 @@ class BattleTurnsTest : public test::BattleScreen {
     b.tmyhp = b.myhp;
     b.renzoKukakuritu = 0;
   }
+  // The heal's frames as they showed, one a frame.
+  std::vector<std::shared_ptr<BitmapData>> healShown;
 };
 
 TEST_F(BattleTurnsTest, IntroSettlesOnItsTwentySixthFrameAndOnlyThenTakesTheTap) {
@@ -112,6 +117,10 @@ TEST_F(BattleTurnsTest, ABookedHealTakesTwentyThreeFramesAndIsThePlayersAction) 
   EXPECT_EQ(s[2].side, 0);
   EXPECT_EQ(battle().myhp, battle().myhpm);
   EXPECT_FALSE(battle().kaihukuNextTurnOn);
+  // Frames 1 to 11 of the heal's twelve, in order: its set-up shows none.
+  const auto& sheet = battle().MyefBitDV[battle::kHealSheet];
+  ASSERT_EQ(sheet.size(), 12u);
+  EXPECT_EQ(healShown, std::vector<std::shared_ptr<BitmapData>>(sheet.begin() + 1, sheet.end()));
 }
 
 TEST_F(BattleTurnsTest, TheStateIsSavedAtTheStartAtEachTurnPassAndAtTheFall) {
