@@ -211,7 +211,7 @@ void Battle::gamenMMU(MouseEvent&) {
   } else if (mode >= 1050 && mode <= 1060) {
     ga->sebgm->okstart();
     if (safeEnd_) return safeEnd();
-    mode = enehp <= 0 || myhp <= 0 ? 5 : 1;
+    mode = battle::resumeMode(enehp, myhp);
     txt = "";
   } else if (mode >= 1 && mode <= 20) {
     if (pauseEnd) {
@@ -232,7 +232,7 @@ void Battle::pauseOpen() {
   removeEventListener(Event::ENTER_FRAME, this, &Battle::EEF);
   running_ = false;
   kaihukuCostG = battle::healCost(ga->gdata->g, myhpm);
-  pausesp->start(kaihukuCostG, ga->gdata->g, kaihukuNextTurnOn);
+  pausesp->start(kaihukuCostG, ga->gdata->g, kaihukuNextTurnOn, myhp);
   pausesp->kaihukuButton->addEventListener(MouseEvent::MOUSE_UP, this, &Battle::kaihukuMMU);
   pausesp->sentousaikaiButton->addEventListener(MouseEvent::MOUSE_UP, this, &Battle::sentousaikaiMMU);
   addChild(pausesp);

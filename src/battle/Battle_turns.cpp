@@ -79,7 +79,7 @@ void Battle::EEFBattleFunc() {
       break;
     case 4: {
       const int32_t c = eefi;
-      if (renzokukaisu >= 2 && c == dametiming / 2) renzokuFunc();
+      if (battle::comboNumberDue(renzokukaisu, c, dametiming)) renzokuFunc();
       if (c == dametiming) {
         auto& d = *ga->gdata;
         auto& rec = *ga->gamesavedata;
@@ -105,37 +105,20 @@ void Battle::EEFBattleFunc() {
       break;
     }
     case 5:
-      if (eefi >= 9) {
+      if (battle::actionEnds(eefi)) {
         ++TurnEndCount;
-        if (whichTurn == 0) {
-          if (enehp > 0) {
-            if (battle::comboRoll(renzoKukakuritu, tmyhpbar, Random::next())) {
-              ++renzokukaisu;
-              auto& rec = *ga->gamesavedata;
-              if (renzokukaisu > rec.HighCombo) rec.HighCombo = renzokukaisu;
-            } else {
-              whichTurn = 1;
-              renzokukaisu = 1;
-              sodataFunc(1);
-            }
-            mode = 3;
-          } else {
-            mode = 110;
-            sodataFunc(1);
-          }
-        } else if (myhp > 0) {
-          whichTurn = 0;
-          if (kaihukuNextTurnOn) {
-            kaihukuNextTurnOn = false;
-            mode = 6;
-          } else {
-            mode = 3;
-            sodataFunc(1);
-          }
-        } else {
-          mode = 160;
-          sodataFunc(1);
+        const battle::TurnEnd t = battle::turnEnd(whichTurn, enehp, myhp, kaihukuNextTurnOn, renzoKukakuritu,
+                                                  tmyhpbar, [] { return Random::next(); });
+        if (t.comboUp) {
+          ++renzokukaisu;
+          auto& rec = *ga->gamesavedata;
+          if (renzokukaisu > rec.HighCombo) rec.HighCombo = renzokukaisu;
         }
+        if (t.comboReset) renzokukaisu = 1;
+        if (t.healTaken) kaihukuNextTurnOn = false;
+        whichTurn = t.whichTurn;
+        mode = t.mode;
+        if (t.save) sodataFunc(1);
       }
       ++eefi;
       break;
@@ -143,7 +126,7 @@ void Battle::EEFBattleFunc() {
       // The heal is placed here and first shows its frame 1, on the next frame.
       SkNum = battle::kHealSheet;
       SkMotion = 0;
-      SkMotionM = 12;
+      SkMotionM = battle::kHealFrames;
       {
         const auto& f = MyefBitDV[SkNum];
         if (!f.empty()) {
@@ -156,11 +139,11 @@ void Battle::EEFBattleFunc() {
       ga->sebgm->myef(battle::kHealSheet);
       break;
     case 7:
-      if (SkMotion == 3) {
+      if (SkMotion == battle::kHealLandsFrame) {
         myhp = myhpm;
         addTextBattleLogNouUpdata(battletxt::healDone());
       }
-      if (++SkMotion >= 12) {
+      if (++SkMotion >= battle::kHealFrames) {
         eefi = 0;
         clearEffect();
         mode = 5;

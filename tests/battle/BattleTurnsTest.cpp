@@ -190,6 +190,36 @@ TEST_F(BattleTurnsTest, PauseSellsAHealAndItsClosingTapDoesNotReopenIt) {
   }
 }
 
+// Paused after the enemy's fatal blow has landed, while HP shows 0 and before the loss
+// begins: the heal is greyed and a press on it takes no gold and books nothing.
+TEST_F(BattleTurnsTest, AfterTheFatalBlowTheHealIsNotForSale) {
+  onTheField();
+  battleBegun();
+  endless(0.99);
+  auto& b = battle();
+  b.myhpm = 1000;  // the heal costs 50,003,500 of the gold: affordable
+  b.myhp = 1;
+  b.mydef = 0;
+  b.eneatk = 1000000;
+  gd().g = 100000000;
+  tap();
+  for (int t = 0; t < 200 && !(b.myhp == 0 && b.mode == 5); ++t) tick();
+  ASSERT_EQ(b.myhp, 0);
+  ASSERT_EQ(b.mode, 5);
+  tap();
+  auto p = b.pausesp;
+  ASSERT_TRUE(p && p->on);
+  EXPECT_FALSE(p->healForSale());
+  EXPECT_EQ(p->kaihukuButton->alpha(), 0.5);
+  picture("pause_after_the_fall");
+  tapCentreOf(*p->kaihukuButton);
+  EXPECT_TRUE(p->on);
+  EXPECT_FALSE(b.kaihukuNextTurnOn);
+  EXPECT_EQ(gd().g, 100000000);
+  tapCentreOf(*p->sentousaikaiButton);
+  EXPECT_GE(framesUntil(160, 100), 0);
+}
+
 }  // namespace
 
 namespace {
