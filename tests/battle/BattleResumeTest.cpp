@@ -11,6 +11,7 @@
 #include <string>
 
 #include "battle/BattleScreen.h"
+#include "battle/BattleTexts.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/web/FakeWebView.h"
 
@@ -179,6 +180,7 @@ TEST_F(BattleResumeTest, UnusableSavedValuesEndTheBattleSafely) {
     restart();
     ASSERT_TRUE(map().BattleStartOn);
     EXPECT_TRUE(trace.contains("Battle: saved"));
+    EXPECT_EQ(battle().txt, battletxt::savedBattleLost());
     tick(5);
     tap();
     for (int t = 0; t < 100 && map().loading(); ++t) tick();
