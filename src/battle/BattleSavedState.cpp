@@ -31,4 +31,8 @@ SavedBattle checkSavedBattle(const SavedBattleIn& in, int32_t myhpm, int32_t ene
   return s;
 }
 
+bool savedEncounterUsable(int32_t BossSyu, bool bossKnown, int32_t row, int32_t BounasSyu) {
+  return bossKnown && !(BossSyu == -1 && row < 0) && BounasSyu >= -1 && BounasSyu <= 99;
+}
+
 }  // namespace zen::battle

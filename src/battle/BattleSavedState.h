@@ -24,4 +24,8 @@ struct SavedBattle {
 using ItemExists = std::function<bool(int32_t kind, int32_t id)>;
 SavedBattle checkSavedBattle(const SavedBattleIn& in, int32_t myhpm, int32_t enehpm, const ItemExists& exists);
 
+// Whether the saved encounter can be faced again: a boss the catalogue has (`bossKnown`), or
+// an ordinary enemy with its row in the zone's list, and a zone-bonus kind of -1 to 99.
+bool savedEncounterUsable(int32_t BossSyu, bool bossKnown, int32_t row, int32_t BounasSyu);
+
 }  // namespace zen::battle

@@ -68,4 +68,24 @@ TEST(BattleSavedState, EachValueIsCheckedAgainstItsRange) {
   }
 }
 
+TEST(BattleSavedState, TheSavedEncounterIsUsableOnlyAsABattleCanBegin) {
+  struct Case {
+    int32_t boss;
+    bool known;
+    int32_t row, bonus;
+    bool usable;
+  };
+  const Case cases[] = {
+      {-1, true, 4, -1, true},    // an ordinary enemy with its row
+      {-1, true, -1, -1, false},  // an ordinary enemy without one
+      {3, true, -1, -1, true},    // a boss needs no row
+      {999, false, -1, -1, false},  // a boss the catalogue lacks
+      {-1, true, 0, 99, true},    // the highest bonus kind
+      {-1, true, 0, 100, false},  // past it
+      {-1, true, 0, -2, false},   // below none
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(savedEncounterUsable(c.boss, c.known, c.row, c.bonus), c.usable) << c.boss << " " << c.row << " " << c.bonus;
+}
+
 }  // namespace
