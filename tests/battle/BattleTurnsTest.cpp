@@ -33,7 +33,7 @@ class BattleTurnsTest : public test::BattleScreen {
       const int32_t m = battle().mode, side = battle().whichTurn;
       tick();
       if ((m == 6 || m == 7) && battle().efBit->visible() && battle().efBit->bitmapData())
-        healShown.push_back(battle().efBit->bitmapData());
+        if (healShown.push_back(battle().efBit->bitmapData()); healShown.size() == 1) picture("heal_first_frame");
       if (m == 3 || m == 6) {
         starts.push_back(n);
         out.push_back({m == 6, side, battle().SkNum, 0});
@@ -198,7 +198,7 @@ TEST_F(BattleTurnsTest, AfterTheFatalBlowTheHealIsNotForSale) {
   endless(0.99);
   auto& b = battle();
   b.myhpm = 1000;  // the heal costs 50,003,500 of the gold: affordable
-  b.myhp = 1;
+  b.myhp = b.tmyhp = 1;
   b.mydef = 0;
   b.eneatk = 1000000;
   gd().g = 100000000;
