@@ -304,9 +304,10 @@ void Title::start_top() {
 }
 
 void Title::end_top() {
+  // The offer-wall button stays where it is and keeps its own taps: it works on under the
+  // start sub-menu and the selects, whose dims let taps through.
   removeEventListener(MouseEvent::MOUSE_UP, this, &Title::topMMU);
   for (auto* b : {&startButton, &playerinfoButton, &rankinguButton, &optionButton}) removeChild(*b);
-  if (gameFeatButton) removeChild(gameFeatButton);
 }
 
 void Title::topMMU(MouseEvent& e) {
