@@ -71,7 +71,8 @@ inline uint32_t underlaid(uint32_t p, uint32_t q) {
 // A row of underlay. A block's overlay is 2.5 million pixels, laid under at every load: four
 // at a time, where the rounded division is the same sum for every channel and the clear and
 // the solid pixels need no case of their own (a clear one gets q * 255 / 255, a solid one
-// p + 0), and the saturating pack is the clamp to 255.
+// p + 0), and the saturating pack is the clamp to 255; four clear or four solid are only
+// the quickest cases.
 void underlayRow(uint32_t* d, const uint32_t* b, int n) {
   int x = 0;
 #if defined(__SSE2__)
@@ -85,6 +86,11 @@ void underlayRow(uint32_t* d, const uint32_t* b, int n) {
     const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(p, opaque), opaque)) == 0xFFFF) continue;
     const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x));
+    // Most of an overlay is clear: the picture as it is.
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(p, zero)) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_or_si128(q, opaque));
+      continue;
+    }
     const __m128i ia = _mm_sub_epi32(full, _mm_srli_epi32(p, 24));
     const __m128i ia2 = _mm_or_si128(ia, _mm_slli_epi32(ia, 16));  // in both 16-bit halves
     const __m128i lo = _mm_add_epi16(_mm_unpacklo_epi8(p, zero),
@@ -335,7 +341,13 @@ void BitmapData::fillRect(const Rect& r, uint32_t argb) {
   if (i.empty()) return;
   cairo_surface_flush(surface_);
   uint32_t p = transparent_ ? premultiply(argb) : (argb | 0xFF000000u);
-  for (int y = i.y0; y < i.y1; ++y) std::fill(row(y) + i.x0, row(y) + i.x1, p);
+  // Clear and white are one byte four times over: the C library's fill is many times faster
+  // than a loop of words (a block's overlay, 10 MB, is wiped at every load).
+  const bool bytes = p == 0 || p == 0xFFFFFFFFu;
+  for (int y = i.y0; y < i.y1; ++y) {
+    if (bytes) std::memset(row(y) + i.x0, int(p & 0xFF), std::size_t(i.x1 - i.x0) * 4);
+    else std::fill(row(y) + i.x0, row(y) + i.x1, p);
+  }
   changed();
 }
 

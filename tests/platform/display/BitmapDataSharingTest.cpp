@@ -257,12 +257,13 @@ TEST(BitmapDataViews, AChangeOfWhatNoViewReadsLeavesTheSourcesPixelsInPlace) {
 // The field's cells are an overlay laid over the block's picture in place: the same pixels as
 // the picture copied and the overlay drawn over it, for every alpha and colour. Rows are laid
 // several pixels at a time: a rectangle that starts and ends between such groups, and rows
-// whose groups are all solid, show the pixels laid one by one and the groups skipped.
+// whose groups are all solid or all clear, show the pixels laid one by one and the quick cases.
 TEST(BitmapDataViews, AnOverlayLaidOverAPictureIsThePictureWithTheOverlayDrawnOverIt) {
   for (uint32_t seed : {1u, 2u, 3u}) {
     const auto below = BitmapData::fromImage(*opaqueImage(64, 48), false);
     auto over = mottled(64, 48, seed);
     over->fillRect(Rect{0, 40, 64, 4}, 0xFF203040);
+    over->fillRect(Rect{0, 30, 64, 4}, 0);
     auto expected = below->clone();
     expected->draw(*over);
     over->underlay(*below, over->rect());
