@@ -242,9 +242,9 @@ void Title::fogSetFunc() {
   fog2 = FogClock{};
   fog1.s = Random::next();
   fog2.s = Random::next();
-  // The layers were made ahead off the frame thread; the next showing's are made meanwhile.
+  // The layers were made ahead off the frame thread, at the first showing; later showings
+  // read the same pixels.
   auto [layer1, layer2] = TitleFog::take();
-  TitleFog::prepare();
   fogBit = addChildAt(make<Bitmap>(layer1), 1);
   fogBit->setScaleX(4);
   fogBit->setScaleY(Const::GN2Get(4, 4.5));
