@@ -271,6 +271,8 @@ int32_t GameOver::scoreCheckValue() const {
 void GameOver::HighLvUpdata() {
   auto& g = *ga->gdata;
   auto& rec = *ga->gamesavedata;
+  // The offer kept and a new best recorded: one write.
+  SoData::Batch one(ga->sodata.get());
   if (offerDue()) {
     // Kept with the run at once, so a run continued after closing the app here is not
     // offered again.
