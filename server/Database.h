@@ -36,6 +36,8 @@ class Statement {
   // True while a row is available.
   bool step();
   void run();  // steps to the end
+  // Ready to step again with new bindings.
+  void reset();
 
   int64_t integer(int column) const;
   std::string text(int column) const;
@@ -74,11 +76,12 @@ class Database {
   std::mutex mutex_;
 };
 
-// BEGIN IMMEDIATE on construction; rolled back on destruction unless committed, so a request
-// that fails part-way leaves no row of it behind.
+// BEGIN IMMEDIATE on construction (a plain BEGIN for a reader, which then reads one
+// snapshot); rolled back on destruction unless committed, so a request that fails part-way
+// leaves no row of it behind.
 class Transaction {
  public:
-  explicit Transaction(Database& db);
+  explicit Transaction(Database& db, bool write = true);
   ~Transaction();
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;

@@ -53,6 +53,7 @@ struct ScriptRoute {
   std::string name;
   std::string schema;
   std::function<UrlVariables(ScriptCall&)> handle;
+  bool writes = true;  // false: the script only reads, and never waits on a writer
 };
 
 // Every script the server answers, in one list (ScriptRoutes.cpp).

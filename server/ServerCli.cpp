@@ -1,6 +1,7 @@
 #include "ServerCli.h"
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,7 +20,8 @@ namespace zen::server {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: zenfall-server [--listen HOST:PORT] [--db FILE] [--rate-limit N] [--ad-pages DIR]\n"
+    "Usage: zenfall-server [--listen HOST:PORT] [--db FILE] [--rate-limit N] [--connections N]\n"
+    "                      [--ad-pages DIR]\n"
     "       zenfall-server notice add --id ID --url URL --content TEXT [--times N]\n"
     "                                 [--bl1 TEXT] [--bl2 TEXT] [--db FILE]\n"
     "       zenfall-server notice list [--db FILE]\n"
@@ -30,6 +32,7 @@ constexpr const char* kUsage =
     "  --listen HOST:PORT  address to serve on (default 127.0.0.1:8135; port 0 picks a free one)\n"
     "  --db FILE           the server's SQLite database (default zenfall-server.sqlite)\n"
     "  --rate-limit N      requests a minute one address may make (default 600; 0: no limit)\n"
+    "  --connections N     connections one address may hold open (default 64)\n"
     "  --ad-pages DIR      house-advertisement pages to serve (default: the built-in ones)\n"
     "  --help              show this help and exit\n"
     "  --version           show the version and exit\n"
@@ -80,7 +83,7 @@ std::string dbOf(const std::map<std::string, std::string>& o) {
 
 int serve(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::map<std::string, std::string> o;
-  if (!readOptions(args, 1, {"--listen", "--db", "--rate-limit", "--ad-pages"}, o, err)) return 2;
+  if (!readOptions(args, 1, {"--listen", "--db", "--rate-limit", "--connections", "--ad-pages"}, o, err)) return 2;
   ServerOptions opts;
   if (auto it = o.find("--listen"); it != o.end() && !parseListen(it->second, opts.host, opts.port)) {
     err << "zenfall-server: --listen wants HOST:PORT, not '" << it->second << "'\n";
@@ -94,6 +97,14 @@ int serve(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     }
     opts.ratePerMinute = static_cast<int>(*n);
   }
+  if (auto it = o.find("--connections"); it != o.end()) {
+    auto n = wholeNumber(it->second);
+    if (!n || *n < 1 || *n > 100000) {
+      err << "zenfall-server: --connections wants a number from 1 to 100000\n";
+      return 2;
+    }
+    opts.connectionsPerAddress = static_cast<size_t>(*n);
+  }
   opts.dbPath = dbOf(o);
   if (auto it = o.find("--ad-pages"); it != o.end()) opts.adPagesDir = it->second;
 
@@ -103,6 +114,12 @@ int serve(const std::vector<std::string>& args, std::ostream& out, std::ostream&
   sigaddset(&stopSignals, SIGINT);
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  // Every connection is a descriptor: take all the system allows this process.
+  if (rlimit files{}; ::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+    files.rlim_cur = files.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &files);
+  }
 
   std::unique_ptr<GameServer> server;
   try {

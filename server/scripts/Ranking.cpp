@@ -133,7 +133,8 @@ ScriptRoute rankReadScript(int32_t board, bool week) {
             out.append("myscore", std::to_string(myscore));
             out.append("myrank", std::to_string(myrank));
             return out;
-          }};
+          },
+          false};
 }
 
 }  // namespace zen::server

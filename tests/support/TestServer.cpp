@@ -111,7 +111,8 @@ TestServer::TestServer() : TestServer(Options{}) {}
 
 TestServer::TestServer(Options options) : dir_(makeTempDir()), dbPath_(dir_ + "/server.sqlite") {
   int outFd = -1;
-  pid_ = spawn({"--listen", "127.0.0.1:0", "--db", dbPath_, "--rate-limit", std::to_string(options.ratePerMinute)},
+  pid_ = spawn({"--listen", "127.0.0.1:0", "--db", dbPath_, "--rate-limit", std::to_string(options.ratePerMinute),
+                "--connections", std::to_string(options.connectionsPerAddress)},
                outFd, dir_ + "/server.log");
   if (pid_ < 0) return;
   // The first line names the port the server bound; under the sanitizers start-up is slow.

@@ -14,6 +14,7 @@ class TestServer {
  public:
   struct Options {
     int ratePerMinute = 0;  // no limit unless a test wants one
+    int connectionsPerAddress = 64;
   };
   TestServer();
   explicit TestServer(Options options);
@@ -29,6 +30,7 @@ class TestServer {
   std::string url(const std::string& script) const;
   const std::string& dbPath() const { return dbPath_; }
   const std::string& dir() const { return dir_; }
+  pid_t pid() const { return pid_; }
 
   struct Reply {
     int status = 0;  // 0 when no reply came
