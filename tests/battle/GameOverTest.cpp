@@ -1,6 +1,6 @@
 // The results screen over a finished run: the opening's stages, the records of a new best,
-// the leaderboard offer and its mark, the title button with its warning, the character panel
-// and the end of the run with its carry-over.
+// the leaderboard offer (made again on a continued run), the title button with its warning,
+// the character panel and the end of the run with its carry-over.
 #include <gtest/gtest.h>
 
 #include "battle/GameOverFixture.h"
