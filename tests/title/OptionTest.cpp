@@ -16,6 +16,7 @@
 #include "support/TestServer.h"
 #include "menu/MenuFixture.h"
 #include "platform/text/TextField.h"
+#include "platform/web/UrlOpener.h"
 #include "title/Option.h"
 #include "title/Title.h"
 #include "toolkit/Select1Dialog.h"
@@ -365,6 +366,24 @@ TEST_F(OptionTest, ACorrectionTypedInTheFormReachesARealServer) {
   Sys::setServerHost(oldHost);
   // The game's client lets go of its kept-alive connection before the server stops.
   Services::setHttp(http);
+}
+
+// RATING out of the box: the prompt's yes counts the review, saves it and opens the store page.
+TEST_F(OptionTest, RatingOpensTheStorePageOutOfTheBox) {
+  unsetenv("ZENFALL_STORE_IOS");
+  unsetenv("ZENFALL_STORE_ANDROID");
+  auto opener = std::make_shared<RecordingUrlOpener>();
+  Services::setUrlOpener(opener);
+  launchToTitle();
+  Option& o = openFromTitle();
+  press(*o.BlV[Option::Rating]);
+  auto review = dialog<SelectDialog>();
+  ASSERT_TRUE(review);
+  press(*review->buttons()[0]);
+  EXPECT_EQ(game()->gamesavedata->apurihyouka, 1);
+  EXPECT_EQ(flushed("apurihyouka"), StoreValue(int32_t(1)));
+  ASSERT_EQ(opener->opened.size(), 1u);
+  EXPECT_EQ(opener->opened[0].url, "https://zenfall.example/android/review");
 }
 
 TEST_F(OptionTest, HowToPlayCreditsAndRating) {
