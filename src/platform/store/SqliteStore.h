@@ -42,10 +42,8 @@ class SqliteStore : public KeyValueStore {
   bool flush() override;
 
   const std::string& filePath() const { return path_; }
-  // Where a damaged file was moved at open ("" when none was).
-  const std::string& setAsidePath() const { return setAside_; }
-  // The file could not be used for a reason other than damage and is left alone.
-  bool unavailable() const { return unavailable_; }
+  const std::string& setAsidePath() const override { return setAside_; }
+  bool unavailable() const override { return unavailable_; }
   // Checkpoints of the write-ahead log finished off the saving thread so far.
   int64_t checkpointsDone() const { return checkpointer_ ? checkpointer_->done() : 0; }
   bool checkpointsIdle() const { return !checkpointer_ || checkpointer_->idle(); }
