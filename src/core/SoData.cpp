@@ -42,6 +42,11 @@ SoData::SoData(const StoreOpener& open) : so(openOrMemory(open, "sodata")), back
   }
   // A damaged mark does not make a save valid.
   ok = storeMarkedValid(*so);
+  for (const auto* s : {so.get(), backup_.get()})
+    if (!s->setAsidePath().empty()) setAside.push_back(s->setAsidePath());
+  // A store left alone may still hold the save: only damage with nothing to fall back on is a
+  // lost save.
+  saveLost = !ok && !setAside.empty() && !so->unavailable() && !backup_->unavailable();
 }
 
 bool SoData::storeMarkedValid(const KeyValueStore& s) const {

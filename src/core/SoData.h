@@ -29,6 +29,10 @@ class SoData {
   std::shared_ptr<KeyValueStore> so;  // the main store
   bool ok = false;                    // the main store holds a valid save
   bool writeFailed = false;           // the last write of the main store did not reach the device
+  // Both stores were read and no save could be had from either, because damage was found:
+  // the game starts a new save, and the files moved aside (setAside) hold what was there.
+  bool saveLost = false;
+  std::vector<std::string> setAside;
 
   // Marks the save valid and writes the main store (with the live vectors' current contents).
   // Inside a Batch the write waits for the batch's end.
