@@ -37,7 +37,7 @@ zen::UrlVariables registration(int64_t sid, int64_t score, int32_t board) {
           {"s_score", std::to_string(score)},
           {"s_check", std::to_string(zen::ScoreCheck::checkValue(score, double(sid), board))},
           {"s_nowlv", std::to_string(score)},
-          {"s_nowbt", "30"},
+          {"s_nowbt", "1000"},
           {"s_nowdead", "1"},
           {"s_nowusestpt", "0"},
           {"s_nowhp", "100"},

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "AdRoutes.h"
+#include "scripts/Ranking.h"
 
 namespace zen::server {
 namespace {
@@ -29,7 +30,8 @@ std::string utcNow() {
 
 }  // namespace
 
-GameServer::GameServer(ServerOptions options) : options_(std::move(options)), limiter_(options_.ratePerMinute) {
+GameServer::GameServer(ServerOptions options)
+    : options_(std::move(options)), limiter_(options_.ratePerMinute), playerLimiter_(kRankWritesPerPlayerMinute) {
   tools_ = std::make_unique<Database>(options_.dbPath);
   for (const ScriptRoute& r : scriptRoutes()) {
     routes_[r.name] = &r;
@@ -93,7 +95,7 @@ void GameServer::answerScript(const ScriptRoute& route, const HttpRequest& reque
     std::unique_lock<std::mutex> writing(writeMutex_, std::defer_lock);
     if (route.writes) writing.lock();
     Transaction tx(db, route.writes);
-    ScriptCall call(*form, db, request.address, wallMs());
+    ScriptCall call(*form, db, playerLimiter_, request.address, wallMs());
     UrlVariables out = route.handle(call);
     tx.commit();
     answer.content(UrlCodec::encodeForm(out), "application/x-www-form-urlencoded; charset=utf-8");

@@ -64,6 +64,7 @@ class GameServer {
   std::unique_ptr<Database> tools_;
   std::mutex writeMutex_;
   RateLimiter limiter_;
+  RateLimiter playerLimiter_;
   std::map<std::string, const ScriptRoute*> routes_;
   Router router_;
   std::mutex logMutex_;

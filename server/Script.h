@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Database.h"
+#include "RateLimiter.h"
 #include "platform/net/UrlCodec.h"
 
 namespace zen::server {
@@ -22,8 +23,8 @@ class BadInput : public std::runtime_error {
 // transaction that commits when the script returns), who asked and when.
 class ScriptCall {
  public:
-  ScriptCall(const UrlVariables& form, Database& db, std::string address, int64_t nowMs)
-      : form_(form), db_(db), address_(std::move(address)), nowMs_(nowMs) {}
+  ScriptCall(const UrlVariables& form, Database& db, RateLimiter& limiter, std::string address, int64_t nowMs)
+      : form_(form), db_(db), limiter_(limiter), address_(std::move(address)), nowMs_(nowMs) {}
 
   // A required text field of at most maxBytes bytes (UTF-8 was checked by the codec).
   std::string text(const std::string& name, size_t maxBytes) const;
@@ -34,6 +35,8 @@ class ScriptCall {
 
   const UrlVariables& form() const { return form_; }
   Database& db() { return db_; }
+  // The server's limiter for what a script counts itself (registrations per player).
+  RateLimiter& limiter() { return limiter_; }
   const std::string& address() const { return address_; }
   int64_t nowMs() const { return nowMs_; }
   // The request time as "YYYY-MM-DDTHH:MM:SSZ".
@@ -42,6 +45,7 @@ class ScriptCall {
  private:
   const UrlVariables& form_;
   Database& db_;
+  RateLimiter& limiter_;
   std::string address_;
   int64_t nowMs_;
 };
