@@ -37,6 +37,8 @@ GameServer::GameServer(ServerOptions options)
     routes_[r.name] = &r;
     if (!r.schema.empty()) tools_->exec(r.schema);
   }
+  tools_->exec(RankLists::kSchema);
+  ranks_.load(*tools_, rankWeekStart(wallMs()));
   for (size_t i = 0; i < kWorkers; ++i) databases_.push_back(std::make_unique<Database>(options_.dbPath));
   addAdRoutes(router_, options_.adPagesDir);
 
@@ -95,9 +97,17 @@ void GameServer::answerScript(const ScriptRoute& route, const HttpRequest& reque
     std::unique_lock<std::mutex> writing(writeMutex_, std::defer_lock);
     if (route.writes) writing.lock();
     Transaction tx(db, route.writes);
-    ScriptCall call(*form, db, playerLimiter_, request.address, wallMs());
+    const int64_t now = wallMs();
+    if (!route.writes && now >= nextRankLook_.load()) {
+      // The operator's commands change the lists beside the server; a look twice a second.
+      nextRankLook_ = now + kRankLookMs;
+      std::lock_guard<std::mutex> noWriters(writeMutex_);
+      ranks_.reloadIfChanged(db, rankWeekStart(now));
+    }
+    ScriptCall call(*form, db, playerLimiter_, ranks_, request.address, now);
     UrlVariables out = route.handle(call);
     tx.commit();
+    for (auto& f : call.committed()) f();
     answer.content(UrlCodec::encodeForm(out), "application/x-www-form-urlencoded; charset=utf-8");
     answer.status = 200;
   } catch (const BadInput& e) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "Database.h"
 #include "HttpServer.h"
+#include "RankLists.h"
 #include "RateLimiter.h"
 #include "Router.h"
 #include "Script.h"
@@ -65,6 +67,9 @@ class GameServer {
   std::mutex writeMutex_;
   RateLimiter limiter_;
   RateLimiter playerLimiter_;
+  RankLists ranks_;
+  static constexpr int64_t kRankLookMs = 500;
+  std::atomic<int64_t> nextRankLook_{0};
   std::map<std::string, const ScriptRoute*> routes_;
   Router router_;
   std::mutex logMutex_;

@@ -65,8 +65,9 @@ bool sharesCheckValue(Database& db, int32_t board, int64_t sid, int64_t score) {
 
 std::string boardPrefix(int32_t board) { return board == 0 ? "S1" : "S2"; }
 
-void keepBest(Database& db, int32_t board, int64_t period, int64_t sid, const std::string& name, int64_t score,
+void keepBest(ScriptCall& call, int32_t board, int64_t period, int64_t sid, const std::string& name, int64_t score,
               int64_t atMs) {
+  Database& db = call.db();
   // Only a new best changes the row, name included: a registration that is no better (and
   // anyone can send one under any id) leaves the listed name alone.
   db.prepare(
@@ -80,6 +81,9 @@ void keepBest(Database& db, int32_t board, int64_t period, int64_t sid, const st
       .bind(5, score)
       .bind(6, atMs)
       .run();
+  if (db.changes() == 0) return;
+  RankLists& ranks = call.ranks();
+  call.afterCommit([&ranks, board, period, sid, name, score, atMs] { ranks.put(board, period, sid, name, score, atMs); });
 }
 
 }  // namespace
@@ -126,8 +130,8 @@ ScriptRoute rankWriteScript(int32_t board) {
                 .bind(9, keptFields(call.form()))
                 .run();
             if (!problem) {
-              keepBest(call.db(), board, rankWeekStart(call.nowMs()), sid, name, score, call.nowMs());
-              keepBest(call.db(), board, kAllTime, sid, name, score, call.nowMs());
+              keepBest(call, board, rankWeekStart(call.nowMs()), sid, name, score, call.nowMs());
+              keepBest(call, board, kAllTime, sid, name, score, call.nowMs());
             }
             // The game reads nothing of this reply; a flagged score is answered alike.
             return UrlVariables{{"ok", "1"}};
@@ -140,30 +144,14 @@ ScriptRoute rankReadScript(int32_t board, bool week) {
             const std::optional<std::string> sidText = call.optionalText("sid", 20);
             const int64_t sid = sidText ? call.integer("sid") : -1;
             const int64_t period = week ? rankWeekStart(call.nowMs()) : kAllTime;
+            const RankLists::Page page = call.ranks().page(board, period, start, kPageRows, sid);
             UrlVariables out;
-            int64_t n = 0;
-            auto page = call.db().prepare(
-                "SELECT name, score FROM rank_best WHERE board = ? AND period = ?"
-                " ORDER BY score DESC, at_ms ASC, sid ASC LIMIT ? OFFSET ?");
-            page.bind(1, int64_t(board)).bind(2, period).bind(3, kPageRows).bind(4, start);
-            while (page.step()) {
-              out.append("sname" + std::to_string(n), page.text(0));
-              out.append("sscore" + std::to_string(n), std::to_string(page.integer(1)));
-              ++n;
+            for (size_t n = 0; n < page.rows.size(); ++n) {
+              out.append("sname" + std::to_string(n), page.rows[n].name);
+              out.append("sscore" + std::to_string(n), std::to_string(page.rows[n].score));
             }
-            out.append("counta", std::to_string(n));
-            int64_t myscore = 0, myrank = 0;
-            auto mine = call.db().prepare("SELECT score, at_ms FROM rank_best WHERE board = ? AND period = ? AND sid = ?");
-            mine.bind(1, int64_t(board)).bind(2, period).bind(3, sid);
-            if (mine.step()) {
-              myscore = mine.integer(0);
-              const int64_t at = mine.integer(1);
-              auto before = call.db().prepare(
-                  "SELECT count(*) FROM rank_best WHERE board = ? AND period = ? AND"
-                  " (score > ? OR (score = ? AND (at_ms < ? OR (at_ms = ? AND sid < ?))))");
-              before.bind(1, int64_t(board)).bind(2, period).bind(3, myscore).bind(4, myscore).bind(5, at).bind(6, at).bind(7, sid);
-              if (before.step()) myrank = before.integer(0) + 1;
-            }
+            out.append("counta", std::to_string(page.rows.size()));
+            const int64_t myscore = page.myscore, myrank = page.myrank;
             out.append("myscore", std::to_string(myscore));
             out.append("myrank", std::to_string(myrank));
             return out;
@@ -187,6 +175,7 @@ int64_t removeRankedPlayer(Database& db, int32_t board, int64_t sid) {
   Transaction tx(db);
   db.prepare("DELETE FROM rank_best WHERE board = ? AND sid = ?").bind(1, int64_t(board)).bind(2, sid).run();
   const int64_t n = db.changes();
+  RankLists::noteChange(db);
   db.prepare(
         "UPDATE rank_registrations SET flagged = 1, reason = 'removed by the operator'"
         " WHERE board = ? AND sid = ? AND flagged = 0")
