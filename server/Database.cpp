@@ -92,6 +92,10 @@ void Database::exec(std::string_view sql) {
   }
 }
 
+void Database::checkpoint() {
+  sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
 int64_t Database::changes() const { return sqlite3_changes64(db_.get()); }
 
 std::vector<std::vector<std::string>> Database::rows(std::string_view sql, const std::vector<DbValue>& params) {

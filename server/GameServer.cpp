@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <thread>
 
 #include "AdRoutes.h"
 #include "scripts/Ranking.h"
@@ -39,13 +40,17 @@ GameServer::GameServer(ServerOptions options)
   }
   tools_->exec(RankLists::kSchema);
   ranks_.load(*tools_, rankWeekStart(wallMs()));
-  for (size_t i = 0; i < kWorkers; ++i) databases_.push_back(std::make_unique<Database>(options_.dbPath));
+  for (size_t i = 0; i < kReaders + kWriters; ++i) {
+    databases_.push_back(std::make_unique<Database>(options_.dbPath));
+    databases_.back()->exec("PRAGMA wal_autocheckpoint=0");
+  }
+  checkpointDb_ = std::make_unique<Database>(options_.dbPath);
   addAdRoutes(router_, options_.adPagesDir);
 
   HttpServerOptions http;
   http.host = options_.host;
   http.port = options_.port;
-  http.workers = kWorkers;
+  http.lanes = {kReaders, kWriters};
   http.connectionsPerAddress = options_.connectionsPerAddress;
   http.limits.bodyBytes = kBodyMax;
   http_ = std::make_unique<HttpServer>(
@@ -56,15 +61,25 @@ GameServer::GameServer(ServerOptions options)
         std::string line = utcNow() + " " + scriptOf(r.path) + " " + std::to_string(a.status) + " " + took;
         if (!a.why.empty()) line += " (" + a.why + ")";
         logLine(line);
+      },
+      [this](const HttpRequest& r) {
+        const ScriptRoute* route = r.method == "POST" ? routeOf(r.path) : nullptr;
+        return route && route->writes ? size_t(1) : size_t(0);
       });
+}
+
+const ScriptRoute* GameServer::routeOf(const std::string& path) const {
+  const std::string prefix = kPrefix;
+  if (path.rfind(prefix, 0) != 0) return nullptr;
+  auto it = routes_.find(path.substr(prefix.size()));
+  return it == routes_.end() ? nullptr : it->second;
 }
 
 GameServer::~GameServer() { stop(); }
 
 std::string GameServer::scriptOf(const std::string& path) const {
-  const std::string prefix = kPrefix;
-  if (path.rfind(prefix, 0) == 0 && routes_.count(path.substr(prefix.size()))) return path.substr(prefix.size());
-  return "-";
+  const ScriptRoute* route = routeOf(path);
+  return route ? route->name : "-";
 }
 
 HttpAnswer GameServer::answer(HttpRequest& request) {
@@ -74,10 +89,9 @@ HttpAnswer GameServer::answer(HttpRequest& request) {
     a.why = "rate limit";
     return a;
   }
-  const std::string prefix = kPrefix;
-  if (request.path.rfind(prefix, 0) == 0) {
-    auto it = routes_.find(request.path.substr(prefix.size()));
-    if (it != routes_.end() && request.method == "POST") answerScript(*it->second, request, a);
+  if (request.path.rfind(kPrefix, 0) == 0) {
+    const ScriptRoute* route = routeOf(request.path);
+    if (route && request.method == "POST") answerScript(*route, request, a);
     return a;
   }
   router_.route(request, a);
@@ -130,7 +144,31 @@ void GameServer::logLine(const std::string& line) {
 
 int GameServer::bind() { return http_->bind(); }
 
-void GameServer::run() { http_->run(); }
+void GameServer::run() {
+  {
+    std::lock_guard<std::mutex> l(checkpointMutex_);
+    checkpointStop_ = false;
+  }
+  std::thread checkpointer([this] { checkpoints(); });
+  http_->run();
+  {
+    std::lock_guard<std::mutex> l(checkpointMutex_);
+    checkpointStop_ = true;
+  }
+  checkpointWake_.notify_all();
+  checkpointer.join();
+}
+
+void GameServer::checkpoints() {
+  std::unique_lock<std::mutex> l(checkpointMutex_);
+  while (!checkpointWake_.wait_for(l, std::chrono::milliseconds(200), [this] { return checkpointStop_; })) {
+    l.unlock();
+    checkpointDb_->checkpoint();
+    l.lock();
+  }
+  l.unlock();
+  checkpointDb_->checkpoint();
+}
 
 void GameServer::stop() {
   if (http_) http_->stop();
