@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -37,7 +38,7 @@ zen::UrlVariables registration(int64_t sid, int64_t score, int32_t board) {
           {"s_score", std::to_string(score)},
           {"s_check", std::to_string(zen::ScoreCheck::checkValue(score, double(sid), board))},
           {"s_nowlv", std::to_string(score)},
-          {"s_nowbt", "30"},
+          {"s_nowbt", "1000"},
           {"s_nowdead", "1"},
           {"s_nowusestpt", "0"},
           {"s_nowhp", "100"},
@@ -126,6 +127,7 @@ struct Scratch {
     opt.port = 0;
     opt.dbPath = (dir / "rank.sqlite").string();
     opt.ratePerMinute = 0;
+    opt.connectionsPerAddress = 1024;  // every client is 127.0.0.1
     opt.log = [](const std::string&) {};
   }
   ~Scratch() { fs::remove_all(dir); }
@@ -148,14 +150,14 @@ void BM_LeaderboardLoad(benchmark::State& state) {
     }
     std::thread serving([&] { server.run(); });
     std::mutex m;
-    std::vector<double> latencies;
+    std::vector<double> latencies, writeLatencies;
     std::atomic<int64_t> errors{0}, writes{0}, reads{0};
     const auto end = Clock::now() + duration;
     std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t) {
       workers.emplace_back([&, t] {
         auto c = client(port);
-        std::vector<double> mine;
+        std::vector<double> mine, myWrites;
         Best myBest[2];
         uint32_t seed = 2463534242u + uint32_t(t) * 7919u;
         auto rnd = [&] {
@@ -185,6 +187,7 @@ void BM_LeaderboardLoad(benchmark::State& state) {
           const auto a = Clock::now();
           auto r = c->Post(zen::server::GameServer::kPrefix + path, body, "application/x-www-form-urlencoded");
           mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - a).count());
+          if (write) myWrites.push_back(mine.back());
           if (!r || r->status != 200) {
             ++errors;
             continue;
@@ -199,14 +202,20 @@ void BM_LeaderboardLoad(benchmark::State& state) {
         }
         std::lock_guard<std::mutex> l(m);
         latencies.insert(latencies.end(), mine.begin(), mine.end());
+        writeLatencies.insert(writeLatencies.end(), myWrites.begin(), myWrites.end());
         for (int b = 0; b < 2; ++b) best[b].insert(myBest[b].begin(), myBest[b].end());
       });
     }
     for (auto& w : workers) w.join();
     const double seconds = std::chrono::duration<double>(duration).count();
-    std::sort(latencies.begin(), latencies.end());
+    auto p99 = [](std::vector<double>& v) {
+      std::sort(v.begin(), v.end());
+      return v.empty() ? 0 : v[size_t(double(v.size() - 1) * 0.99)];
+    };
     state.counters["requests_per_s"] = double(latencies.size()) / seconds;
-    state.counters["p99_ms"] = latencies.empty() ? 0 : latencies[size_t(double(latencies.size() - 1) * 0.99)];
+    state.counters["p99_ms"] = p99(latencies);
+    // The registrations alone: they take turns on the database.
+    state.counters["write_p99_ms"] = p99(writeLatencies);
     state.counters["writes"] = double(writes.load());
     state.counters["reads"] = double(reads.load());
     state.counters["errors"] = double(errors.load());
@@ -264,4 +273,11 @@ void BM_RankAndLastPage(benchmark::State& state) {
 BENCHMARK(BM_RankAndLastPage)->Arg(100000)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+  // A client whose connection the server closed must see an error, not die of SIGPIPE.
+  std::signal(SIGPIPE, SIG_IGN);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}

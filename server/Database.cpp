@@ -92,6 +92,12 @@ void Database::exec(std::string_view sql) {
   }
 }
 
+void Database::checkpoint() {
+  sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+int64_t Database::changes() const { return sqlite3_changes64(db_.get()); }
+
 std::vector<std::vector<std::string>> Database::rows(std::string_view sql, const std::vector<DbValue>& params) {
   Statement st = prepare(sql);
   for (size_t i = 0; i < params.size(); ++i) st.bind(static_cast<int>(i + 1), params[i]);

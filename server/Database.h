@@ -60,6 +60,11 @@ class Database {
   Database& operator=(const Database&) = delete;
 
   void exec(std::string_view sql);
+  // Copies what the write-ahead log holds into the database file, without waiting on readers
+  // or writers (what it cannot copy yet stays for the next time).
+  void checkpoint();
+  // Rows the last statement inserted, changed or deleted.
+  int64_t changes() const;
   Statement prepare(std::string_view sql) { return Statement(db_.get(), sql); }
   // Every row of a query, each column as text (NULL as ""): for tools and tests.
   std::vector<std::vector<std::string>> rows(std::string_view sql, const std::vector<DbValue>& params = {});

@@ -3,8 +3,10 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <thread>
 
 #include "AdRoutes.h"
+#include "scripts/Ranking.h"
 
 namespace zen::server {
 namespace {
@@ -29,19 +31,26 @@ std::string utcNow() {
 
 }  // namespace
 
-GameServer::GameServer(ServerOptions options) : options_(std::move(options)), limiter_(options_.ratePerMinute) {
+GameServer::GameServer(ServerOptions options)
+    : options_(std::move(options)), limiter_(options_.ratePerMinute), playerLimiter_(kRankWritesPerPlayerMinute) {
   tools_ = std::make_unique<Database>(options_.dbPath);
   for (const ScriptRoute& r : scriptRoutes()) {
     routes_[r.name] = &r;
     if (!r.schema.empty()) tools_->exec(r.schema);
   }
-  for (size_t i = 0; i < kWorkers; ++i) databases_.push_back(std::make_unique<Database>(options_.dbPath));
+  tools_->exec(RankLists::kSchema);
+  ranks_.load(*tools_, rankWeekStart(wallMs()));
+  for (size_t i = 0; i < kReaders + kWriters; ++i) {
+    databases_.push_back(std::make_unique<Database>(options_.dbPath));
+    databases_.back()->exec("PRAGMA wal_autocheckpoint=0");
+  }
+  checkpointDb_ = std::make_unique<Database>(options_.dbPath);
   addAdRoutes(router_, options_.adPagesDir);
 
   HttpServerOptions http;
   http.host = options_.host;
   http.port = options_.port;
-  http.workers = kWorkers;
+  http.lanes = {kReaders, kWriters};
   http.connectionsPerAddress = options_.connectionsPerAddress;
   http.limits.bodyBytes = kBodyMax;
   http_ = std::make_unique<HttpServer>(
@@ -52,15 +61,25 @@ GameServer::GameServer(ServerOptions options) : options_(std::move(options)), li
         std::string line = utcNow() + " " + scriptOf(r.path) + " " + std::to_string(a.status) + " " + took;
         if (!a.why.empty()) line += " (" + a.why + ")";
         logLine(line);
+      },
+      [this](const HttpRequest& r) {
+        const ScriptRoute* route = r.method == "POST" ? routeOf(r.path) : nullptr;
+        return route && route->writes ? size_t(1) : size_t(0);
       });
+}
+
+const ScriptRoute* GameServer::routeOf(const std::string& path) const {
+  const std::string prefix = kPrefix;
+  if (path.rfind(prefix, 0) != 0) return nullptr;
+  auto it = routes_.find(path.substr(prefix.size()));
+  return it == routes_.end() ? nullptr : it->second;
 }
 
 GameServer::~GameServer() { stop(); }
 
 std::string GameServer::scriptOf(const std::string& path) const {
-  const std::string prefix = kPrefix;
-  if (path.rfind(prefix, 0) == 0 && routes_.count(path.substr(prefix.size()))) return path.substr(prefix.size());
-  return "-";
+  const ScriptRoute* route = routeOf(path);
+  return route ? route->name : "-";
 }
 
 HttpAnswer GameServer::answer(HttpRequest& request) {
@@ -70,10 +89,9 @@ HttpAnswer GameServer::answer(HttpRequest& request) {
     a.why = "rate limit";
     return a;
   }
-  const std::string prefix = kPrefix;
-  if (request.path.rfind(prefix, 0) == 0) {
-    auto it = routes_.find(request.path.substr(prefix.size()));
-    if (it != routes_.end() && request.method == "POST") answerScript(*it->second, request, a);
+  if (request.path.rfind(kPrefix, 0) == 0) {
+    const ScriptRoute* route = routeOf(request.path);
+    if (route && request.method == "POST") answerScript(*route, request, a);
     return a;
   }
   router_.route(request, a);
@@ -93,9 +111,17 @@ void GameServer::answerScript(const ScriptRoute& route, const HttpRequest& reque
     std::unique_lock<std::mutex> writing(writeMutex_, std::defer_lock);
     if (route.writes) writing.lock();
     Transaction tx(db, route.writes);
-    ScriptCall call(*form, db, request.address, wallMs());
+    const int64_t now = wallMs();
+    if (!route.writes && now >= nextRankLook_.load()) {
+      // The operator's commands change the lists beside the server; a look twice a second.
+      nextRankLook_ = now + kRankLookMs;
+      std::lock_guard<std::mutex> noWriters(writeMutex_);
+      ranks_.reloadIfChanged(db, rankWeekStart(now));
+    }
+    ScriptCall call(*form, db, playerLimiter_, ranks_, request.address, now);
     UrlVariables out = route.handle(call);
     tx.commit();
+    for (auto& f : call.committed()) f();
     answer.content(UrlCodec::encodeForm(out), "application/x-www-form-urlencoded; charset=utf-8");
     answer.status = 200;
   } catch (const BadInput& e) {
@@ -118,7 +144,31 @@ void GameServer::logLine(const std::string& line) {
 
 int GameServer::bind() { return http_->bind(); }
 
-void GameServer::run() { http_->run(); }
+void GameServer::run() {
+  {
+    std::lock_guard<std::mutex> l(checkpointMutex_);
+    checkpointStop_ = false;
+  }
+  std::thread checkpointer([this] { checkpoints(); });
+  http_->run();
+  {
+    std::lock_guard<std::mutex> l(checkpointMutex_);
+    checkpointStop_ = true;
+  }
+  checkpointWake_.notify_all();
+  checkpointer.join();
+}
+
+void GameServer::checkpoints() {
+  std::unique_lock<std::mutex> l(checkpointMutex_);
+  while (!checkpointWake_.wait_for(l, std::chrono::milliseconds(200), [this] { return checkpointStop_; })) {
+    l.unlock();
+    checkpointDb_->checkpoint();
+    l.lock();
+  }
+  l.unlock();
+  checkpointDb_->checkpoint();
+}
 
 void GameServer::stop() {
   if (http_) http_->stop();

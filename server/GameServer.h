@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
@@ -8,6 +10,7 @@
 
 #include "Database.h"
 #include "HttpServer.h"
+#include "RankLists.h"
 #include "RateLimiter.h"
 #include "Router.h"
 #include "Script.h"
@@ -33,7 +36,10 @@ class GameServer {
  public:
   static constexpr const char* kPrefix = "/app_game/zenfall/var135/";
   static constexpr size_t kBodyMax = 64 * 1024;
-  static constexpr size_t kWorkers = 8;
+  // Workers for reads (and everything else) and for the scripts that write, each with a
+  // database connection of its own.
+  static constexpr size_t kReaders = 8;
+  static constexpr size_t kWriters = 2;
 
   // Opens the database and creates every script's tables; throws DbError.
   explicit GameServer(ServerOptions options);
@@ -53,6 +59,7 @@ class GameServer {
 
  private:
   HttpAnswer answer(HttpRequest& request);
+  const ScriptRoute* routeOf(const std::string& path) const;
   void answerScript(const ScriptRoute& route, const HttpRequest& request, HttpAnswer& answer);
   std::string scriptOf(const std::string& path) const;
   void logLine(const std::string& line);
@@ -64,9 +71,20 @@ class GameServer {
   std::unique_ptr<Database> tools_;
   std::mutex writeMutex_;
   RateLimiter limiter_;
+  RateLimiter playerLimiter_;
+  RankLists ranks_;
+  static constexpr int64_t kRankLookMs = 500;
+  std::atomic<int64_t> nextRankLook_{0};
   std::map<std::string, const ScriptRoute*> routes_;
   Router router_;
   std::mutex logMutex_;
+  // The write-ahead log is copied into the file by a thread of run(), not by whichever
+  // request's commit finds it long: a writer never stops for it.
+  void checkpoints();
+  std::unique_ptr<Database> checkpointDb_;
+  std::mutex checkpointMutex_;
+  std::condition_variable checkpointWake_;
+  bool checkpointStop_ = false;
   std::unique_ptr<HttpServer> http_;
 };
 

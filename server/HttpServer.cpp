@@ -76,8 +76,11 @@ struct HttpServer::Connection {
   bool writeDeadline = false;   // the deadline is for the answer under way
 };
 
-HttpServer::HttpServer(HttpServerOptions options, Handler handler, Log log)
-    : options_(std::move(options)), handler_(std::move(handler)), log_(std::move(log)) {
+HttpServer::HttpServer(HttpServerOptions options, Handler handler, Log log, Lane lane)
+    : options_(std::move(options)), handler_(std::move(handler)), log_(std::move(log)), lane_(std::move(lane)) {
+  if (options_.lanes.empty()) options_.lanes = {1};
+  ready_ = std::vector<std::condition_variable>(options_.lanes.size());
+  jobs_.resize(options_.lanes.size());
   epollFd_ = ::epoll_create1(EPOLL_CLOEXEC);
   wakeFd_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
   if (epollFd_ >= 0 && wakeFd_ >= 0) {
@@ -149,7 +152,10 @@ void HttpServer::run() {
     workersStop_ = false;
   }
   std::vector<std::thread> workers;
-  for (size_t i = 0; i < std::max<size_t>(1, options_.workers); ++i) workers.emplace_back([this, i] { work(i); });
+  size_t index = 0;
+  for (size_t lane = 0; lane < options_.lanes.size(); ++lane)
+    for (size_t i = 0; i < std::max<size_t>(1, options_.lanes[lane]); ++i, ++index)
+      workers.emplace_back([this, lane, index] { work(lane, index); });
   std::vector<epoll_event> events(256);
   auto nextSweep = Clock::now();
   while (!stopping_) {
@@ -172,9 +178,9 @@ void HttpServer::run() {
   {
     std::lock_guard<std::mutex> l(mutex_);
     workersStop_ = true;
-    jobs_.clear();
+    for (auto& q : jobs_) q.clear();
   }
-  ready_.notify_all();
+  for (auto& r : ready_) r.notify_all();
   for (auto& w : workers) w.join();
   std::vector<uint64_t> ids;
   for (auto& [id, c] : connections_) ids.push_back(id);
@@ -183,15 +189,15 @@ void HttpServer::run() {
   done_.clear();
 }
 
-void HttpServer::work(size_t index) {
+void HttpServer::work(size_t lane, size_t index) {
   for (;;) {
     Job job;
     {
       std::unique_lock<std::mutex> l(mutex_);
-      ready_.wait(l, [this] { return workersStop_ || !jobs_.empty(); });
+      ready_[lane].wait(l, [this, lane] { return workersStop_ || !jobs_[lane].empty(); });
       if (workersStop_) return;
-      job = std::move(jobs_.front());
-      jobs_.pop_front();
+      job = std::move(jobs_[lane].front());
+      jobs_[lane].pop_front();
     }
     job.request.worker = index;
     HttpAnswer answer;
@@ -339,7 +345,11 @@ void HttpServer::advance(Connection& c) {
     }
     c.in.erase(0, c.head.headBytes);
     c.haveHead = true;
-    if (c.head.expectContinue && c.head.bodyBytes > c.in.size()) send(c, "HTTP/1.1 100 Continue\r\n\r\n");
+    if (c.head.expectContinue && c.head.bodyBytes > c.in.size()) {
+      const uint64_t id = c.id;
+      send(c, "HTTP/1.1 100 Continue\r\n\r\n");
+      if (!connections_.count(id)) return;
+    }
   }
   if (c.in.size() < c.head.bodyBytes) {
     if (c.eof) close(c.id);
@@ -353,11 +363,13 @@ void HttpServer::advance(Connection& c) {
   c.haveHead = false;
   c.closeAfterAnswer = !c.head.keepAlive;
   c.stage = Connection::Stage::Working;
+  size_t lane = lane_ ? lane_(request) : 0;
+  if (lane >= jobs_.size()) lane = 0;
   {
     std::lock_guard<std::mutex> l(mutex_);
-    jobs_.push_back({c.id, std::move(request)});
+    jobs_[lane].push_back({c.id, std::move(request)});
   }
-  ready_.notify_one();
+  ready_[lane].notify_one();
 }
 
 void HttpServer::send(Connection& c, std::string bytes) {

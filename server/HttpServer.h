@@ -21,7 +21,9 @@ namespace zen::server {
 struct HttpServerOptions {
   std::string host = "127.0.0.1";
   int port = 0;  // 0 picks a free port
-  size_t workers = 8;
+  // Workers per lane: requests of one lane never wait for the workers of another (writers
+  // that take turns on the database do not hold up readers). At least one lane.
+  std::vector<size_t> lanes = {8};
   // Connections one address may hold open; more are answered 503 and closed at once.
   size_t connectionsPerAddress = 64;
   size_t connectionsMax = 8192;
@@ -44,11 +46,13 @@ class HttpServer {
  public:
   // Runs on a worker; may throw (answered 503).
   using Handler = std::function<HttpAnswer(HttpRequest&)>;
+  // Which lane a complete request goes to; lane 0 when not given or out of range.
+  using Lane = std::function<size_t(const HttpRequest&)>;
   // Called on the loop once per answer sent or refusal, with the time since the request's
   // head was complete. The request holds what was read of it (maybe only its path).
   using Log = std::function<void(const HttpRequest&, const HttpAnswer&, double ms)>;
 
-  HttpServer(HttpServerOptions options, Handler handler, Log log);
+  HttpServer(HttpServerOptions options, Handler handler, Log log, Lane lane = {});
   ~HttpServer();
   HttpServer(const HttpServer&) = delete;
   HttpServer& operator=(const HttpServer&) = delete;
@@ -84,11 +88,12 @@ class HttpServer {
   void watch(Connection& c);
   void sweep();
   void takeDone();
-  void work(size_t index);
+  void work(size_t lane, size_t index);
 
   HttpServerOptions options_;
   Handler handler_;
   Log log_;
+  Lane lane_;
   int listenFd_ = -1;
   int epollFd_ = -1;
   int wakeFd_ = -1;
@@ -102,8 +107,8 @@ class HttpServer {
 
   // Between the loop and the workers.
   std::mutex mutex_;
-  std::condition_variable ready_;
-  std::deque<Job> jobs_;
+  std::vector<std::condition_variable> ready_;  // one per lane
+  std::vector<std::deque<Job>> jobs_;
   std::vector<Done> done_;
   bool workersStop_ = false;
 };

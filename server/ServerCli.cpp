@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include <charconv>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 
 #include "GameServer.h"
 #include "scripts/Info.h"
+#include "scripts/Ranking.h"
 
 namespace zen::server {
 namespace {
@@ -26,6 +28,8 @@ constexpr const char* kUsage =
     "                                 [--bl1 TEXT] [--bl2 TEXT] [--db FILE]\n"
     "       zenfall-server notice list [--db FILE]\n"
     "       zenfall-server notice remove --id ID [--db FILE]\n"
+    "       zenfall-server rank prune --older-than DAYS [--db FILE]\n"
+    "       zenfall-server rank remove --board normal|hard --id ID [--db FILE]\n"
     "\n"
     "Serves the game's scripts under /app_game/zenfall/var135/ until SIGINT or SIGTERM.\n"
     "\n"
@@ -212,6 +216,49 @@ int notice(const std::vector<std::string>& args, std::ostream& out, std::ostream
   return 2;
 }
 
+int rank(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const std::string verb = args.size() > 1 ? args[1] : "";
+  std::map<std::string, std::string> o;
+  try {
+    if (verb == "prune") {
+      if (!readOptions(args, 2, {"--db", "--older-than"}, o, err)) return 2;
+      auto days = o.count("--older-than") ? wholeNumber(o["--older-than"]) : std::nullopt;
+      if (!days || *days < 0 || *days > 100000) {
+        err << "zenfall-server: rank prune needs --older-than DAYS, a number from 0 to 100000\n";
+        return 2;
+      }
+      const int64_t nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::system_clock::now().time_since_epoch())
+                                .count();
+      Database db(dbOf(o));
+      out << pruneFlaggedRegistrations(db, nowMs - *days * 86400000) << " flagged registrations pruned\n";
+      return 0;
+    }
+    if (verb == "remove") {
+      if (!readOptions(args, 2, {"--db", "--board", "--id"}, o, err)) return 2;
+      const std::string board = o.count("--board") ? o["--board"] : "";
+      const int64_t sid = o.count("--id") ? wholeNumber(o["--id"]).value_or(-1) : -1;
+      if ((board != "normal" && board != "hard") || sid < 0) {
+        err << "zenfall-server: rank remove needs --board normal|hard and --id ID\n";
+        return 2;
+      }
+      Database db(dbOf(o));
+      const int64_t n = removeRankedPlayer(db, board == "hard" ? 1 : 0, sid);
+      if (n == 0) {
+        err << "zenfall-server: player " << sid << " is not on the " << board << " board\n";
+        return 1;
+      }
+      out << "player " << sid << " removed from the " << board << " board\n";
+      return 0;
+    }
+  } catch (const DbError& e) {
+    err << "zenfall-server: " << e.what() << "\n";
+    return 1;
+  }
+  err << "zenfall-server: rank wants prune or remove\nTry 'zenfall-server --help'.\n";
+  return 2;
+}
+
 }  // namespace
 
 bool parseListen(const std::string& text, std::string& host, int& port) {
@@ -240,6 +287,7 @@ int runServerCli(const std::vector<std::string>& args, std::ostream& out, std::o
       return 0;
     }
   }
+  if (args.size() > 1 && args[1] == "rank") return rank(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   if (args.size() > 1 && args[1] == "notice") return notice(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   return serve(args, out, err);
 }

@@ -283,6 +283,31 @@ TEST(ServerTransport, PipelinedRequestsAreAnsweredInOrder) {
   EXPECT_EQ(server.rows("SELECT group_concat(message) FROM corrections")[0][0], "1,2");
 }
 
+// A client that asks before sending its body (as curl does for large ones) is told to go on,
+// and answered; one whose body is over the limit is told 503 instead, before it sends it.
+TEST(ServerTransport, ExpectContinue) {
+  TestServer server;
+  ASSERT_TRUE(server.running());
+  const std::string body = "subject=a&message=b";
+  Socket s(server.port());
+  ASSERT_TRUE(s.send("POST /app_game/zenfall/var135/langaMail.php HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: " +
+                     std::to_string(body.size()) + "\r\n\r\n"));
+  auto interim = readAnswers(s, 1);
+  ASSERT_EQ(interim.size(), 1u);
+  EXPECT_EQ(interim[0].status, 100);
+  ASSERT_TRUE(s.send(body));
+  auto a = readAnswers(s, 1);
+  ASSERT_EQ(a.size(), 1u);
+  EXPECT_EQ(a[0].status, 200);
+
+  Socket big(server.port());
+  ASSERT_TRUE(big.send("POST /app_game/zenfall/var135/langaMail.php HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 70000\r\n\r\n"));
+  auto refused = readAnswers(big, 1);
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(refused[0].status, 503);
+  EXPECT_EQ(server.rows("SELECT count(*) FROM corrections")[0][0], "1");
+}
+
 // Range is not something this server does: the whole answer, 200, and the request done.
 TEST(ServerTransport, RangeIsIgnored) {
   TestServer server;

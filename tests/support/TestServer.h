@@ -41,6 +41,8 @@ class TestServer {
   Reply post(const std::string& script, const UrlVariables& vars) const {
     return post(script, UrlCodec::encodeForm(vars));
   }
+  // The same from another loopback address (127.0.0.2 and so on): another client to the server.
+  Reply postFrom(const std::string& address, const std::string& script, const UrlVariables& vars) const;
 
   // Rows of a query on the server's database (columns as text), bound parameters only.
   std::vector<std::vector<std::string>> rows(const std::string& sql, const std::vector<std::string>& params = {}) const;
