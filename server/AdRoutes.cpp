@@ -50,7 +50,7 @@ const char* contentType(const std::string& ext) {
 
 std::string adPage(const std::string& pagesDir, const std::string& system, const std::string& kind,
                    const std::string& language) {
-  if (pagesDir.empty()) return houseAdPage(kind, language == "ja");
+  if (pagesDir.empty()) return houseAdPage(kind, language);
   const fs::path dir(pagesDir);
   std::vector<std::string> names;
   if (plainLanguage(language)) {

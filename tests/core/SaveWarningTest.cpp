@@ -60,7 +60,10 @@ TEST_P(SaveWarningTest, AnUnwritableSaveIsToldOverTheTitle) {
 
 INSTANTIATE_TEST_SUITE_P(Saves, SaveWarningTest,
                          ::testing::Values(Case{true, "en", "cannot be saved"}, Case{true, "ja", "保存できません"},
-                                           Case{false, "en", ""}));
+                                           Case{false, "en", ""}),
+                         [](const auto& info) {
+                           return std::string(info.param.fail ? "unwritable_" : "writable_") + info.param.lang;
+                         });
 
 // What each store's open found, as the disk store reports it.
 enum class Found { Save, Nothing, Damaged, LeftAlone };

@@ -27,10 +27,10 @@ TEST(AdRoutes, TheRunningServerServesTheHousePagesAndTheEmptyPage) {
   EXPECT_NE(banner->body.find("href=\"/app_ad/house/leaderboard.html?l=ja\""), std::string::npos);
   auto rect = http.Get("/app_ad/Zenfall/v135/ad_1_ios_300250.php?l=en");
   ASSERT_TRUE(rect);
-  EXPECT_NE(rect->body.find("Leaderboard"), std::string::npos);
+  EXPECT_NE(rect->body.find("LEADERBOARD"), std::string::npos);
   auto icon = http.Get("/app_ad/Zenfall/v135/ad_1_android_icon.php?l=ja");
   ASSERT_TRUE(icon);
-  EXPECT_EQ(icon->body, server::kEmptyAdPage);
+  EXPECT_NE(icon->body.find("href=\"/app_ad/house/leaderboard.html?l=ja\""), std::string::npos);
   auto board = http.Get("/app_ad/house/leaderboard.html?l=ja");
   ASSERT_TRUE(board);
   EXPECT_EQ(board->status, 200);

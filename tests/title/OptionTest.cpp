@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "assets/screens/ScreenArt.h"
 #include "core/GameSaveData.h"
 #include "core/L.h"
 #include "core/SeBgm.h"
@@ -392,6 +393,24 @@ TEST_F(OptionTest, HowToPlayCreditsAndRating) {
   press(*o.BlV[Option::HowToPlay]);
   ASSERT_TRUE(o.asobikata);
   EXPECT_EQ(o.asobikata->parent(), &o);
+  // The backdrop's header rule runs between CLOSE and the first heading, through neither.
+  {
+    const Image art = ScreenArt::howToPlayPage();
+    int rule = -1;
+    for (int y = 20; y < 200 && rule < 0; ++y) {
+      const uint32_t c = art.at(300, y) & 0xFFFFFF;
+      if (((c >> 16) & 0xFF) > 120 && ((c >> 16) & 0xFF) > ((c >> 8) & 0xFF) + 30 && art.at(100, y) == art.at(300, y))
+        rule = y;
+    }
+    ASSERT_GE(rule, 0) << "no rule found";
+    const auto& page = *o.asobikata;
+    const double ruleY = page.getChildAt(0)->y() + rule;
+    auto title = std::dynamic_pointer_cast<TextField>(page.getChildAt(1));
+    auto firstHeading = std::dynamic_pointer_cast<TextField>(page.getChildAt(2));
+    ASSERT_TRUE(title && firstHeading);
+    EXPECT_GT(ruleY, title->y() + title->textHeight()) << "the rule strikes through the page title";
+    EXPECT_LT(ruleY, firstHeading->y()) << "the rule strikes through the first heading";
+  }
   // The page covers the window: a tap where CREDITS lies does nothing.
   press(*o.BlV[Option::Credits]);
   EXPECT_FALSE(dialog<Select1Dialog>());

@@ -80,6 +80,7 @@ TEST_P(ScreenPicturesTest, FromTheFieldMenu) {
   shoot("option_field");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ScreenPicturesTest, ::testing::Values("ja", "en", "ko"));
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenPicturesTest, ::testing::Values("ja", "en", "ko"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
