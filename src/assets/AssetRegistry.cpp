@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/Services.h"
 #include "platform/base/Trace.h"
 #include "platform/display/MovieClip.h"
 
@@ -25,37 +26,25 @@ AssetRegistry& AssetRegistry::instance() {
 }
 
 void AssetRegistry::forgetWorkerAfterFork() {
-  if (worker_.joinable()) {
-    // Its thread is not in this process; the object must never be destroyed or joined.
-    alignas(std::thread) static unsigned char gone[sizeof(std::thread)];
-    new (gone) std::thread(std::move(worker_));
-  }
+  // The drain's thread is not in this process: nothing is made ahead here.
   if (!claimed_.empty())
     if (Entry* e = find(claimed_)) e->making = false;
   claimed_.clear();
-  preparing_ = false;
+  toPrepare_.clear();
+  preparing_ = draining_ = false;
+  drainer_ = {};
   mutex_.unlock();
-}
-
-void AssetRegistry::ensureWorker() {
-  if (worker_.joinable() || stopping_) return;
-  worker_ = std::thread([this] { workerLoop(); });
-  // Exit handlers run before the statics made earlier are destroyed: the worker is idle
-  // by then.
-  if (this == &instance()) std::atexit([] { instance().cancelPrepared(); });
 }
 
 AssetRegistry::AssetRegistry() = default;
 
 AssetRegistry::~AssetRegistry() {
-  {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-    toPrepare_.clear();
-  }
-  work_.notify_all();
+  // A drain job holds this registry: one still posted is dropped, one running is waited for.
+  cancelPrepared();
+  std::unique_lock lock(mutex_);
+  stopping_ = true;
   made_.notify_all();
-  if (worker_.joinable()) worker_.join();
+  made_.wait(lock, [this] { return !draining_; });
 }
 
 void AssetRegistry::prepareSound(std::string_view name) {
@@ -82,15 +71,18 @@ void AssetRegistry::enqueue(std::string_view name, bool beforeSounds) {
       return q && q->kind == AssetKind::Sound;
     });
   toPrepare_.emplace(at, name);
-  ensureWorker();
-  work_.notify_one();
+  if (draining_) return;
+  // The pool never calls back into the registry under its own lock, so posting under ours
+  // cannot deadlock.
+  draining_ = Services::workers().post([this] { drain(); }, [this] { drainDropped(); });
+  // No workers (the game is ending, or this is a forked copy): made on first lookup instead.
+  if (!draining_) toPrepare_.clear();
 }
 
-void AssetRegistry::workerLoop() {
+void AssetRegistry::drain() {
   std::unique_lock lock(mutex_);
-  for (;;) {
-    work_.wait(lock, [this] { return stopping_ || !toPrepare_.empty(); });
-    if (stopping_) return;
+  drainer_ = std::this_thread::get_id();
+  while (!toPrepare_.empty() && !stopping_) {
     claimed_ = std::move(toPrepare_.front());
     toPrepare_.pop_front();
     const Entry* e = find(claimed_);
@@ -105,6 +97,17 @@ void AssetRegistry::workerLoop() {
     preparing_ = false;
     made_.notify_all();
   }
+  toPrepare_.clear();
+  draining_ = false;
+  drainer_ = {};
+  made_.notify_all();
+}
+
+void AssetRegistry::drainDropped() {
+  std::lock_guard lock(mutex_);
+  toPrepare_.clear();
+  draining_ = false;
+  made_.notify_all();
 }
 
 void AssetRegistry::cancelPrepared() {
@@ -119,9 +122,7 @@ void AssetRegistry::waitForPrepared() {
   made_.wait(lock, [this] { return stopping_ || (toPrepare_.empty() && !preparing_); });
 }
 
-bool AssetRegistry::onWorker() const {
-  return worker_.joinable() && std::this_thread::get_id() == worker_.get_id();
-}
+bool AssetRegistry::onWorker() const { return draining_ && std::this_thread::get_id() == drainer_; }
 
 AssetRegistry::Entry* AssetRegistry::awaitOthers(std::unique_lock<std::mutex>& lock, std::string_view name) {
   const bool onWorker = this->onWorker();
@@ -131,8 +132,6 @@ AssetRegistry::Entry* AssetRegistry::awaitOthers(std::unique_lock<std::mutex>& l
       std::string n = std::move(*it);
       toPrepare_.erase(it);
       toPrepare_.push_front(std::move(n));
-      ensureWorker();  // gone in a forked child
-      work_.notify_one();
     }
   }
   Entry* e = nullptr;

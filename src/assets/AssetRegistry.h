@@ -58,7 +58,8 @@ class AssetRegistry {
   // Sounds are only read, so they are always shared and, once made, kept. A sound being made
   // ahead on the worker is waited for, not made a second time.
   std::shared_ptr<const SoundClip> sound(std::string_view name);
-  // Makes a sound ahead of its first play on the registry's worker thread, so a music piece
+  // Makes a sound ahead of its first play on the registry's worker (a job on the game's
+  // background workers), so a music piece
   // (tens of milliseconds to lay out and measure) never costs a frame. Nothing when it is
   // already kept or being made; an unknown name is ignored.
   void prepareSound(std::string_view name);
@@ -98,9 +99,11 @@ class AssetRegistry {
   };
   const Entry* find(std::string_view name) const;
   Entry* find(std::string_view name);
-  void workerLoop();
+  // Makes what is queued, on one of the game's background workers: one such job at a time,
+  // so what is asked for ahead is made in the order asked.
+  void drain();
+  void drainDropped();
   void enqueue(std::string_view name, bool beforeSounds);
-  void ensureWorker();
   bool onWorker() const;  // under the lock
   void forgetWorkerAfterFork();
   // Waits while another thread makes the asset, or while the worker has it still to make (a
@@ -113,12 +116,14 @@ class AssetRegistry {
   mutable std::mutex mutex_;
   std::map<std::string, Entry, std::less<>> entries_;
   std::condition_variable made_;  // a sound finished being made
-  // The worker, started on the first request.
+  // What the worker is to make ahead; a drain job is posted or running whenever it is not
+  // empty.
   std::deque<std::string> toPrepare_;
   std::string claimed_;  // taken off the queue by the worker, not yet begun
   bool preparing_ = false, stopping_ = false;
-  std::condition_variable work_;
-  std::thread worker_;
+  bool draining_ = false;        // a drain job is posted or running
+  std::thread::id drainer_;      // the thread running it
+
 };
 
 // Fills the registry with every generator of the game, once; later calls do nothing. Each

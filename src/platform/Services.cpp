@@ -14,7 +14,12 @@
 namespace zen {
 namespace {
 
+// Enough for what is made ahead at once at launch (the fonts, the title's pictures and music,
+// its fog) without taking every core of a phone.
+constexpr int kBackgroundWorkers = 3;
+
 struct Registry {
+  std::unique_ptr<WorkerPool> workers;
   std::shared_ptr<SoundService> sound;
   SoundResolver soundResolver;
   std::function<void(const std::string&)> soundPreparer;
@@ -93,6 +98,12 @@ std::shared_ptr<WebView> Services::createWebView() {
   return DesktopWebView::create();
 }
 
+WorkerPool& Services::workers() {
+  auto& r = reg();
+  if (!r.workers) r.workers = std::make_unique<WorkerPool>(kBackgroundWorkers);
+  return *r.workers;
+}
+
 std::shared_ptr<KeyValueStore> Services::openStore(const std::string& name) {
   auto& r = reg();
   if (r.stores) return r.stores(name);
@@ -121,6 +132,11 @@ void Services::setAds(std::shared_ptr<AdsExtension> a) { reg().ads = std::move(a
 void Services::setWebViewFactory(WebViewFactory f) { reg().webViews = std::move(f); }
 void Services::setStoreOpener(StoreOpener o) { reg().stores = std::move(o); }
 
-void Services::reset() { reg() = Registry{}; }
+void Services::reset() {
+  auto& r = reg();
+  // The jobs first: they may use any other service.
+  if (r.workers) r.workers->stop();
+  r = Registry{};
+}
 
 }  // namespace zen

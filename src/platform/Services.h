@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/ads/AdsExtension.h"
+#include "platform/base/WorkerPool.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/ext/ExtensionHost.h"
 #include "platform/net/HttpClient.h"
@@ -29,6 +30,9 @@ class Services {
   static ExtensionHost& extensions();
   static AdsExtension& ads();
   static std::shared_ptr<WebView> createWebView();
+  // The game's background workers (work made ahead of the frame that needs it), made once on
+  // first use; reset() stops them and joins their threads before any other service goes.
+  static WorkerPool& workers();
   // A save store by name ("sodata"): its file in the data directory (--data-dir, else
   // $XDG_DATA_HOME/zenfall). nullptr for a name that is not [A-Za-z0-9_-].
   static std::shared_ptr<KeyValueStore> openStore(const std::string& name);
@@ -48,7 +52,9 @@ class Services {
   static void setWebViewFactory(WebViewFactory f);
   static void setStoreOpener(StoreOpener o);
 
-  // Forgets every service and setter: the next use makes the defaults again.
+  // Forgets every service and setter: the next use makes the defaults again. The program's
+  // run ends with it, so that every thread a service owns is joined before the program's
+  // statics are torn down.
   static void reset();
   // Whether sound defaults to the silent backend.
   static bool headless();

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "AdRoutes.h"
+#include "GameServer.h"
 #include "support/TestServer.h"
 
 namespace zen::test {
@@ -65,11 +66,15 @@ TEST(AdRoutes, TheOperatorsFolderDecidesWhatEachSlotShows) {
   for (const Case& c : cases)
     EXPECT_EQ(server::adPage(dir.string(), c.system, c.kind, c.lang), c.page) << c.system << c.kind << c.lang;
 
-  httplib::Server http;
-  server::addAdRoutes(http, dir.string());
-  const int port = http.bind_to_any_port("127.0.0.1");
+  server::ServerOptions options;
+  options.port = 0;
+  options.dbPath = (dir / "server.sqlite").string();
+  options.adPagesDir = dir.string();
+  options.log = [](const std::string&) {};
+  server::GameServer http(options);
+  const int port = http.bind();
   ASSERT_GT(port, 0);
-  std::thread t([&] { http.listen_after_bind(); });
+  std::thread t([&] { http.run(); });
   httplib::Client c("127.0.0.1", port);
   auto logo = c.Get("/app_ad/Zenfall/v135/files/logo.png");
   ASSERT_TRUE(logo);

@@ -17,6 +17,7 @@
 #include "support/TestServer.h"
 #include "menu/MenuFixture.h"
 #include "platform/text/TextField.h"
+#include "platform/web/UrlOpener.h"
 #include "title/Option.h"
 #include "title/Title.h"
 #include "toolkit/Select1Dialog.h"
@@ -135,6 +136,79 @@ TEST_F(OptionTest, AfterBattleChoiceIsMarkedAndStoredWhenChosen) {
     // Stored at once, not only with the next save of the record.
     EXPECT_EQ(flushed("sentousyuuryougoSettei"), StoreValue(c.stored));
     marked = c.choice;
+  }
+}
+
+// The choices store 2, 1 and 0 from the top; the mark follows the stored value, and a value
+// the dialog does not offer marks nothing.
+TEST(OptionRules, AfterBattleChoicesStoreAndMarkTheirValues) {
+  struct Case {
+    int32_t stored;
+    int32_t marked;
+  } cases[] = {
+      {2, 0},   // open the allotment at once: choice 1
+      {1, 1},   // ask first: choice 2
+      {0, 2},   // nothing, also a save that never held the value: choice 3
+      {-1, -1}, // below the range
+      {3, -1},  // above it
+  };
+  for (const Case& c : cases) EXPECT_EQ(Option::sentouMarked(c.stored), c.marked) << c.stored;
+  for (int32_t choice = 0; choice < 3; ++choice) EXPECT_EQ(Option::sentouMarked(Option::sentouValue(choice)), choice);
+}
+
+// Each language's labels of the after-battle buttons and of CREDITS: Japanese and English
+// have their own, the other five read ON 1 to ON 3, and CREDITS is Japanese in Japanese only.
+TEST_F(OptionTest, AfterBattleButtonsAndCreditsReadInEveryLanguage) {
+  launchToTitle();
+  struct Case {
+    int32_t lnum;
+    const char* choose[3];
+    const char* credits;
+  } cases[] = {
+      {0, {"1選択", "2選択", "3選択"}, "クレジット"},
+      {1, {"Choose 1", "Choose 2", "Choose 3"}, "CREDITS"},
+      {2, {"ON 1", "ON 2", "ON 3"}, "CREDITS"},
+      {3, {"ON 1", "ON 2", "ON 3"}, "CREDITS"},
+      {4, {"ON 1", "ON 2", "ON 3"}, "CREDITS"},
+      {5, {"ON 1", "ON 2", "ON 3"}, "CREDITS"},
+      {6, {"ON 1", "ON 2", "ON 3"}, "CREDITS"},
+  };
+  for (const Case& c : cases) {
+    L::LNum = c.lnum;
+    Option& o = openFromTitle();
+    press(*o.BlV[Option::AfterBattle]);
+    auto d = dialog<SelectDialog>();
+    ASSERT_TRUE(d);
+    ASSERT_EQ(d->buttons().size(), 3u);
+    const std::vector<std::string> got = {label(*d->buttons()[0]), label(*d->buttons()[1]), label(*d->buttons()[2]),
+                                          label(*o.BlV[Option::Credits])};
+    EXPECT_EQ(got, (std::vector<std::string>{c.choose[0], c.choose[1], c.choose[2], c.credits})) << c.lnum;
+    press(*d->buttons()[2]);
+    press(*o.BlV[Option::Close]);
+  }
+}
+
+// The five paragraphs of how to play wrap at 600 and stay inside the page.
+TEST_F(OptionTest, HowToPlayParagraphsWrapAtSixHundred) {
+  launchToTitle();
+  for (int32_t lnum : {0, 1, 5}) {
+    L::LNum = lnum;
+    Option& o = openFromTitle();
+    press(*o.BlV[Option::HowToPlay]);
+    ASSERT_TRUE(o.asobikata);
+    const Rect page = o.asobikata->getChildAt(0)->getRect(o.asobikata.get());
+    int paragraphs = 0;
+    for (int i = 0; i < o.asobikata->numChildren(); ++i) {
+      auto tf = std::dynamic_pointer_cast<TextField>(o.asobikata->getChildAt(i));
+      if (!tf || !tf->wordWrap()) continue;
+      ++paragraphs;
+      EXPECT_EQ(tf->width(), 600) << lnum;
+      EXPECT_GE(tf->x(), page.x) << lnum;
+      EXPECT_LE(tf->x() + tf->width(), page.x + page.width) << lnum;
+    }
+    EXPECT_EQ(paragraphs, 5) << lnum;
+    press(*o.asobikataToziru);
+    press(*o.BlV[Option::Close]);
   }
 }
 
@@ -293,6 +367,24 @@ TEST_F(OptionTest, ACorrectionTypedInTheFormReachesARealServer) {
   Sys::setServerHost(oldHost);
   // The game's client lets go of its kept-alive connection before the server stops.
   Services::setHttp(http);
+}
+
+// RATING out of the box: the prompt's yes counts the review, saves it and opens the store page.
+TEST_F(OptionTest, RatingOpensTheStorePageOutOfTheBox) {
+  unsetenv("ZENFALL_STORE_IOS");
+  unsetenv("ZENFALL_STORE_ANDROID");
+  auto opener = std::make_shared<RecordingUrlOpener>();
+  Services::setUrlOpener(opener);
+  launchToTitle();
+  Option& o = openFromTitle();
+  press(*o.BlV[Option::Rating]);
+  auto review = dialog<SelectDialog>();
+  ASSERT_TRUE(review);
+  press(*review->buttons()[0]);
+  EXPECT_EQ(game()->gamesavedata->apurihyouka, 1);
+  EXPECT_EQ(flushed("apurihyouka"), StoreValue(int32_t(1)));
+  ASSERT_EQ(opener->opened.size(), 1u);
+  EXPECT_EQ(opener->opened[0].url, "https://zenfall.example/android/review");
 }
 
 TEST_F(OptionTest, HowToPlayCreditsAndRating) {

@@ -7,7 +7,9 @@
 #include <cstring>
 
 #include "platform/app/LaunchOptions.h"
+#include "platform/Services.h"
 #include "platform/app/Session.h"
+#include "platform/app/StopSignal.h"
 #include "platform/app/WindowRunner.h"
 #include "platform/base/Trace.h"
 #include "platform/store/DataDir.h"
@@ -37,6 +39,13 @@ int App::run(int argc, char** argv, GameRootFactory factory) {
 }
 
 int App::run(const std::vector<std::string>& args, GameRootFactory factory) {
+  const StopSignal stop;
+  // However the run ends, the services go with it (after the game, which uses them): the
+  // threads they own (the background workers, the sound device's, the save's) are joined
+  // before the program's statics are torn down.
+  struct EndServices {
+    ~EndServices() { Services::reset(); }
+  } endServices;
   LaunchParse p = parseLaunchOptions(args);
   if (!p.out.empty()) std::fputs(p.out.c_str(), stdout);
   if (!p.err.empty()) std::fputs(p.err.c_str(), stderr);
@@ -77,6 +86,11 @@ int App::runHeadless(const LaunchOptions& options, GameRootFactory factory) {
   }
   int status = 0;
   while (!session.finished()) {
+    if (StopSignal::raised()) {
+      // Ended from outside: saved as a closed window saves.
+      session.driver().deactivate();
+      break;
+    }
     if (!session.runTick(error)) {
       std::fprintf(stderr, "zenfall: %s\n", error.c_str());
       status = 1;

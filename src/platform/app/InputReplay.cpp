@@ -1,11 +1,17 @@
 #include "platform/app/InputReplay.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <filesystem>
 #include <cmath>
-#include <fstream>
+#include <cstring>
 #include <sstream>
+
+#include "platform/base/ShownText.h"
 
 namespace zen {
 namespace {
@@ -41,7 +47,7 @@ bool InputReplay::parse(const std::string& text, std::string& error) {
     else ok = false;
     if (!ok) {
       error = "line " + std::to_string(lineNo) + ": expected 'FRAME down|move|up X Y', got '" +
-              line + "'";
+              shownText(line) + "'";
       return false;
     }
     parsed.push_back(e);
@@ -56,24 +62,48 @@ bool InputReplay::parse(const std::string& text, std::string& error) {
 }
 
 bool InputReplay::load(const std::string& path, std::string& error) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    error = "cannot read " + path + ": Is a directory";
+  const std::string shown = shownText(path);
+  // Not blocking in the open: a FIFO no one writes to reads as an empty script instead of
+  // holding the run before its first tick for ever. One with a writer is read to its end.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    error = "cannot read " + shown + ": " + std::strerror(errno);
     return false;
   }
-  std::ifstream f(path, std::ios::binary);
-  if (!f) {
-    error = "cannot read " + path;
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    error = "cannot read " + shown + ": " + std::strerror(S_ISDIR(st.st_mode) ? EISDIR : errno);
     return false;
   }
-  std::stringstream ss;
-  ss << f.rdbuf();
-  if (f.bad()) {
-    error = "cannot read " + path;
+  const std::string tooLarge = shown + ": more than " + std::to_string(kMaxBytes >> 20) + " MB; an input script holds at most that";
+  if (S_ISREG(st.st_mode) && st.st_size > off_t(kMaxBytes)) {
+    error = tooLarge;
     return false;
   }
-  if (!parse(ss.str(), error)) {
-    error = path + ": " + error;
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // Read through the limit, never past it: a device (/dev/zero) or a pipe may never end.
+  std::string text;
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = "cannot read " + shown + ": " + std::strerror(errno);
+      return false;
+    }
+    if (n == 0) break;
+    if (text.size() + std::size_t(n) > kMaxBytes) {
+      error = tooLarge;
+      return false;
+    }
+    text.append(buf, std::size_t(n));
+  }
+  if (!parse(text, error)) {
+    error = shown + ": " + error;
     return false;
   }
   return true;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,13 @@ class InputReplay {
     bool operator==(const PointerEvent&) const = default;
   };
 
+  // Frames may come in any order in a script, so it is read whole before the first tick; this
+  // is as large as one may be (some 700,000 events).
+  static constexpr std::size_t kMaxBytes = std::size_t(16) << 20;
+
   // Parses the text; on a malformed line returns false and names it in error.
   bool parse(const std::string& text, std::string& error);
+  // Reads a file, a FIFO or a device up to kMaxBytes; false with a message on failure.
   bool load(const std::string& path, std::string& error);
 
   // Events of one frame, in file order (frames may appear out of order in the file); a look-up

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/base/ShownText.h"
 #include "platform/device/DeviceInfo.h"
 
 namespace zen {
@@ -128,7 +129,7 @@ LaunchParse parseLaunchOptions(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--") {
-      if (i + 1 < args.size()) return usageError("unexpected argument '" + args[i + 1] + "'");
+      if (i + 1 < args.size()) return usageError("unexpected argument '" + shownText(args[i + 1]) + "'");
       break;
     }
     const Option* opt = nullptr;
@@ -150,20 +151,20 @@ LaunchParse parseLaunchOptions(const std::vector<std::string>& args) {
         }
         if (!name.empty() && std::string(c.name).rfind(name, 0) == 0) matches.push_back(&c);
       }
-      if (matches.empty()) return usageError("unrecognized option '--" + name + "'");
+      if (matches.empty()) return usageError("unrecognized option '--" + shownText(name) + "'");
       if (matches.size() > 1) {
         std::string all;
         for (const Option* m : matches) all += std::string(" '--") + m->name + "'";
-        return usageError("option '--" + name + "' is ambiguous; possibilities:" + all);
+        return usageError("option '--" + shownText(name) + "' is ambiguous; possibilities:" + all);
       }
       opt = matches[0];
     } else if (arg == "-h") {
       for (const auto& c : kOptions)
         if (c.id == Id::Help) opt = &c;
     } else if (arg.size() > 1 && arg[0] == '-') {
-      return usageError(std::string("invalid option -- '") + arg[1] + "'");
+      return usageError("invalid option -- '" + shownText(arg.substr(1, 1)) + "'");
     } else {
-      return usageError("unexpected argument '" + arg + "'");
+      return usageError("unexpected argument '" + shownText(arg) + "'");
     }
     const std::string flag = std::string("--") + opt->name;
     if (!opt->value) {
@@ -189,7 +190,7 @@ LaunchParse parseLaunchOptions(const std::vector<std::string>& args) {
       if (i + 1 >= args.size()) return usageError("option '" + flag + "' requires an argument");
       value = args[++i];
     }
-    const std::string bad = "invalid value '" + value + "' for " + flag;
+    const std::string bad = "invalid value '" + shownText(value) + "' for " + flag;
     switch (opt->id) {
       case Id::Frames:
         if (!parseFrame(value, o.frames)) return usageError(bad);

@@ -5,6 +5,7 @@
 #endif
 
 #include "platform/base/Random.h"
+#include "platform/base/ShownText.h"
 #include "platform/display/Make.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Renderer.h"
@@ -72,7 +73,7 @@ bool Session::runTick(std::string& error) {
   for (const auto& s : options_.screenshots) {
     if (s.frame != ticks_) continue;
     if (!Renderer::writePng(renderer_->renderToImage(*stage_), s.path)) {
-      error = "cannot write " + s.path;
+      error = "cannot write " + shownText(s.path);
       ok = false;
     }
   }

@@ -14,6 +14,7 @@
 #include "platform/app/Session.h"
 #include "platform/app/SoftwareGl.h"
 #include "platform/app/StageViewport.h"
+#include "platform/app/StopSignal.h"
 #include "platform/base/Numbers.h"
 #include "platform/display/Stage.h"
 #include "platform/render/Renderer.h"
@@ -137,6 +138,7 @@ class Window {
       // Stopped ticks (the app "in the background"): sleep until something happens.
       if (stopped && SDL_WaitEventTimeout(&e, 250)) handle(e, running, dirty);
       while (SDL_PollEvent(&e)) handle(e, running, dirty);
+      if (StopSignal::raised()) running = false;
       if (!running) break;
 
       uint64_t now = SDL_GetPerformanceCounter();
@@ -425,6 +427,8 @@ WindowRunner::WindowRunner(const LaunchOptions& options, GameRootFactory factory
 
 int WindowRunner::run() {
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  // The program's own handlers end it on SIGTERM and SIGINT, at any moment of start-up too.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   SdlVideo video;
   if (!video.ok) {

@@ -1,49 +1,117 @@
 #pragma once
 #include <unistd.h>
 
+#include <condition_variable>
+#include <exception>
 #include <functional>
-#include <future>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <utility>
+
+#include "platform/Services.h"
+#include "platform/base/WorkerPool.h"
 
 namespace zen {
 
-// Work started on a thread of its own for a later frame, which takes the result (waiting for
-// it if need be). A process forked meanwhile (tests kill a forked game) has none of its
-// parent's threads: there the work is done when it is taken, and the parent's is let be.
+// Work started on the game's background workers for a later frame, which takes the result
+// (waiting for it if a worker is at it). Work no worker has begun yet is done by the taker
+// itself, so a take never waits behind other jobs, and work the pool dropped (it stops as the
+// game ends) is never waited for. An Ahead that goes away first waits for a worker that is at
+// its work, so nothing the work uses dies under it. A process forked meanwhile (tests kill a
+// forked game) has none of its parent's threads: there the work is done when it is taken, and
+// the parent's is let be.
 template <class T>
 class Ahead {
  public:
   Ahead() = default;
   Ahead(const Ahead&) = delete;
   Ahead& operator=(const Ahead&) = delete;
-  ~Ahead() { forgetIfForked(); }
+  ~Ahead() { drop(); }
 
   // Nothing when work is already under way.
   void start(std::function<T()> make) {
     forgetIfForked();
-    if (future_.valid()) return;
+    if (job_) return;
+    auto job = std::make_shared<Job>();
+    job->make = std::move(make);
+    if (!Services::workers().post([job] { run(*job); })) return;  // no workers: made when taken
+    job_ = std::move(job);
     pid_ = ::getpid();
-    // The work is held by the future alone, so what it captured goes with its result.
-    future_ = std::async(std::launch::async, std::move(make));
   }
   bool pending() {
     forgetIfForked();
-    return future_.valid();
+    return job_ != nullptr;
   }
-  // The result; the work is done here when none was started (or only in a parent process).
+  // The result; the work is done here when none was started (or only in a parent process),
+  // or when no worker has begun it. What the work captured goes with the result.
   T take(const std::function<T()>& orMake) {
     forgetIfForked();
-    if (!future_.valid()) return orMake();
-    return future_.get();
+    if (!job_) return orMake();
+    const std::shared_ptr<Job> job = std::move(job_);
+    std::unique_lock lock(job->mutex);
+    if (job->state == State::Queued) {
+      job->state = State::Taken;
+      auto make = std::move(job->make);
+      lock.unlock();
+      return make();
+    }
+    job->done.wait(lock, [&] { return job->state == State::Done; });
+    job->state = State::Taken;
+    auto make = std::move(job->make);
+    if (job->error) std::rethrow_exception(job->error);
+    T out = std::move(*job->result);
+    lock.unlock();
+    return out;
   }
 
  private:
-  void forgetIfForked() {
-    if (!future_.valid() || pid_ == ::getpid()) return;
-    // Its thread is not in this process: waiting on it would be for ever.
-    new std::future<T>(std::move(future_));
+  enum class State { Queued, Running, Done, Taken };
+  struct Job {
+    std::mutex mutex;
+    std::condition_variable done;
+    State state = State::Queued;
+    std::function<T()> make;
+    std::optional<T> result;
+    std::exception_ptr error;
+  };
+
+  static void run(Job& job) {
+    std::unique_lock lock(job.mutex);
+    if (job.state != State::Queued) return;  // taken or dropped before a worker came to it
+    job.state = State::Running;
+    lock.unlock();
+    std::optional<T> result;
+    std::exception_ptr error;
+    try {
+      result.emplace(job.make());
+    } catch (...) {
+      error = std::current_exception();
+    }
+    lock.lock();
+    job.result = std::move(result);
+    job.error = error;
+    job.state = State::Done;
+    job.done.notify_all();
   }
-  std::future<T> future_;
+
+  void drop() {
+    forgetIfForked();
+    if (!job_) return;
+    std::unique_lock lock(job_->mutex);
+    if (job_->state == State::Queued) job_->state = State::Taken;
+    job_->done.wait(lock, [&] { return job_->state != State::Running; });
+    lock.unlock();
+    job_.reset();
+  }
+
+  void forgetIfForked() {
+    if (!job_ || pid_ == ::getpid()) return;
+    // Its worker is not in this process, and its lock may have been held at the fork.
+    new std::shared_ptr<Job>(std::move(job_));
+  }
+
+  std::shared_ptr<Job> job_;
   pid_t pid_ = 0;
 };
 

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/app/LaunchOptions.h"
+#include "platform/base/ShownText.h"
 #include "platform/base/Trace.h"
 
 namespace zen {
@@ -57,23 +58,34 @@ DataDir::State take(const std::string& dir, std::string& message) {
     return s;
   };
   if (dir.empty()) return done(DataDir::State::NoDirectory, "no data directory (neither XDG_DATA_HOME nor HOME is set)");
+  const std::string shown = shownText(dir);
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
-  if (ec) return done(DataDir::State::NoDirectory, "cannot create data directory " + dir + ": " + ec.message());
+  if (ec) {
+    std::error_code is;
+    const bool there = std::filesystem::exists(dir, is) && !std::filesystem::is_directory(dir, is);
+    return done(DataDir::State::NoDirectory,
+                "cannot create data directory " + shown + ": " + (there ? "it is a file, not a directory" : ec.message()));
+  }
   const std::string file = dir + "/zenfall.lock";
   int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return done(DataDir::State::NotWritable, "cannot write to data directory " + dir + ": " + std::strerror(errno));
+  if (fd < 0) {
+    // A directory that is there but takes no new files (/proc, say) answers "no such file".
+    const int err = errno;
+    const std::string why = err == ENOENT ? "no files can be made in it" : std::strerror(err);
+    return done(DataDir::State::NotWritable, "cannot write to data directory " + shown + ": " + why);
+  }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int err = errno;
     ::close(fd);
     if (err == EWOULDBLOCK)
-      return done(DataDir::State::OtherCopy, "another copy of the game is already using " + dir);
-    return done(DataDir::State::NotWritable, "cannot lock " + file + ": " + std::strerror(err));
+      return done(DataDir::State::OtherCopy, "another copy of the game is already using " + shown);
+    return done(DataDir::State::NotWritable, "cannot lock " + shownText(file) + ": " + std::strerror(err));
   }
   // Writable for the save itself, not only for the lock file.
   if (::access(dir.c_str(), W_OK) != 0) {
     ::close(fd);
-    return done(DataDir::State::NotWritable, "cannot write to data directory " + dir + ": " + std::strerror(errno));
+    return done(DataDir::State::NotWritable, "cannot write to data directory " + shown + ": " + std::strerror(errno));
   }
   l.fd = fd;
   return done(DataDir::State::Ready, "");

@@ -6,12 +6,12 @@
 
 #include <atomic>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <mutex>
 
 #include "platform/base/Ahead.h"
 #include "platform/base/Trace.h"
+#include "platform/text/RecentLayouts.h"
 #include "platform/text/TextLayout.h"
 
 namespace zen {
@@ -46,19 +46,23 @@ const FontFile kFiles[] = {
 
 // Font names used by the game's text-field factory, and the faces they stand for. The main
 // font covers Japanese and the Latin scripts of English, Spanish and Indonesian; the
-// Chinese and Korean faces are the same Noto family with their own regional glyphs.
-const std::map<std::string, FontFace>& faces() {
-  static const std::map<std::string, FontFace> f = {
-      {"mainFont", {"Noto Sans CJK JP", false, "ja"}},
-      {"dameFont", {"DejaVu Sans,Noto Sans CJK JP", true, "ja"}},
-      {"main2Font", {"DejaVu Sans Condensed,Noto Sans CJK JP", false, "ja"}},
-      {"zhFont", {"Noto Sans CJK TC", false, "zh-tw"}},
-      {"zhHansFont", {"Noto Sans CJK SC", false, "zh-cn"}},
-      {"koFont", {"Noto Sans CJK KR", false, "ko"}},
-      {Fonts::kDevice, {"DejaVu Sans Mono,Noto Sans Mono CJK JP,monospace", false, ""}},
-  };
-  return f;
-}
+// Chinese and Korean faces are the same Noto family with their own regional glyphs. Plain
+// constants: a worker may read them while the program ends.
+struct NamedFace {
+  const char* name;
+  const char* families;
+  bool bold;
+  const char* language;
+};
+constexpr NamedFace kFaces[] = {
+    {"mainFont", "Noto Sans CJK JP", false, "ja"},
+    {"dameFont", "DejaVu Sans,Noto Sans CJK JP", true, "ja"},
+    {"main2Font", "DejaVu Sans Condensed,Noto Sans CJK JP", false, "ja"},
+    {"zhFont", "Noto Sans CJK TC", false, "zh-tw"},
+    {"zhHansFont", "Noto Sans CJK SC", false, "zh-cn"},
+    {"koFont", "Noto Sans CJK KR", false, "ko"},
+    {Fonts::kDevice, "DejaVu Sans Mono,Noto Sans Mono CJK JP,monospace", false, ""},
+};
 
 // Where the file behind f is: known to fontconfig already (inFontDirs), or at one of the
 // paths Debian uses, or nowhere (empty).
@@ -91,6 +95,7 @@ struct FontState {
   std::vector<std::string> files;
   PangoFontMap* fontMap = nullptr;
   PangoContext* contexts[2] = {nullptr, nullptr};
+  RecentLayouts recent;
 
   FontState() {
     // The system's configuration keeps its fonts as fallbacks for scripts players type.
@@ -206,9 +211,9 @@ bool Fonts::started() {
 }
 
 FontFace Fonts::face(const std::string& name) {
-  auto it = faces().find(name);
-  if (it != faces().end()) return it->second;
-  return FontFace{name.empty() ? faces().at("mainFont").families : name, false, ""};
+  for (const NamedFace& f : kFaces)
+    if (name == f.name) return FontFace{f.families, f.bold, f.language};
+  return FontFace{name.empty() ? kFaces[0].families : name, false, ""};
 }
 
 PangoFontDescription* Fonts::newDescription(const std::string& name, double sizePx, bool bold) {
@@ -221,6 +226,8 @@ PangoFontDescription* Fonts::newDescription(const std::string& name, double size
 }
 
 PangoContext* Fonts::context(AntiAlias aa) { return state().contexts[aa == AntiAlias::Sharp ? 1 : 0]; }
+
+RecentLayouts& Fonts::recentLayouts() { return state().recent; }
 
 }  // namespace zen
 

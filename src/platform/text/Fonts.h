@@ -7,6 +7,8 @@ typedef struct _PangoFontDescription PangoFontDescription;
 
 namespace zen {
 
+class RecentLayouts;
+
 // Anti-aliasing of a text field: Standard keeps glyph outlines and positions unhinted;
 // Sharp snaps them to the pixel grid, which reads better at small sizes.
 enum class AntiAlias { Standard, Sharp };
@@ -48,13 +50,17 @@ class Fonts {
 
   // The shared Pango context of one anti-aliasing mode (owned here, lives for the app).
   static PangoContext* context(AntiAlias aa);
+  // The layouts made last in these fonts (owned here with the contexts).
+  static RecentLayouts& recentLayouts();
 
-  // Readies the fonts on a thread of its own: reads the font configuration, opens the files
+  // Readies the fonts on one of the game's background workers: reads the font configuration, opens the files
   // and lays out and paints sample in each of styles, so that the first texts a screen lays
   // out in them do not pay for it (reading the configuration alone takes several
-  // milliseconds, a new style a fraction of one). The fonts are used by no other thread
-  // meanwhile: the first use waits for the thread to finish. Only the first call counts,
-  // and only before any use of the fonts.
+  // milliseconds, a new style a fraction of one). The worker makes a font configuration, text
+  // contexts and layout cache of its own and hands them over whole when it is done; no other
+  // thread uses the fonts meanwhile: the first use waits for the worker to finish (or does
+  // the readying itself when no worker has begun it). Only the first call counts, and only
+  // before any use of the fonts.
   static void prepare(std::vector<FontStyle> styles, std::string sample);
   // Whether the fonts were readied or asked for yet in this process (tests).
   static bool started();

@@ -3,11 +3,11 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "platform/base/Numbers.h"
 #include "platform/base/Utf16.h"
+#include "platform/text/RecentLayouts.h"
 
 namespace zen {
 
@@ -34,42 +34,6 @@ TextLayout::Params shapeOf(TextLayout::Params p) {
   return p;
 }
 
-// The layouts made last, shared by every text that lays out the same: a text shown twice (a
-// message over its own shadow) is shaped once. A finished layout is only read.
-struct RecentLayout {
-  TextLayout::Params shape;
-  PangoLayout* layout = nullptr;  // one reference held here
-  double width = 0, height = 0;
-};
-
-class RecentLayouts {
- public:
-  ~RecentLayouts() {
-    for (auto& r : recent_)
-      if (r.layout) g_object_unref(r.layout);
-  }
-  const RecentLayout* find(const TextLayout::Params& shape) const {
-    for (const auto& r : recent_)
-      if (r.layout && r.shape == shape) return &r;
-    return nullptr;
-  }
-  void add(const TextLayout::Params& shape, PangoLayout* layout, double width, double height) {
-    RecentLayout& r = recent_[next_];
-    next_ = (next_ + 1) % recent_.size();
-    if (r.layout) g_object_unref(r.layout);
-    r = RecentLayout{shape, static_cast<PangoLayout*>(g_object_ref(layout)), width, height};
-  }
-
- private:
-  std::array<RecentLayout, 8> recent_{};
-  std::size_t next_ = 0;
-};
-
-RecentLayouts& recentLayouts() {
-  static RecentLayouts r;
-  return r;
-}
-
 }  // namespace
 
 void TextLayout::rebuild() {
@@ -77,14 +41,18 @@ void TextLayout::rebuild() {
   ++builds_;
   shaped_ = sanitizeUtf8(params_.text);
   const Params shape = shapeOf(params_);
-  if (const RecentLayout* r = recentLayouts().find(shape)) {
+  // The fonts first: on the frame thread this waits for fonts being readied elsewhere, whose
+  // layouts come with them.
+  PangoContext* context = Fonts::context(params_.antiAlias);
+  RecentLayouts& recent = Fonts::recentLayouts();
+  if (const RecentLayouts::Layout* r = recent.find(shape)) {
     layout_.reset(static_cast<PangoLayout*>(g_object_ref(r->layout)));
     width_ = r->width;
     height_ = r->height;
     return;
   }
   const TextFormat& f = params_.format;
-  layout_.reset(pango_layout_new(Fonts::context(params_.antiAlias)));
+  layout_.reset(pango_layout_new(context));
   PangoLayout* l = layout_.get();
 
   double size = std::isfinite(f.size) ? std::max(1.0, f.size) : 12.0;
@@ -132,7 +100,7 @@ void TextLayout::rebuild() {
   }
   width_ = w;
   height_ = std::max(0.0, double(logical.height) / PANGO_SCALE);
-  recentLayouts().add(shape, l, width_, height_);
+  recent.add(shape, l, width_, height_);
 }
 
 int TextLayout::lineCount() const { return pango_layout_get_line_count(layout_.get()); }

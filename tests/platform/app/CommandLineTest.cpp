@@ -54,6 +54,7 @@ TEST(CommandLine, BadInputIsRefusedWithOneLine) {
   fs::create_directories(dir / "a-directory");
   std::ofstream(dir / "a-file") << "x";
   fs::create_directories(dir / "lock-is-a-dir" / "zenfall.lock");
+  std::ofstream(dir / "raw-bytes.txt") << "0 down 1 1\n1 \x1b[31m\xff 2 3\n";
   const std::string d = dir.string();
   struct Case {
     const char* what;
@@ -75,6 +76,20 @@ TEST(CommandLine, BadInputIsRefusedWithOneLine) {
       {"an option that does not exist", {"--fulscreen"}, 2, "unrecognized option '--fulscreen'", nullptr},
       {"a second copy on the same save", {"--headless", "--frames", "2", "--data-dir", d + "/held"}, 1,
        "another copy of the game is already using", [&] { held = std::make_unique<OtherCopy>(dir / "held"); }},
+      // Untrusted text in the line is escaped, and a long one cut.
+      {"raw bytes in a line of the input script", {"--headless", "--frames", "2", "--input", d + "/raw-bytes.txt"},
+       1, "got '1 \\x1b[31m\\xff 2 3'", nullptr},
+      {"control characters in a language", {"--lang", "e\x1b[2J\nn"}, 2, "'e\\x1b[2J\\nn'", nullptr},
+      {"a value of 100,000 characters", {"--lang", std::string(100000, 'a')}, 2, "a... (100000 bytes in all)",
+       nullptr},
+      // An input that never ends is refused at its limit, not read into memory for ever.
+      {"an endless input script", {"--headless", "--frames", "2", "--input", "/dev/zero"}, 1, "more than 16 MB",
+       nullptr},
+      // Paths that are there but cannot hold a save say why.
+      {"a file as the data dir", {"--headless", "--frames", "2", "--data-dir", d + "/a-file"}, 1,
+       "it is a file, not a directory", nullptr},
+      {"a directory no file can be made in", {"--headless", "--frames", "2", "--data-dir", "/proc"}, 1,
+       "no files can be made in it", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -95,6 +110,11 @@ TEST(CommandLine, BadInputIsRefusedWithOneLine) {
     const auto lines = std::count(err.begin(), err.end(), '\n');
     EXPECT_EQ(lines, c.code == 2 ? 2 : 1) << err;
     EXPECT_EQ(frames, 0);
+    // Readable on any terminal: no control byte but the line ends, no line of a screenful.
+    EXPECT_EQ(std::count_if(err.begin(), err.end(), [](char ch) { return ch != '\n' && (unsigned char)ch < 0x20; }),
+              0)
+        << err;
+    EXPECT_LT(err.find('\n'), 300u) << err;
   }
   held.reset();
   // The default data dir, unlike one given by hand, may fail: the game plays with the save

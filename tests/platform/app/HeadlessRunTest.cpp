@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <thread>
 
 #include <filesystem>
 #include <fstream>
@@ -179,6 +183,25 @@ TEST_F(HeadlessRun, SameSeedSameRun) {
   EXPECT_EQ(App::run({"--headless", "--frames", "5", "--seed", "42"}, root(second)), 0);
   EXPECT_EQ(first.size(), 5u);
   EXPECT_EQ(first, second);
+}
+
+// A FIFO as the input script: one that someone writes to is read to its end before the first
+// tick, one no one writes to reads as empty instead of holding the run for ever.
+TEST_F(HeadlessRun, AFifoIsReadWithOrWithoutAWriter) {
+  TempDir dir;
+  const std::string fifo = dir.file("input.fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  Log alone;
+  EXPECT_EQ(App::run({"--headless", "--frames", "2", "--input", fifo}, recordingRoot(alone)), 0);
+  EXPECT_EQ(alone.lines.size(), 2u);
+  // The writer opens first, as a script piped in does: its open waits for the game's.
+  std::thread writer([&] { std::ofstream(fifo) << "0 down 5 6\n1 up 5 6\n"; });
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  Log fed;
+  EXPECT_EQ(App::run({"--headless", "--frames", "2", "--input", fifo}, recordingRoot(fed)), 0);
+  writer.join();
+  EXPECT_EQ(fed.lines, (std::vector<std::string>{"mouseDown 5,6 before frame 1", "frame 1 clock " + fed.lines[1].substr(14),
+                                                  "mouseUp 5,6 before frame 2", "frame 2 clock " + fed.lines[3].substr(14)}));
 }
 
 TEST_F(HeadlessRun, FailuresGiveNonZeroCodes) {
