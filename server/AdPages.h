@@ -11,9 +11,5 @@ namespace zen::server {
 std::string houseAdPage(const std::string& kind, const std::string& language);
 // Where a tap on any of them leads: how the leaderboard works, in the page's language.
 std::string houseLeaderboardPage(const std::string& language);
-// Japanese or English, for a caller that knows only whether the language is Japanese.
-inline std::string houseLeaderboardPage(bool japanese) { return houseLeaderboardPage(std::string(japanese ? "ja" : "en")); }
-// A string literal would take the bool overload: name the language as a std::string.
-std::string houseLeaderboardPage(const char*) = delete;
 
 }  // namespace zen::server

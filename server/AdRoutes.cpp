@@ -72,7 +72,7 @@ void addAdRoutes(Router& router, const std::string& pagesDir) {
                res.headers.emplace_back("Cache-Control", "no-store");
              });
   router.get(R"(/app_ad/house/leaderboard\.html)", [](const HttpRequest& req, const std::smatch&, HttpAnswer& res) {
-    res.content(houseLeaderboardPage(req.param("l") == "ja"), "text/html; charset=utf-8");
+    res.content(houseLeaderboardPage(req.param("l")), "text/html; charset=utf-8");
   });
   if (pagesDir.empty()) return;
   // Only plain names: nothing outside the folder can be named.

@@ -55,7 +55,7 @@ TEST(HousePages, EveryLinkLeadsOutOfTheGameInThePagesLanguage) {
       }
     }
     EXPECT_NE(server::houseAdPage("32050", c.language).find(c.words), std::string::npos) << c.language;
-    const std::string board = server::houseLeaderboardPage(std::string(c.language));
+    const std::string board = server::houseLeaderboardPage(c.language);
     EXPECT_NE(board.find(std::string("lang=\"") + c.served + "\""), std::string::npos) << c.language;
     EXPECT_NE(board.find("id=\"hard\""), std::string::npos) << c.language;  // where the hard icon leads
     EXPECT_TRUE(links(board).empty()) << c.language;
@@ -63,8 +63,7 @@ TEST(HousePages, EveryLinkLeadsOutOfTheGameInThePagesLanguage) {
   // Registration is offered when a game ends, never on the title screen.
   for (const char* kind : {"32050", "300250", "icon"})
     EXPECT_EQ(server::houseAdPage(kind, "en").find("title screen"), std::string::npos) << kind;
-  EXPECT_NE(server::houseLeaderboardPage(std::string("en")).find("results screen"), std::string::npos);
-  EXPECT_EQ(server::houseLeaderboardPage(true), server::houseLeaderboardPage(std::string("ja")));
+  EXPECT_NE(server::houseLeaderboardPage("en").find("results screen"), std::string::npos);
 }
 
 }  // namespace

@@ -31,9 +31,10 @@ TEST(AdRoutes, TheRunningServerServesTheHousePagesAndTheEmptyPage) {
   auto icon = http.Get("/app_ad/Zenfall/v135/ad_1_android_icon.php?l=ja");
   ASSERT_TRUE(icon);
   EXPECT_NE(icon->body.find("href=\"/app_ad/house/leaderboard.html?l=ja\""), std::string::npos);
-  auto board = http.Get("/app_ad/house/leaderboard.html?l=ja");
+  auto board = http.Get("/app_ad/house/leaderboard.html?l=ko");
   ASSERT_TRUE(board);
   EXPECT_EQ(board->status, 200);
+  EXPECT_NE(board->body.find("lang=\"ko\""), std::string::npos);  // in the language the link carries
   for (const char* bad : {"/app_ad/Zenfall/v135/ad_1_windows_32050.php", "/app_ad/Zenfall/v135/ad_1_android_728.php",
                           "/app_ad/Zenfall/v135/files/x.png"}) {
     auto r = http.Get(bad);
