@@ -50,6 +50,8 @@
 #include "title/Title.h"
 #include "battle/BattlePauseSp.h"
 #include "field/StageMap.h"
+#include "menu/StMapMenu.h"
+#include "menu/StMapMenu_top.h"
 #include "platform/app/LaunchOptions.h"
 #include "platform/app/Session.h"
 #include "platform/render/Renderer.h"
@@ -159,16 +161,28 @@ std::shared_ptr<ModalDialog> openDialog(Game* ga) {
 // title, where the question is whether to start again; no elsewhere, which declines offers),
 // lets battles play by themselves (a tap during the fight would only pause it) and taps
 // through their intro and results. Where it does not know the screen it taps a spot of the
-// screen every seventh frame, as a player finding their way would.
+// screen every seventh frame, as a player finding their way would. In runs that draw it also
+// opens the field menu for two seconds after every fourth battle, from the first.
 class RoadBot {
  public:
-  RoadBot(Stage& st, uint64_t seed, int height)
+  // visitsMenu: the field menu is opened too (runs that draw, so that its frames are drawn;
+  // the others play as they always did, to the same save).
+  RoadBot(Stage& st, uint64_t seed, int height, bool visitsMenu)
       : st_(st), rng_(uint32_t(seed) * 2654435761u), ux_(20, 620), uy_(120, height - 20.0),
         // The field's status panel starts here; a finger held on it would press its buttons.
-        fieldBottom_(height >= 1080 ? 840.0 : 760.0) {}
+        fieldBottom_(height >= 1080 ? 840.0 : 760.0), visitsMenu_(visitsMenu) {}
 
   void act(int t, Game* ga, Where w) {
-    if (w == Where::Field && !openDialog(ga)) return hold(t);
+    if (w == Where::Battle && was_ != Where::Battle && visitsMenu_ && battles_++ % 4 == 0) menuDue_ = true;
+    was_ = w;
+    if (w == Where::Field && !openDialog(ga)) {
+      if (!menuDue_ || !ga->stagemap->menuButton || !ga->stagemap->menuButton->visible()) return hold(t);
+      // Tapped again until it opens: the field may not take taps yet on its first frames.
+      if (down_) st_.pointerUp(hx_, hy_), down_ = false;
+      menuSince_ = t;
+      if (t % 7 == 0) tap(*ga->stagemap->menuButton);
+      return;
+    }
     if (down_) st_.pointerUp(hx_, hy_), down_ = false;
     if (w == Where::Loading || t % 7 != 0) return;
     // The overlay after a run lies over everything until its close box is tapped.
@@ -188,6 +202,13 @@ class RoadBot {
         return;
       case Where::FieldOther:
         if (ga->stagemap && ga->stagemap->loading()) return;
+        if (ga->stmapmenu && ga->stmapmenu->openPage()) {
+          menuDue_ = false;
+          // Two seconds on the menu's main page, then its CLOSE.
+          if (t - menuSince_ >= 60 && ga->stmapmenu->top && ga->stmapmenu->top->takingTaps())
+            tap(*ga->stmapmenu->top->topBV[StMapMenu_top::Close]);
+          return;
+        }
         return tapAnywhere();
       default: return;
     }
@@ -237,6 +258,10 @@ class RoadBot {
   double fieldBottom_;
   bool down_ = false;
   double hx_ = 320, hy_ = 300;
+  // After every fourth battle, from the first, the next walk begins by opening the menu.
+  bool visitsMenu_ = false, menuDue_ = false;
+  int battles_ = 0, menuSince_ = 0;
+  Where was_ = Where::Loading;
 };
 
 long peakKb() {
@@ -277,7 +302,7 @@ Figures run(int frames, uint64_t seed, int height) {
       std::fprintf(stderr, "bench_frame_budget: %s\n", err.c_str());
       std::exit(1);
     }
-    RoadBot bot(s.stage(), seed, height);
+    RoadBot bot(s.stage(), seed, height, draws);
     CairoSurfacePtr window(draws ? cairo_image_surface_create(CAIRO_FORMAT_RGB24, 640, height) : nullptr);
     Where was = Where::Loading;
     const auto launched = std::chrono::steady_clock::now();
