@@ -8,15 +8,19 @@
 //
 //   build/bench_frame_budget [frames] [seed] [height: run only that one]
 //
-// ZEN_SLOW_TICKS=1 lists the ticks over 16 ms (CPU or wall clock) with their steady-clock span;
+// ZEN_SLOW_TICKS=1 lists the ticks over 16 ms (CPU or wall clock; ZEN_SLOW_MS sets another
+// bound) with their steady-clock span and, where the run draws, the part of it spent drawing;
 // ZEN_BOT_LOG=1 lists every change of screen. ZEN_PEAK_LOG=1 lists every rise of the peak
 // resident memory by a megabyte or more: the tick, the screen, the step of a block load, and the
 // heap's bytes in use and free (free but resident memory counts too). ZEN_REAL_TIME=1 starts each tick no sooner
 // than a real window would (30 a second): run as fast as it can, the game asks for work made
 // ahead on other threads long before a player's game would, and a tick then waits for it by
-// the wall clock. Paced, the wall-clock figures are what a player sees.
+// the wall clock. Paced, the wall-clock figures are what a player sees; paced runs also draw
+// every tick as the window does (only what changed, into a frame without alpha), and a tick's
+// figures include its drawing. ZEN_DRAW=1 draws so without the pacing.
 // The player is the RoadBot below, with a seeded source of its own. The game's clock is the
 // fixed clock, so the run does not depend on how long ticks take.
+#include <cairo.h>
 #include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -47,8 +51,12 @@
 #include "title/Title.h"
 #include "battle/BattlePauseSp.h"
 #include "field/StageMap.h"
+#include "menu/StMapMenu.h"
+#include "menu/StMapMenu_top.h"
 #include "platform/app/LaunchOptions.h"
 #include "platform/app/Session.h"
+#include "platform/render/Renderer.h"
+#include "platform/display/CairoPath.h"
 #include "platform/display/Event.h"
 #include "platform/display/Stage.h"
 #include "platform/store/SqliteStore.h"
@@ -159,16 +167,28 @@ std::shared_ptr<ModalDialog> openDialog(Game* ga) {
 // title, where the question is whether to start again; no elsewhere, which declines offers),
 // lets battles play by themselves (a tap during the fight would only pause it) and taps
 // through their intro and results. Where it does not know the screen it taps a spot of the
-// screen every seventh frame, as a player finding their way would.
+// screen every seventh frame, as a player finding their way would. In runs that draw it also
+// opens the field menu for two seconds after every fourth battle, from the first.
 class RoadBot {
  public:
-  RoadBot(Stage& st, uint64_t seed, int height)
+  // visitsMenu: the field menu is opened too (runs that draw, so that its frames are drawn;
+  // the others play as they always did, to the same save).
+  RoadBot(Stage& st, uint64_t seed, int height, bool visitsMenu)
       : st_(st), rng_(uint32_t(seed) * 2654435761u), ux_(20, 620), uy_(120, height - 20.0),
         // The field's status panel starts here; a finger held on it would press its buttons.
-        fieldBottom_(height >= 1080 ? 840.0 : 760.0) {}
+        fieldBottom_(height >= 1080 ? 840.0 : 760.0), visitsMenu_(visitsMenu) {}
 
   void act(int t, Game* ga, Where w) {
-    if (w == Where::Field && !openDialog(ga)) return hold(t);
+    if (w == Where::Battle && was_ != Where::Battle && visitsMenu_ && battles_++ % 4 == 0) menuDue_ = true;
+    was_ = w;
+    if (w == Where::Field && !openDialog(ga)) {
+      if (!menuDue_ || !ga->stagemap->menuButton || !ga->stagemap->menuButton->visible()) return hold(t);
+      // Tapped again until it opens: the field may not take taps yet on its first frames.
+      if (down_) st_.pointerUp(hx_, hy_), down_ = false;
+      menuSince_ = t;
+      if (t % 7 == 0) tap(*ga->stagemap->menuButton);
+      return;
+    }
     if (down_) st_.pointerUp(hx_, hy_), down_ = false;
     if (w == Where::Loading || t % 7 != 0) return;
     // The overlay after a run lies over everything until its close box is tapped.
@@ -188,6 +208,13 @@ class RoadBot {
         return;
       case Where::FieldOther:
         if (ga->stagemap && ga->stagemap->loading()) return;
+        if (ga->stmapmenu && ga->stmapmenu->openPage()) {
+          menuDue_ = false;
+          // Two seconds on the menu's main page, then its CLOSE.
+          if (t - menuSince_ >= 60 && ga->stmapmenu->top && ga->stmapmenu->top->takingTaps())
+            tap(*ga->stmapmenu->top->topBV[StMapMenu_top::Close]);
+          return;
+        }
         return tapAnywhere();
       default: return;
     }
@@ -237,6 +264,10 @@ class RoadBot {
   double fieldBottom_;
   bool down_ = false;
   double hx_ = 320, hy_ = 300;
+  // After every fourth battle, from the first, the next walk begins by opening the menu.
+  bool visitsMenu_ = false, menuDue_ = false;
+  int battles_ = 0, menuSince_ = 0;
+  Where was_ = Where::Loading;
 };
 
 long peakKb() {
@@ -265,8 +296,10 @@ Figures run(int frames, uint64_t seed, int height) {
   Figures f;
   std::vector<double> ms;
   const bool listSlow = std::getenv("ZEN_SLOW_TICKS") != nullptr;
+  const double slowMs = std::getenv("ZEN_SLOW_MS") ? std::atof(std::getenv("ZEN_SLOW_MS")) : 16;
   const bool paced = std::getenv("ZEN_REAL_TIME") != nullptr;
   const bool peakLog = std::getenv("ZEN_PEAK_LOG") != nullptr;
+  const bool draws = paced || std::getenv("ZEN_DRAW") != nullptr;
   long loggedPeakKb = 0;
   const double process0 = processCpuMs();
   {
@@ -276,7 +309,8 @@ Figures run(int frames, uint64_t seed, int height) {
       std::fprintf(stderr, "bench_frame_budget: %s\n", err.c_str());
       std::exit(1);
     }
-    RoadBot bot(s.stage(), seed, height);
+    RoadBot bot(s.stage(), seed, height, draws);
+    CairoSurfacePtr window(draws ? cairo_image_surface_create(CAIRO_FORMAT_RGB24, 640, height) : nullptr);
     Where was = Where::Loading;
     const auto launched = std::chrono::steady_clock::now();
     for (int t = 0; t < frames; ++t) {
@@ -295,7 +329,9 @@ Figures run(int frames, uint64_t seed, int height) {
       const auto a = std::chrono::steady_clock::now();
       const double c0 = threadCpuMs();
       s.runTick(err);
-      const double d = threadCpuMs() - c0;
+      const double ticked = threadCpuMs();
+      if (window) s.renderer().renderStageChanges(s.stage(), window.get());
+      const double d = threadCpuMs() - c0, drawnMs = c0 + d - ticked;
       const auto b = std::chrono::steady_clock::now();
       const double dw = std::chrono::duration<double, std::milli>(b - a).count();
       f.wallMs += dw;
@@ -324,11 +360,12 @@ Figures run(int frames, uint64_t seed, int height) {
       }
       // With the steady clock's readings, a profile taken alongside (perf record -k mono) can be
       // cut to the slow tick alone.
-      if ((d > 16 || dw > 16) && listSlow)
-        std::fprintf(stderr, "slow tick %d: %.1f ms (%.1f ms by the wall clock, %.6f-%.6f s) on %s%s\n", t, d, dw,
+      if ((d > slowMs || dw > slowMs) && listSlow)
+        std::fprintf(stderr, "slow tick %d: %.1f ms (%.1f ms by the wall clock, %.6f-%.6f s%s) on %s%s\n", t, d, dw,
                      std::chrono::duration<double>(a.time_since_epoch()).count(),
-                     std::chrono::duration<double>(b.time_since_epoch()).count(), whereName(then),
-                     after && after->stagemap && after->stagemap->loading() ? " (block loading)" : "");
+                     std::chrono::duration<double>(b.time_since_epoch()).count(),
+                     window ? (", " + std::to_string(drawnMs).substr(0, 4) + " ms of it drawing").c_str() : "",
+                     whereName(then), after && after->stagemap && after->stagemap->loading() ? " (block loading)" : "");
       const std::string where = "tick " + std::to_string(t) + ", " + whereName(then);
       if (d > f.worstMs) f.worstMs = d, f.worstWhere = where;
       if (dw > f.worstWallMs) f.worstWallMs = dw, f.worstWallWhere = where;

@@ -4,6 +4,8 @@
 #include <malloc.h>
 #endif
 
+#include <climits>
+
 #include "platform/base/Random.h"
 #include "platform/base/ShownText.h"
 #include "platform/display/Make.h"
@@ -19,15 +21,17 @@ constexpr double kTickMs = 1000.0 / 30;
 // battle). By default the C library maps each block that large afresh and unmaps it when it
 // is freed, so every reuse pays for its pages again: a block load step took 12 ms more that
 // way. Blocks up to 16 MB (the field's block pictures too) come from the heap instead and go
-// back to the system only beyond 32 MB free at its top, or when a screen asks for memory
-// back. Mapping the block pictures each (a 4 MB limit) held a little less at the peak before
-// screens handed memory back; since they do, it holds more, and its page faults made whole
-// runs a third slower.
+// back to the system only when a screen asks for memory back. Mapping the block pictures each
+// (a 4 MB limit) held a little less at the peak before screens handed memory back; since they
+// do, it holds more, and its page faults made whole runs a third slower. Nor does the heap
+// hand back its top by itself: a battle lets go of its block's cells and at once takes as much
+// again for its picture of the field and its enemy, and giving those pages back in between
+// cost the battle's first frame up to 8 ms of unmapping and faulting them in again.
 void reuseLargeBlocks() {
 #if defined(__GLIBC__)
   static const bool done = [] {
     mallopt(M_MMAP_THRESHOLD, 16 << 20);
-    mallopt(M_TRIM_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, INT_MAX);
     return true;
   }();
   (void)done;
