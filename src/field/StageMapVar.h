@@ -179,6 +179,11 @@ class StageMapVar : public Sprite {
   // The block as the whole-block draw draws it (its picture with the zone overlay drawn over
   // it), held until its last row of cells is cut (its cells then hold it).
   std::shared_ptr<BitmapData> drawn_;
+  // The last block drawn, kept after its cells are cut: once they are all let go (a battle
+  // lets go of the cells of the block it is fought in, which its return draws again), the
+  // next draw of a block of its size draws into its pixels, whose pages are in place. Let go
+  // at the next draw otherwise, so that it never holds a block's pixels its cells do not.
+  std::shared_ptr<BitmapData> lastDrawn_;
   struct PendingDraw {
     int32_t num, R, C, cw, ch, nextRow;
   };
