@@ -139,6 +139,10 @@ class StageMapVar : public Sprite {
   // The cells of block num, for when the block is drawn whole again before they could be
   // seen (the return from a battle).
   void releaseCellsOf(int32_t block);
+  // A cell with no picture: one pixel, never shown. Every such cell shares one (a grid of
+  // 3,000 bitmaps of their own held 2 MB); it is never disposed, unlike a cell's picture.
+  static const std::shared_ptr<BitmapData>& blankCell(bool letGo);
+  static void disposeCell(const std::shared_ptr<BitmapData>& cell);
   // Lets go of the kept block pictures of every block but these (the blocks of the cell
   // window).
   void keepBlockPicturesOf(const std::vector<int32_t>& blocks);

@@ -242,7 +242,7 @@ void StageMapVar::cutCells(int32_t num, const BitmapData& pic, int32_t firstRow,
       const int32_t row = y0 + iy, column = x0 + ix;
       if (row < 0 || row >= GridRows || column < 0 || column >= GridColumns) continue;
       auto cell = BitmapData::view(pic, ix * cw - picX, iy * ch - picY, std::max(1, cw), std::max(1, ch), false);
-      if (StageMapBitD[row][column]) StageMapBitD[row][column]->dispose();
+      disposeCell(StageMapBitD[row][column]);
       StageMapBitD[row][column] = cell;
       StageMapData[row][column][7] = 2;
     }
@@ -359,8 +359,8 @@ void StageMapVar::drawBossMarks(BitmapData& overlay, int32_t num) {
 }
 
 void StageMapVar::releaseCell(int32_t row, int32_t column) {
-  if (StageMapBitD[row][column]) StageMapBitD[row][column]->dispose();
-  StageMapBitD[row][column] = std::make_shared<BitmapData>(1, 1, false, 0xFF101010);
+  disposeCell(StageMapBitD[row][column]);
+  StageMapBitD[row][column] = blankCell(true);
   StageMapData[row][column][7] = 0;
 }
 

@@ -170,6 +170,13 @@ TEST_F(StageMapRenderTest, AgeingKeepsACellOnePassAndReleasesItOnTheSecond) {
   EXPECT_EQ(probe->cellLoadState(22, 18), 0);
   EXPECT_EQ(probe->cellPicture(22, 18)->width(), 1);
   EXPECT_EQ(probe->cellPicture(22, 18)->getPixel(0, 0), 0x101010u);
+  // Released cells share their placeholder; drawn again and released again, the others keep it.
+  EXPECT_EQ(probe->cellPicture(22, 18), probe->cellPicture(22, 17));
+  probe->StageBitDSetStageLvSet(13);
+  probe->StageBitDdispose();
+  probe->StageBitDdispose();
+  EXPECT_EQ(probe->cellPicture(22, 17)->width(), 1);
+  EXPECT_EQ(probe->cellPicture(22, 17)->getPixel(0, 0), 0x101010u);
   // An unknown block draws nothing and says so.
   probe->StageBitDSetStageLvSet(69);
   EXPECT_TRUE(trace.contains("エラー:StageBitDSet:1Not_num 69"));
