@@ -238,8 +238,8 @@ void StageMap::releasePictures(bool everyCell) {
     for (int32_t column = 0; column < GridColumns; ++column) {
       const auto& pic = StageMapBitD[row][column];
       if (!everyCell && StageMapData[row][column][7] == 0 && (!pic || pic->width() <= 1)) continue;
-      if (pic) pic->dispose();
-      StageMapBitD[row][column] = std::make_shared<BitmapData>(1, 1, false, 0xFF000000);
+      disposeCell(pic);
+      StageMapBitD[row][column] = blankCell(false);
       StageMapData[row][column][7] = 0;
     }
   }

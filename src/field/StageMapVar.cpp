@@ -34,10 +34,18 @@ StageMapVar::~StageMapVar() = default;
 
 StageMapVar::StageMapVar(Game* ga) : ga(ga) { Format(); }
 
+const std::shared_ptr<BitmapData>& StageMapVar::blankCell(bool letGo) {
+  static const auto never = std::make_shared<BitmapData>(1, 1, false, 0xFF000000);
+  static const auto released = std::make_shared<BitmapData>(1, 1, false, 0xFF101010);
+  return letGo ? released : never;
+}
+
+void StageMapVar::disposeCell(const std::shared_ptr<BitmapData>& cell) {
+  if (cell && cell != blankCell(false) && cell != blankCell(true)) cell->dispose();
+}
+
 void StageMapVar::Format() {
-  StageMapBitD.assign(GridRows, std::vector<std::shared_ptr<BitmapData>>(GridColumns));
-  for (auto& row : StageMapBitD)
-    for (auto& cell : row) cell = std::make_shared<BitmapData>(1, 1, false, 0xFF000000);
+  StageMapBitD.assign(GridRows, std::vector<std::shared_ptr<BitmapData>>(GridColumns, blankCell(false)));
   FormatTables(worldBlockRows());
 }
 

@@ -139,6 +139,10 @@ class StageMapVar : public Sprite {
   // The cells of block num, for when the block is drawn whole again before they could be
   // seen (the return from a battle).
   void releaseCellsOf(int32_t block);
+  // A cell with no picture: one pixel, never shown. Every such cell shares one (a grid of
+  // 3,000 bitmaps of their own held 2 MB); it is never disposed, unlike a cell's picture.
+  static const std::shared_ptr<BitmapData>& blankCell(bool letGo);
+  static void disposeCell(const std::shared_ptr<BitmapData>& cell);
   // Lets go of the kept block pictures of every block but these (the blocks of the cell
   // window).
   void keepBlockPicturesOf(const std::vector<int32_t>& blocks);
@@ -179,6 +183,11 @@ class StageMapVar : public Sprite {
   // The block as the whole-block draw draws it (its picture with the zone overlay drawn over
   // it), held until its last row of cells is cut (its cells then hold it).
   std::shared_ptr<BitmapData> drawn_;
+  // The last block drawn, kept after its cells are cut: once they are all let go (a battle
+  // lets go of the cells of the block it is fought in, which its return draws again), the
+  // next draw of a block of its size draws into its pixels, whose pages are in place. Let go
+  // at the next draw otherwise, so that it never holds a block's pixels its cells do not.
+  std::shared_ptr<BitmapData> lastDrawn_;
   struct PendingDraw {
     int32_t num, R, C, cw, ch, nextRow;
   };

@@ -34,6 +34,10 @@ void StageMap::MapLoadStart(int32_t syu) {
   // does not show, at every load but the battle return: the cells the window shows after it
   // are all drawn by it.
   if (syu != 1) releaseCellsOffScreen();
+  // A battle return without a warp draws this block whole again under the battle, which
+  // hides the field: its cells go now (an ordinary battle let them go at its start; a boss
+  // battle, which may warp, kept them), so that the draw reuses the last one's pixels.
+  if (syu == 1) releaseCellsOf(MapNum);
   keepBlockPicturesOf(windowBlocks());
   prepareBlockDraw(MapNum);
   // What a battle or the last block let go is free but still resident: once the load's

@@ -190,7 +190,11 @@ void StageMapVar::prepareBlockDraw(int32_t num) {
   // Their memory is left as it is here: the paint and the copy there write every pixel (a
   // 1600 x 1600 bitmap is 10 MB). Every draw has a copy of its own (its cells keep it).
   if (!kept) made.picture = BitmapData::unwritten(W, H, false);
-  made.drawn = BitmapData::unwritten(W, H, false);
+  if (lastDrawn_ && !lastDrawn_->viewed() && lastDrawn_->width() == W && lastDrawn_->height() == H)
+    made.drawn = std::move(lastDrawn_);
+  else
+    made.drawn = BitmapData::unwritten(W, H, false);
+  lastDrawn_.reset();
   ahead_.start([num, made, kept] {
     AheadPictures a = made;
     if (a.picture && !StageMapBitData::paintPicture(num, *a.picture)) a.picture.reset();
@@ -210,14 +214,15 @@ void StageMapVar::cutPendingCells(int32_t rows) {
   p.nextRow = last + 1;
   if (p.nextRow < p.R) return;
   pendingDraw_.reset();
-  // Its cells hold it now; the next draw has a fresh copy made off the frame.
-  drawn_.reset();
+  // Its cells hold it now; the next draw has a copy made off the frame.
+  lastDrawn_ = std::move(drawn_);
 }
 
 void StageMapVar::releaseBlockDrawing() {
   if (ahead_.pending()) ahead_.take([] { return AheadPictures{}; });
   pendingDraw_.reset();
   drawn_.reset();
+  lastDrawn_.reset();
   keptBlockPictures_.clear();
 }
 
@@ -237,7 +242,7 @@ void StageMapVar::cutCells(int32_t num, const BitmapData& pic, int32_t firstRow,
       const int32_t row = y0 + iy, column = x0 + ix;
       if (row < 0 || row >= GridRows || column < 0 || column >= GridColumns) continue;
       auto cell = BitmapData::view(pic, ix * cw - picX, iy * ch - picY, std::max(1, cw), std::max(1, ch), false);
-      if (StageMapBitD[row][column]) StageMapBitD[row][column]->dispose();
+      disposeCell(StageMapBitD[row][column]);
       StageMapBitD[row][column] = cell;
       StageMapData[row][column][7] = 2;
     }
@@ -354,8 +359,8 @@ void StageMapVar::drawBossMarks(BitmapData& overlay, int32_t num) {
 }
 
 void StageMapVar::releaseCell(int32_t row, int32_t column) {
-  if (StageMapBitD[row][column]) StageMapBitD[row][column]->dispose();
-  StageMapBitD[row][column] = std::make_shared<BitmapData>(1, 1, false, 0xFF101010);
+  disposeCell(StageMapBitD[row][column]);
+  StageMapBitD[row][column] = blankCell(true);
   StageMapData[row][column][7] = 0;
 }
 

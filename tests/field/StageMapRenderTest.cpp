@@ -74,6 +74,7 @@ class Probe : public StageMap {
   using StageMapVar::drawZoneBorders;
   using StageMapVar::drawZoneLabels;
   using StageMapVar::keepBlockPicturesOf;
+  using StageMapVar::releaseCellsOf;
   using StageMapVar::StageMapPointData;
 };
 
@@ -169,6 +170,13 @@ TEST_F(StageMapRenderTest, AgeingKeepsACellOnePassAndReleasesItOnTheSecond) {
   EXPECT_EQ(probe->cellLoadState(22, 18), 0);
   EXPECT_EQ(probe->cellPicture(22, 18)->width(), 1);
   EXPECT_EQ(probe->cellPicture(22, 18)->getPixel(0, 0), 0x101010u);
+  // Released cells share their placeholder; drawn again and released again, the others keep it.
+  EXPECT_EQ(probe->cellPicture(22, 18), probe->cellPicture(22, 17));
+  probe->StageBitDSetStageLvSet(13);
+  probe->StageBitDdispose();
+  probe->StageBitDdispose();
+  EXPECT_EQ(probe->cellPicture(22, 17)->width(), 1);
+  EXPECT_EQ(probe->cellPicture(22, 17)->getPixel(0, 0), 0x101010u);
   // An unknown block draws nothing and says so.
   probe->StageBitDSetStageLvSet(69);
   EXPECT_TRUE(trace.contains("エラー:StageBitDSet:1Not_num 69"));
@@ -315,6 +323,30 @@ TEST_F(StageMapRenderTest, CellsAreViewsOfThePictureWithTheOverlayDrawnOverIt) {
       }
     }
   }
+}
+
+// A block drawn again once the cells of its last draw were all let go (a battle lets go of
+// those of the block it is fought in) is drawn into that draw's pixels, whose pages are in
+// place; while cells still show them, into pixels of its own, and those cells keep theirs.
+TEST_F(StageMapRenderTest, ADrawReusesTheLastDrawsPixelsOnceItsCellsAreLetGo) {
+  auto draw = [this] {
+    probe->prepareBlockDraw(1);
+    probe->beginBlockDraw(1);
+    return std::weak_ptr<const BitmapData>(probe->pendingDrawing());
+  };
+  const auto first = draw();
+  probe->cutPendingCells();
+  const auto asCut = blockCells(*probe, 1);
+  const auto second = draw();
+  EXPECT_NE(second.lock(), first.lock()) << "cells still show the last draw";
+  probe->cutPendingCells();
+  EXPECT_EQ(blockCells(*probe, 1), asCut);
+  probe->releaseCellsOf(1);
+  const auto third = draw();
+  EXPECT_FALSE(third.expired());
+  EXPECT_EQ(third.lock(), second.lock());
+  probe->cutPendingCells();
+  EXPECT_EQ(blockCells(*probe, 1), asCut);
 }
 
 TEST_F(StageMapRenderTest, FogKindsByBlockAndBlockFiftySevenRunningBackwards) {

@@ -90,7 +90,9 @@ TEST(StageMapVar, EveryCellStartsWithABlackPlaceholder) {
       distinct.insert(cell.get());
     }
   }
-  EXPECT_EQ(distinct.size(), 3000u);  // each cell's picture is its own, released on its own
+  // One placeholder stands in every cell: never drawn into, and never disposed when a cell
+  // gets a picture of its own or lets one go (the field's tests release cells around it).
+  EXPECT_EQ(distinct.size(), 1u);
 }
 
 TEST(StageMapVar, BlocksKeepAnEmptyBorderToTheGridEdge) {

@@ -205,6 +205,11 @@ std::shared_ptr<BitmapData> BitmapData::view(const BitmapData& source, int x, in
   return bd;
 }
 
+bool BitmapData::viewed() const {
+  std::erase_if(lendings_, [](const Lending& l) { return l.by.expired(); });
+  return !lendings_.empty();
+}
+
 void BitmapData::own(int x0, int y0, int x1, int y1) {
   if (!surface_) return;
   // Views of this bitmap hold its surface: when one still reads what changes, it keeps the

@@ -49,6 +49,8 @@ class BitmapData {
                                           bool transparent);
   // Whether this bitmap still reads another's pixels (tests).
   bool sharesPixels() const { return lent_ != nullptr; }
+  // Whether a view made of this bitmap still reads its pixels.
+  bool viewed() const;
   // Gives a bitmap that reads another's pixels pixels of its own, so that what lent them may
   // go; nothing otherwise.
   void unshare() { own(); }

@@ -3,7 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <sstream>
+#include <charconv>
 
 #include "platform/base/Utf16.h"
 #include "platform/display/MouseEvent.h"
@@ -38,7 +38,11 @@ TextField::TextField() = default;
 TextField::~TextField() = default;
 
 void TextField::setText(const std::string& utf8) {
-  text_ = sanitizeUtf8(utf8);
+  std::string clean = sanitizeUtf8(utf8);
+  // The same text again (a line being typed out stays set for some frames, a label is set
+  // at each refresh) changes nothing, and is not laid out again.
+  if (clean == text_ && composition_.empty() && caret_ == text_.size()) return;
+  text_ = std::move(clean);
   composition_.clear();
   caret_ = text_.size();
   changed();
@@ -138,14 +142,38 @@ void TextField::update() const {
     if (c.y + c.height > innerH) scrollY_ = c.y + c.height - innerH;
   }
 
-  std::ostringstream k;
-  k << "tf|" << layout_.shapedText() << '|' << composition_.size() << '|' << format_.font << '|'
-    << format_.size << '|' << format_.color << '|' << format_.leading << '|'
-    << format_.letterSpacing << '|' << format_.bold << '|' << int(format_.align) << '|'
-    << int(antiAlias_) << '|' << width_ << 'x' << height_ << '|' << wordWrap_ << '|'
-    << background_ << backgroundColor_ << '|' << border_ << borderColor_ << '|' << scrollX_ << ','
-    << scrollY_ << '|' << caret_;
-  cacheKey_ = k.str();
+  // Numbers written by to_chars (doubles as the shortest text that reads back as the same
+  // value): a string stream costs a text field's refresh more than its layout.
+  std::string& k = cacheKey_;
+  k.assign("tf|");
+  auto put = [&k](auto v, char after) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    k.append(buf, r.ptr);
+    k += after;
+  };
+  k += layout_.shapedText();
+  k += '|';
+  put(composition_.size(), '|');
+  k += format_.font;
+  k += '|';
+  put(format_.size, '|');
+  put(format_.color, '|');
+  put(format_.leading, '|');
+  put(format_.letterSpacing, '|');
+  put(int(format_.bold), '|');
+  put(int(format_.align), '|');
+  put(int(antiAlias_), '|');
+  put(width_, 'x');
+  put(height_, '|');
+  put(int(wordWrap_), '|');
+  put(int(background_), ',');
+  put(backgroundColor_, '|');
+  put(int(border_), ',');
+  put(borderColor_, '|');
+  put(scrollX_, ',');
+  put(scrollY_, '|');
+  put(caret_, '|');
 }
 
 void TextField::applyAutoSize() {
