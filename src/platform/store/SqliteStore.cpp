@@ -227,11 +227,10 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& name, const st
       // A full disk, a missing permission, a failing disk or another program holding the file
       // says nothing about the save in it: leave the file alone and write nothing to it this
       // run, so the save is there as it was once the disk can be used again.
-      store->closeFile();
-      store->values_.clear();
       store->unavailable_ = true;
-      Trace::line("save: " + path + " cannot be used now; store " + name +
-                  " lives in memory only and the file is left as it is");
+      const bool read = store->readOnly();
+      Trace::line("save: " + path + " cannot be used now; store " + name + " lives in memory only" +
+                  (read ? ", from the save read back," : "") + " and the file is left as it is");
       return store;
     }
     store->setFileAside("damaged");
@@ -354,6 +353,33 @@ bool SqliteStore::openFile() {
   }
   fileVersion_ = version;
   return true;
+}
+
+bool SqliteStore::readOnly() {
+  closeFile();
+  values_.clear();
+  std::error_code ec;
+  if (!std::filesystem::exists(path_, ec)) return false;
+  sqlite3* raw = nullptr;
+  // Opened for writing only so that its lock can be taken; nothing is written: queries only,
+  // and no copying back of the log when it closes.
+  const int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+  db_.reset(raw);
+  bool ours = false;
+  // The exclusive mode keeps the log's index in this process's memory: the file it otherwise
+  // lives in may be what cannot be made.
+  if (rc == SQLITE_OK && sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) == SQLITE_OK &&
+      exec(raw, "PRAGMA query_only=1") && exec(raw, "PRAGMA locking_mode=EXCLUSIVE")) {
+    Stmt id = prepare(raw, "PRAGMA application_id");
+    ours = id && sqlite3_step(id.get()) == SQLITE_ROW && sqlite3_column_int64(id.get(), 0) == kApplicationId;
+  }
+  const bool read = ours && readAll();
+  if (!read) values_.clear();
+  closeFile();
+  // Nothing reaches the file this run; everything is written again once it can be.
+  changed_.clear();
+  rewriteAll_ = true;
+  return read;
 }
 
 bool SqliteStore::readAll() {

@@ -55,6 +55,8 @@ class SqliteStore : public KeyValueStore {
   SqliteStore(std::string name, std::string path);
   bool openFile();
   bool readAll();
+  // Reads a file that cannot be written, writing nothing; the store keeps no file after it.
+  bool readOnly();
   bool digestMatches();
   // Notes why the last step failed: damage, or the database's error code says otherwise.
   bool fail(bool damage);

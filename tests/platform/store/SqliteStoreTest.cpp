@@ -306,7 +306,8 @@ TEST_F(SqliteStoreTest, ADiskWithNoRoomIsNeverTakenForDamage) {
       disk.fill();
       ASSERT_TRUE(s);
       EXPECT_TRUE(s->setAsidePath().empty());
-      if (c.saved && !s->unavailable()) {
+      // Played on from the save, read without writing anything.
+      if (c.saved) {
         EXPECT_EQ(s->getInt("g"), savedG);
       }
       s->set("g", int32_t(5));
