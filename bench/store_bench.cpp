@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "core/SaveKeyTable.h"
 #include "platform/base/Trace.h"
 #include "platform/net/UrlCodec.h"
 #include "platform/store/SqliteStore.h"
@@ -70,6 +71,52 @@ void BM_StoreFlushFewChanged(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StoreFlushFewChanged)->Unit(benchmark::kMillisecond);
+
+// The save's own keys, with vectors as long as the game's (a catalogue list taken as 150).
+void fillWithTheSaveKeys(zen::KeyValueStore& s) {
+  using T = zen::SaveKey::Type;
+  for (const auto& k : zen::saveKeyTable()) {
+    switch (k.type) {
+      case T::Int: s.set(k.key, int32_t(12345)); break;
+      case T::Number: s.set(k.key, 1234.5); break;
+      case T::Bool: s.set(k.key, true); break;
+      case T::Text: s.set(k.key, std::string("1.3.5")); break;
+      case T::Date: s.set(k.key, zen::StoreDate{1.7e12}); break;
+      case T::IntVector: s.set(k.key, std::vector<int32_t>(size_t(k.length > 0 ? k.length : 150), 1)); break;
+    }
+  }
+}
+
+// The most frequent write of all: the field's position every 90 frames of walking.
+void BM_StoreFlushWalkingPosition(benchmark::State& state) {
+  ScratchStore s("store-walk");
+  auto& store = s.store;
+  fillWithTheSaveKeys(*store);
+  store->flush();
+  int32_t step = 0;
+  for (auto _ : state) {
+    ++step;
+    for (const char* k : {"mapnx", "mapny", "sX", "sY"}) store->set(k, step);
+    for (const char* k : {"backSpx", "backSpy", "encount"}) store->set(k, 0.5 * step);
+    if (!store->flush()) state.SkipWithError("flush failed");
+  }
+}
+BENCHMARK(BM_StoreFlushWalkingPosition)->Unit(benchmark::kMillisecond);
+
+// A battle turn's write: hit points, the turn, the gold.
+void BM_StoreFlushBattleTurn(benchmark::State& state) {
+  ScratchStore s("store-turn");
+  auto& store = s.store;
+  fillWithTheSaveKeys(*store);
+  store->flush();
+  int32_t turn = 0;
+  for (auto _ : state) {
+    ++turn;
+    for (const char* k : {"TurnEndCount", "myhp", "enehp", "whichTurn", "g"}) store->set(k, turn);
+    if (!store->flush()) state.SkipWithError("flush failed");
+  }
+}
+BENCHMARK(BM_StoreFlushBattleTurn)->Unit(benchmark::kMillisecond);
 
 void BM_DecodeLeaderboardPage(benchmark::State& state) {
   zen::UrlVariables page;

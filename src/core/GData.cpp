@@ -80,9 +80,11 @@ void GData::sodataFunc_Status(int32_t syu) {
     for (const auto& s : stats) *s.field = F::loadInt(so, s.key);
     exp = F::loadNumber(so, "exp");
     if (gameon) {
-      // A run with no experience or shadow level as a number would never level up again.
+      // A run with no experience as a number would never level up again.
       if (!std::isfinite(exp)) exp = 0;
-      if (!std::isfinite(lvC2)) lvC2 = 0;
+      const RunLevel r = loadedRunLevel(gameon, lv, lvC2);
+      lv = r.lv;
+      lvC2 = r.lvC2;
     }
     lvUpdata();
     for (const auto& c : counters) *c.field = F::loadInt(so, c.key);
@@ -212,6 +214,13 @@ void GData::lvupFunc() {
 }
 
 void GData::lvUpdata() { onenextexp = ga->OneExpTableFunc(lv); }
+
+GData::RunLevel GData::loadedRunLevel(bool gameon, int32_t lv, double lvC2) {
+  if (!gameon) return {lv, lvC2};
+  if (lv < 1) return {1, lvC2Of(1)};
+  if (!std::isfinite(lvC2)) return {lv, lvC2Of(lv)};
+  return {lv, lvC2};
+}
 
 bool GData::lvC2Check() const { return lvC2 == lvC2Of(lv); }
 

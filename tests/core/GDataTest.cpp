@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "CoreHub.h"
+#include "core/ScoreCheck.h"
+
+#include <limits>
 #include "platform/base/Random.h"
 
 namespace zen {
@@ -271,6 +274,59 @@ TEST_F(GDataTest, ShadowLevelFollowsLevelUpsAndSurvivesTheStore) {
   again.loadRecords();
   EXPECT_EQ(again.gd().lv, 400000);
   EXPECT_FALSE(again.gd().lvC2Check());
+}
+
+// The level a loaded run plays with, and its shadow level.
+TEST(GDataRunLevel, ARunInProgressLoadsAtLevelOneAtLeastWithAShadowThatAgrees) {
+  const double s1 = ScoreCheck::shadowLevel(1), s60 = ScoreCheck::shadowLevel(60);
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Row {
+    bool gameon;
+    int32_t lv;
+    double lvC2;
+    GData::RunLevel want;
+  };
+  const Row rows[] = {
+      {true, 60, s60, {60, s60}},  // a sound run is left as it is
+      {true, 0, nan, {1, s1}},     // the level key missing or of another kind: level 1, its shadow
+      {true, 0, s60, {1, s1}},     // the shadow of a lost level cannot be kept beside level 1
+      {true, -5, s1, {1, s1}},     // below any level a run can have
+      {true, 60, nan, {60, s60}},  // a shadow that is no number follows the level
+      {true, 60, s1, {60, s1}},    // a shadow that disagrees is kept: the leaderboard refuses it
+      {true, 1, s1, {1, s1}},      // the first level is a level
+      {false, 0, nan, {0, nan}},   // no run: nothing to mend
+  };
+  int wrong = 0;
+  for (const auto& r : rows) {
+    const GData::RunLevel got = GData::loadedRunLevel(r.gameon, r.lv, r.lvC2);
+    const bool same = got.lv == r.want.lv && (got.lvC2 == r.want.lvC2 || (std::isnan(got.lvC2) && std::isnan(r.want.lvC2)));
+    if (!same) {
+      ++wrong;
+      ADD_FAILURE() << "gameon " << r.gameon << ", lv " << r.lv << ", lvC2 " << r.lvC2 << ": got " << got.lv << ", "
+                    << got.lvC2;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+// A run whose level key is gone plays at level 1 on the field, with a next level above the
+// experience held.
+TEST_F(GDataTest, ARunWithoutItsLevelKeyPlaysFromLevelOne) {
+  {
+    Hub hub(dev);
+    hub.loadRecords();
+    hub.gd().NewGame(0);
+    hub.gd().sodataFunc_Status(1);
+    hub.so().set("lv", std::string("12"));
+    hub.so().remove("lvC2");
+    hub.ga.sodata->flush();
+  }
+  dev.relaunch();
+  Hub hub(dev);
+  hub.loadRecords();
+  EXPECT_EQ(hub.gd().lv, 1);
+  EXPECT_TRUE(hub.gd().lvC2Check());
+  EXPECT_GT(hub.gd().onenextexp - hub.gd().exp, 0);
 }
 
 TEST_F(GDataTest, StoredVectorsReachTheDeviceWithAnyLaterFlush) {

@@ -3,6 +3,14 @@
 #include "AppLaunch.h"
 #include "platform/render/Renderer.h"
 #include "toolkit/Select1Dialog.h"
+#include "core/GData.h"
+#include "core/GameSaveData.h"
+#include "core/ScoreCheck.h"
+#include "platform/store/SqliteStore.h"
+#include "support/FullDisk.h"
+
+#include <filesystem>
+#include <unistd.h>
 
 namespace zen {
 namespace {
@@ -64,6 +72,62 @@ INSTANTIATE_TEST_SUITE_P(Saves, SaveWarningTest,
                          [](const auto& info) {
                            return std::string(info.param.fail ? "unwritable_" : "writable_") + info.param.lang;
                          });
+
+// A disk with no room at launch is not a damaged save: the game plays on in memory and says
+// so, nothing is moved aside or replaced, and the next launch, with room again, goes on from
+// the save as it was, with nothing to tell.
+class FullDiskLaunchTest : public test::AppLaunch {};
+
+TEST_F(FullDiskLaunchTest, ADiskWithNoRoomKeepsTheSaveForTheNextLaunch) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("zen_full_disk_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  for (const char* name : {"sodata", "sodataBackUp"}) {
+    auto s = SqliteStore::open(name, dir.string());
+    s->set("ok", int32_t{1});
+    s->set("playerid", 1234567.0);
+    s->set("Highlv", int32_t{60});
+    s->set("gameovercount", int32_t{3});
+    s->set("gameon", true);
+    s->set("lv", int32_t{60});
+    s->set("lvC2", ScoreCheck::shadowLevel(60));
+    s->set("g", int32_t{2940});
+    ASSERT_TRUE(s->flush());
+  }
+  storeOpener = [d = dir.string()](const std::string& name) -> std::shared_ptr<KeyValueStore> {
+    return SqliteStore::open(name, d);
+  };
+  facts.languageCode = "en";
+  auto broken = [&] {
+    int n = 0;
+    for (const auto& e : fs::directory_iterator(dir)) n += e.path().string().find(".broken-") != std::string::npos;
+    return n;
+  };
+  {
+    test::FullDisk disk;
+    launchToTitle();
+    tick(10);
+    ASSERT_TRUE(game() && game()->title);
+    auto d = dialogOver(*game());
+    ASSERT_TRUE(d);
+    EXPECT_EQ(broken(), 0);
+    // Played on in memory from the save, which is read without writing anything.
+    EXPECT_EQ(game()->gamesavedata->Highlv, 60);
+    EXPECT_EQ(game()->gdata->g, 2940);
+  }
+  relaunchToTitle();
+  tick(10);
+  ASSERT_TRUE(game() && game()->title);
+  EXPECT_FALSE(dialogOver(*game()));
+  EXPECT_EQ(broken(), 0);
+  EXPECT_EQ(game()->gamesavedata->Highlv, 60);
+  EXPECT_EQ(game()->gamesavedata->gameovercount, 3);
+  EXPECT_TRUE(game()->gdata->gameon);
+  EXPECT_EQ(game()->gdata->lv, 60);
+  EXPECT_EQ(game()->gdata->g, 2940);
+  fs::remove_all(dir);
+}
 
 // What each store's open found, as the disk store reports it.
 enum class Found { Save, Nothing, Damaged, LeftAlone };

@@ -156,6 +156,8 @@ std::optional<StoreValue> decodeRow(sqlite3_stmt* s) {
 // flipped bit inside a key or a value, which would silently rename or change a key.
 class Digest {
  public:
+  static constexpr uint64_t kBasis = 0xCBF29CE484222325ull;
+  explicit Digest(uint64_t state = kBasis) : h_(state) {}
   void bytes(const void* p, size_t n) {
     const auto* b = static_cast<const unsigned char*>(p);
     for (size_t i = 0; i < n; ++i) h_ = (h_ ^ b[i]) * 0x100000001B3ull;
@@ -169,34 +171,29 @@ class Digest {
     word(t.size());
     bytes(t.data(), t.size());
   }
-  int64_t value() const { return int64_t(h_); }
-
- private:
-  uint64_t h_ = 0xCBF29CE484222325ull;
-};
-
-int64_t digestOf(const std::map<std::string, StoreValue>& values) {
-  Digest d;
-  for (const auto& [key, value] : values) {
-    d.text(key);
-    d.word(value.index());
+  void entry(const std::string& key, const StoreValue& value) {
+    text(key);
+    word(value.index());
     std::visit(
         [&](const auto& v) {
           using T = std::decay_t<decltype(v)>;
-          if constexpr (std::is_same_v<T, int32_t>) d.word(uint64_t(int64_t(v)));
-          else if constexpr (std::is_same_v<T, double>) d.word(uint64_t(bitsOf(v)));
-          else if constexpr (std::is_same_v<T, bool>) d.word(v ? 1 : 0);
-          else if constexpr (std::is_same_v<T, std::string>) d.text(v);
-          else if constexpr (std::is_same_v<T, StoreDate>) d.word(uint64_t(bitsOf(v.ms)));
+          if constexpr (std::is_same_v<T, int32_t>) word(uint64_t(int64_t(v)));
+          else if constexpr (std::is_same_v<T, double>) word(uint64_t(bitsOf(v)));
+          else if constexpr (std::is_same_v<T, bool>) word(v ? 1 : 0);
+          else if constexpr (std::is_same_v<T, std::string>) text(v);
+          else if constexpr (std::is_same_v<T, StoreDate>) word(uint64_t(bitsOf(v.ms)));
           else {
-            d.word(v.size());
-            for (int32_t x : v) d.word(uint64_t(int64_t(x)));
+            word(v.size());
+            for (int32_t x : v) word(uint64_t(int64_t(x)));
           }
         },
         value);
   }
-  return d.value();
-}
+  uint64_t state() const { return h_; }
+
+ private:
+  uint64_t h_;
+};
 
 }  // namespace
 
@@ -227,11 +224,10 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& name, const st
       // A full disk, a missing permission, a failing disk or another program holding the file
       // says nothing about the save in it: leave the file alone and write nothing to it this
       // run, so the save is there as it was once the disk can be used again.
-      store->closeFile();
-      store->values_.clear();
       store->unavailable_ = true;
-      Trace::line("save: " + path + " cannot be used now; store " + name +
-                  " lives in memory only and the file is left as it is");
+      const bool read = store->readOnly();
+      Trace::line("save: " + path + " cannot be used now; store " + name + " lives in memory only" +
+                  (read ? ", from the save read back," : "") + " and the file is left as it is");
       return store;
     }
     store->setFileAside("damaged");
@@ -276,7 +272,7 @@ int SqliteStore::walCommitted(void* store, sqlite3*, const char*, int frames) {
 
 bool SqliteStore::openFile() {
   closeFile();
-  values_.clear();
+  resetValues();
   // Until the file is read back whole, the next flush writes every key.
   changed_.clear();
   rewriteAll_ = true;
@@ -356,8 +352,35 @@ bool SqliteStore::openFile() {
   return true;
 }
 
+bool SqliteStore::readOnly() {
+  closeFile();
+  resetValues();
+  std::error_code ec;
+  if (!std::filesystem::exists(path_, ec)) return false;
+  sqlite3* raw = nullptr;
+  // Opened for writing only so that its lock can be taken; nothing is written: queries only,
+  // and no copying back of the log when it closes.
+  const int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+  db_.reset(raw);
+  bool ours = false;
+  // The exclusive mode keeps the log's index in this process's memory: the file it otherwise
+  // lives in may be what cannot be made.
+  if (rc == SQLITE_OK && sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) == SQLITE_OK &&
+      exec(raw, "PRAGMA query_only=1") && exec(raw, "PRAGMA locking_mode=EXCLUSIVE")) {
+    Stmt id = prepare(raw, "PRAGMA application_id");
+    ours = id && sqlite3_step(id.get()) == SQLITE_ROW && sqlite3_column_int64(id.get(), 0) == kApplicationId;
+  }
+  const bool read = ours && readAll();
+  if (!read) resetValues();
+  closeFile();
+  // Nothing reaches the file this run; everything is written again once it can be.
+  changed_.clear();
+  rewriteAll_ = true;
+  return read;
+}
+
 bool SqliteStore::readAll() {
-  values_.clear();
+  resetValues();
   Stmt s = prepare(db_.get(), "SELECT key, kind, i, t, b FROM entries");
   if (!s) {
     Trace::line("save: " + path_ + " has the wrong schema: " + sqlite3_errmsg(db_.get()));
@@ -372,18 +395,18 @@ bool SqliteStore::readAll() {
     auto value = decodeRow(s.get());
     if (!value) {
       Trace::line("save: " + path_ + " holds an unreadable value under \"" + key + "\"");
-      values_.clear();
+      resetValues();
       return fail(true);
     }
     values_[key] = std::move(*value);
   }
   if (rc != SQLITE_DONE) {
     Trace::line("save: reading " + path_ + " failed: " + sqlite3_errmsg(db_.get()));
-    values_.clear();
+    resetValues();
     return failFromCode();
   }
   if (!digestMatches()) {
-    values_.clear();
+    resetValues();
     return false;
   }
   changed_.clear();
@@ -412,7 +435,7 @@ bool SqliteStore::digestMatches() {
     Trace::line("save: reading the digest of " + path_ + " failed: " + sqlite3_errmsg(db));
     return failFromCode();
   }
-  if (rc != SQLITE_ROW || sqlite3_column_int64(d.get(), 0) != digestOf(values_)) {
+  if (rc != SQLITE_ROW || sqlite3_column_int64(d.get(), 0) != digest()) {
     Trace::line("save: " + path_ + " does not match its digest");
     return fail(true);
   }
@@ -421,7 +444,7 @@ bool SqliteStore::digestMatches() {
 
 void SqliteStore::setFileAside(const std::string& why) {
   closeFile();
-  values_.clear();
+  resetValues();
   namespace fs = std::filesystem;
   std::error_code ec;
   if (!fs::exists(path_, ec)) return;
@@ -442,6 +465,32 @@ void SqliteStore::setFileAside(const std::string& why) {
   Trace::line("save: store " + name_ + " was " + why + "; moved to " + target + " and started empty");
 }
 
+void SqliteStore::changedFrom(const std::string& key) {
+  if (!digestDirty_ || key < *digestDirty_) digestDirty_ = key;
+}
+
+void SqliteStore::resetValues() {
+  values_.clear();
+  digestAfter_.clear();
+  digestDirty_ = std::string();
+}
+
+int64_t SqliteStore::digest() {
+  // The hash runs through the keys in order, so only the part from the first key changed since
+  // the last time is hashed again, from the state the hash had just before it.
+  if (digestDirty_) {
+    const std::string& from = *digestDirty_;
+    digestAfter_.erase(digestAfter_.lower_bound(from), digestAfter_.end());
+    Digest d(digestAfter_.empty() ? Digest::kBasis : digestAfter_.rbegin()->second);
+    for (auto it = values_.lower_bound(from); it != values_.end(); ++it) {
+      d.entry(it->first, it->second);
+      digestAfter_.emplace_hint(digestAfter_.end(), it->first, d.state());
+    }
+    digestDirty_.reset();
+  }
+  return int64_t(digestAfter_.empty() ? Digest::kBasis : digestAfter_.rbegin()->second);
+}
+
 std::optional<StoreValue> SqliteStore::get(const std::string& key) const {
   auto it = values_.find(key);
   if (it == values_.end()) return std::nullopt;
@@ -457,7 +506,7 @@ std::vector<std::string> SqliteStore::keys() const {
 
 void SqliteStore::copyFrom(const KeyValueStore& other) {
   if (&other == this) return;
-  values_.clear();
+  resetValues();
   for (const auto& k : other.keys())
     if (auto v = other.get(k)) values_[k] = *v;
   changed_.clear();
@@ -474,14 +523,18 @@ void SqliteStore::set(const std::string& key, StoreValue value) {
     values_.emplace(key, std::move(value));
   }
   changed_.insert(key);
+  changedFrom(key);
 }
 
 void SqliteStore::remove(const std::string& key) {
-  if (values_.erase(key)) changed_.insert(key);
+  if (values_.erase(key)) {
+    changed_.insert(key);
+    changedFrom(key);
+  }
 }
 
 void SqliteStore::clear() {
-  values_.clear();
+  resetValues();
   changed_.clear();
   rewriteAll_ = true;
 }
@@ -534,7 +587,7 @@ bool SqliteStore::flush() {
   {
     Stmt dig = prepare(db, "INSERT INTO digest(value) VALUES(?1)");
     if (!dig) return fail("digest");
-    sqlite3_bind_int64(dig.get(), 1, digestOf(values_));
+    sqlite3_bind_int64(dig.get(), 1, digest());
     if (sqlite3_step(dig.get()) != SQLITE_DONE) return fail("digest");
   }
   if (fileVersion_ != kSchemaVersion &&

@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,9 +56,15 @@ class SqliteStore : public KeyValueStore {
   SqliteStore(std::string name, std::string path);
   bool openFile();
   bool readAll();
+  // Reads a file that cannot be written, writing nothing; the store keeps no file after it.
+  bool readOnly();
   bool digestMatches();
   // Notes why the last step failed: damage, or the database's error code says otherwise.
   bool fail(bool damage);
+  // The digest of the values, hashing again only what changed since it was last taken.
+  int64_t digest();
+  void changedFrom(const std::string& key);
+  void resetValues();
   bool failFromCode();
   void setFileAside(const std::string& why);
   void closeFile();
@@ -74,6 +81,10 @@ class SqliteStore : public KeyValueStore {
   std::set<std::string> changed_;
   bool rewriteAll_ = false;
   int64_t fileVersion_ = 0;
+  // The digest's state after each key, as of the last digest(), and the first key changed
+  // since (none: the states hold for every key).
+  std::map<std::string, uint64_t> digestAfter_;
+  std::optional<std::string> digestDirty_;
   bool damaged_ = false;
   bool unavailable_ = false;
 };

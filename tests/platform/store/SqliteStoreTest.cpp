@@ -306,7 +306,8 @@ TEST_F(SqliteStoreTest, ADiskWithNoRoomIsNeverTakenForDamage) {
       disk.fill();
       ASSERT_TRUE(s);
       EXPECT_TRUE(s->setAsidePath().empty());
-      if (c.saved && !s->unavailable()) {
+      // Played on from the save, read without writing anything.
+      if (c.saved) {
         EXPECT_EQ(s->getInt("g"), savedG);
       }
       s->set("g", int32_t(5));
@@ -330,6 +331,56 @@ TEST_F(SqliteStoreTest, ADiskWithNoRoomIsNeverTakenForDamage) {
     back->set("g", int32_t(6));
     EXPECT_TRUE(back->flush());
   }
+}
+
+// The digest written with a record is a fixed function of its keys and values, whichever way
+// the store came to them: saves written by earlier versions of the game verify, and so do the
+// ones written after a mix of changes.
+TEST_F(SqliteStoreTest, TheDigestOfARecordIsTheSameWhateverLedToIt) {
+  auto digestInFile = [&] {
+    sqlite3* db = nullptr;
+    sqlite3_open((dir / "sodata.sqlite").c_str(), &db);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT value FROM digest", -1, &st, nullptr);
+    int64_t v = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : 0;
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return v;
+  };
+  auto fill = [](KeyValueStore& s) {
+    s.set("MapNum", int32_t(57));
+    s.set("backSpx", -80.5);
+    s.set("gameon", true);
+    s.set("playername", std::string("名無し"));
+    s.set("gameBounas1_date", StoreDate{1.7e12});
+    s.set("WinbossV", std::vector<int32_t>{1, 0, -2, 2147483647});
+  };
+  // Written in one go by this version and the ones before it.
+  constexpr int64_t kDigest = 5235680780349691825;
+  {
+    auto s = open();
+    fill(*s);
+    ASSERT_TRUE(s->flush());
+  }
+  EXPECT_EQ(digestInFile(), kDigest);
+  // Reached through other values, a removed key and single changes flushed one at a time.
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  {
+    auto s = open();
+    s->set("zzz", int32_t(1));
+    s->set("MapNum", int32_t(1));
+    ASSERT_TRUE(s->flush());
+    fill(*s);
+    ASSERT_TRUE(s->flush());
+    s->set("backSpx", 3.0);
+    ASSERT_TRUE(s->flush());
+    s->remove("zzz");
+    s->set("backSpx", -80.5);
+    ASSERT_TRUE(s->flush());
+  }
+  EXPECT_EQ(digestInFile(), kDigest);
+  EXPECT_EQ(open()->getInt("MapNum"), 57);  // and it verifies
 }
 
 TEST_F(SqliteStoreTest, WithoutADirectoryTheStoreLivesInMemoryAndFlushFails) {
