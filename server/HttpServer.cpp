@@ -348,7 +348,7 @@ void HttpServer::advance(Connection& c) {
     if (c.head.expectContinue && c.head.bodyBytes > c.in.size()) {
       const uint64_t id = c.id;
       send(c, "HTTP/1.1 100 Continue\r\n\r\n");
-      if (!connections_.count(id)) return;
+      if (!connections_.count(id) || !c.haveHead || c.stage == Connection::Stage::Working) return;
     }
   }
   if (c.in.size() < c.head.bodyBytes) {
@@ -410,7 +410,8 @@ void HttpServer::flush(Connection& c) {
     watch(c);
     return;
   }
-  if (c.stage == Connection::Stage::Waiting) {
+  if (c.stage == Connection::Stage::Waiting || c.stage == Connection::Stage::Receiving) {
+    // An answer is out (the next request may have begun to arrive meanwhile).
     if (c.closeAfterAnswer) {
       close(c.id);
       return;

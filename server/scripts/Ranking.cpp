@@ -33,8 +33,9 @@ constexpr const char* kSchema =
     " name TEXT NOT NULL, score INTEGER NOT NULL, at_ms INTEGER NOT NULL,"
     " PRIMARY KEY (board, period, sid));"
     "CREATE INDEX IF NOT EXISTS rank_best_order ON rank_best (board, period, score DESC, at_ms, sid);"
-    "CREATE INDEX IF NOT EXISTS rank_registrations_score ON rank_registrations (board, score);"
-    "CREATE INDEX IF NOT EXISTS rank_registrations_flagged ON rank_registrations (flagged, at_ms);";
+    // For the look for a copied check value, and for the operator's pruning.
+    "CREATE INDEX IF NOT EXISTS rank_registrations_listed ON rank_registrations (board, score) WHERE flagged = 0;"
+    "CREATE INDEX IF NOT EXISTS rank_registrations_flagged ON rank_registrations (at_ms) WHERE flagged = 1;";
 
 // The fields a registration is kept with: those the checks read, each cut to its limit.
 // Anything else a client sends is not stored.

@@ -14,13 +14,21 @@ std::string RankingName::stripEntry(std::string_view typed) {
 
 namespace {
 
+struct Range {
+  char32_t from, to;
+};
+
+template <size_t N>
+bool within(char32_t c, const Range (&ranges)[N]) {
+  for (const Range& r : ranges)
+    if (c >= r.from && c <= r.to) return true;
+  return false;
+}
+
 // Code points that show nothing of their own or steer how others show: controls (Cc), format
 // characters (Cf, with the direction controls and the tags), variation selectors,
 // noncharacters, and the fillers that draw as blank letters.
 bool dropped(char32_t c) {
-  struct Range {
-    char32_t from, to;
-  };
   static constexpr Range kRanges[] = {
       {0x0000, 0x001F}, {0x007F, 0x009F}, {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x061C, 0x061C},
       {0x0600, 0x0605}, {0x06DD, 0x06DD}, {0x070F, 0x070F}, {0x0890, 0x0891}, {0x08E2, 0x08E2},
@@ -30,25 +38,18 @@ bool dropped(char32_t c) {
       {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
   };
   if ((c & 0xFFFE) == 0xFFFE) return true;  // U+xxFFFE and U+xxFFFF of every plane
-  for (const Range& r : kRanges)
-    if (c >= r.from && c <= r.to) return true;
-  return false;
+  return within(c, kRanges);
 }
 
 // Combining marks (the blocks that stack on a letter).
 bool combining(char32_t c) {
-  struct Range {
-    char32_t from, to;
-  };
   static constexpr Range kRanges[] = {
       {0x0300, 0x036F}, {0x0483, 0x0489}, {0x0591, 0x05BD}, {0x05BF, 0x05C7}, {0x0610, 0x061A},
       {0x064B, 0x065F}, {0x0670, 0x0670}, {0x06D6, 0x06ED}, {0x0E31, 0x0E31}, {0x0E34, 0x0E3A},
       {0x0E47, 0x0E4E}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF}, {0x20D0, 0x20FF}, {0x302A, 0x302F},
       {0x3099, 0x309A}, {0xFE20, 0xFE2F},
   };
-  for (const Range& r : kRanges)
-    if (c >= r.from && c <= r.to) return true;
-  return false;
+  return within(c, kRanges);
 }
 
 constexpr size_t kMarksPerLetter = 2;

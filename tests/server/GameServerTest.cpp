@@ -36,7 +36,9 @@ TEST(GameServerCli, HelpVersionAndRefusedArguments) {
   EXPECT_EQ(version.out, std::string("zenfall-server ") + ZEN_APP_VERSION + "\n");
 
   for (std::vector<std::string> bad : {std::vector<std::string>{"--bogus"}, {"--listen", "nowhere"}, {"--listen"},
-                                       {"--rate-limit", "-1"}, {"notice"}, {"notice", "add", "--id", "x"}}) {
+                                       {"--rate-limit", "-1"}, {"--connections", "0"}, {"notice"},
+                                       {"notice", "add", "--id", "x"}, {"rank"}, {"rank", "prune", "--older-than", "-1"},
+                                       {"rank", "remove", "--board", "easy", "--id", "1"}}) {
     auto r = TestServer::runExecutable(bad);
     EXPECT_EQ(r.exitCode, 2) << bad[0];
     EXPECT_FALSE(r.err.empty()) << bad[0];
