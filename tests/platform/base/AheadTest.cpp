@@ -53,34 +53,44 @@ struct BusyWorkers {
     std::unique_lock lock(m);
     cv.wait(lock, [&] { return holding == pool.threads(); });
   }
-  ~BusyWorkers() {
+  void release() {
     {
       std::lock_guard lock(m);
       open = true;
     }
     cv.notify_all();
+  }
+  ~BusyWorkers() {
+    release();
     Services::reset();  // joins them
   }
 };
 
-// A take never waits behind other jobs: work no worker has begun is made by the taker there
-// and then, once; and work whose Ahead went away first is never made at all.
-TEST(Ahead, WorkNoWorkerBeganIsMadeByTheTakerOrNotAtAll) {
+// Work the pool dropped as it stopped is made by the taker, once; work whose Ahead went away
+// before a worker came to it is never made at all.
+TEST(Ahead, WorkThePoolDroppedIsMadeByTheTakerAndWorkLetGoOfNever) {
   std::atomic<int> made{0};
   std::thread::id madeOn;
+  Ahead<int> ahead;
   {
     BusyWorkers busy;
-    Ahead<int> ahead;
     ahead.start([&] {
       ++made;
       madeOn = std::this_thread::get_id();
       return 42;
     });
-    EXPECT_EQ(ahead.take([] { return 0; }), 42);
-    EXPECT_EQ(madeOn, std::this_thread::get_id());
-    Ahead<int> dropped;
-    dropped.start([&] { return ++made; });
+    {
+      Ahead<int> letGo;
+      letGo.start([&] { return ++made; });
+    }
+    std::thread stopper([] { Services::workers().stop(); });
+    // Once the pool takes no more work, it has dropped what was queued.
+    while (Services::workers().post([] {})) std::this_thread::yield();
+    busy.release();
+    stopper.join();
   }
+  EXPECT_EQ(ahead.take([] { return 0; }), 42);
+  EXPECT_EQ(madeOn, std::this_thread::get_id());
   EXPECT_EQ(made.load(), 1);
 }
 
