@@ -2,7 +2,8 @@
 // title, a new run, the field with its battles, the results and back to the title, in both
 // screen heights. Prints how many ticks went over the 33 ms of a frame (CPU time of the frame
 // thread), the worst tick and the screen it led to, how much faster than real time the run
-// went, the ticks spent on each screen, the peak resident memory of the run's whole process
+// went by the frame thread's CPU time and by the whole process's (every thread: the workers
+// that make pictures ahead, the store's, the sound's), the ticks spent on each screen, the peak resident memory of the run's whole process
 // and a digest of the save at the end (equal digests: the runs played out the same).
 //
 //   build/bench_frame_budget [frames] [seed] [height: run only that one]
@@ -70,6 +71,9 @@ struct Figures {
   // finish a picture it needs, which costs it no CPU time but is as late on screen.
   double worstWallMs = 0;
   std::string worstWallWhere;
+  // CPU time of the whole process, every thread, from the session's start to its end (its
+  // threads joined), without the start of the program itself.
+  double processMs = 0;
   std::array<int, 6> onScreen{};  // ticks on each Where
   int battles = 0, runs = 0;
   uint64_t saveDigest = 0;
@@ -79,11 +83,13 @@ struct Figures {
   double loadStepWorstMs = 0, loadEndWorstMs = 0;
 };
 
-double threadCpuMs() {
+double cpuMs(clockid_t clock) {
   timespec ts{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  clock_gettime(clock, &ts);
   return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
+double threadCpuMs() { return cpuMs(CLOCK_THREAD_CPUTIME_ID); }
+double processCpuMs() { return cpuMs(CLOCK_PROCESS_CPUTIME_ID); }
 
 Game* hubOf(Session& s) {
   auto& st = s.stage();
@@ -262,6 +268,7 @@ Figures run(int frames, uint64_t seed, int height) {
   const bool paced = std::getenv("ZEN_REAL_TIME") != nullptr;
   const bool peakLog = std::getenv("ZEN_PEAK_LOG") != nullptr;
   long loggedPeakKb = 0;
+  const double process0 = processCpuMs();
   {
     Session s(o, makeGameRoot);
     std::string err;
@@ -329,6 +336,7 @@ Figures run(int frames, uint64_t seed, int height) {
     }
     f.ticks = frames;
   }
+  f.processMs = processCpuMs() - process0;
   std::sort(ms.begin(), ms.end());
   if (!ms.empty()) f.p99Ms = ms[std::size_t(ms.size() * 0.99)];
   f.saveDigest = digestOf(dir);
@@ -366,10 +374,12 @@ int main(int argc, char** argv) {
     }
     const Figures f = run(frames, seed, height);
     std::printf("640x%d: %d ticks, %d over 33 ms, worst %.1f ms (%s; by the wall clock %.1f ms, %s), p99 %.2f ms, "
-                "mean %.3f ms, %.0fx real time (%.0fx by the wall clock), save digest %016llx\n",
+                "mean %.3f ms, %.0fx real time (%.0fx by the wall clock, %.0fx by the whole process's CPU: %.2f s), "
+                "save digest %016llx\n",
                 height, f.ticks, f.overBudget, f.worstMs, f.worstWhere.c_str(), f.worstWallMs,
                 f.worstWallWhere.c_str(), f.p99Ms, f.totalMs / f.ticks,
                 f.ticks / 30.0 / (f.totalMs / 1000.0), f.ticks / 30.0 / (f.wallMs / 1000.0),
+                f.ticks / 30.0 / (f.processMs / 1000.0), f.processMs / 1000.0,
                 static_cast<unsigned long long>(f.saveDigest));
     const auto& n = f.onScreen;
     std::printf("  ticks loading %d, on the title %d, walking %d, elsewhere on the field %d, in %d battles %d, "

@@ -37,6 +37,7 @@ struct Game {
     Trace::setEcho(false);
     const auto dir = std::filesystem::temp_directory_path() / ("zen_idle_bench_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);  // else the save lives in memory, under a dialog saying so
     LaunchOptions o;
     o.headless = true;
     o.seed = 1;

@@ -87,5 +87,44 @@ void BM_FogOverScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_FogOverScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// Cairo's own "over" of a whole-screen translucent picture, alone (arg 0) and right after a
+// row of this program's composite (arg 1), which takes the eight-pixel paths where the
+// processor has them. The two must measure the same: a path that leaves the upper halves of
+// the vector registers in use makes every 128-bit instruction after it, cairo's and pixman's
+// included, several times slower on some processors, and this is where that shows.
+void BM_CairoOverAfterOwnComposite(benchmark::State& state) {
+  const bool after = state.range(0) == 1;
+  cairo_surface_t* picture = fogLike(640, 960);
+  cairo_surface_t* screen = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 640, 960);
+  // A translucent row shown as it is and an enlarged one: the two eight-pixel paths.
+  cairo_surface_t* row = fogLike(64, 1);
+  std::vector<int> straight(61), doubled(61);
+  const int rows[] = {0};
+  for (int x = 0; x < 61; ++x) straight[std::size_t(x)] = x, doubled[std::size_t(x)] = x / 2;
+  const zen::nearest::SourceRows src{reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(row)),
+                                     cairo_image_surface_get_stride(row) / 4, false};
+  const zen::nearest::Layer layers[] = {{src, {0, 0, 61, 1}, doubled.data(), rows},
+                                        {src, {0, 1, 61, 2}, straight.data(), rows}};
+  for (auto _ : state) {
+    if (after) {
+      cairo_surface_flush(screen);
+      zen::nearest::overLayers({reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(screen)),
+                                cairo_image_surface_get_stride(screen) / 4, true},
+                               layers, 2);
+      cairo_surface_mark_dirty(screen);
+    }
+    cairo_t* cr = cairo_create(screen);
+    cairo_set_source_surface(cr, picture, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    benchmark::DoNotOptimize(cairo_image_surface_get_data(screen));
+  }
+  state.SetLabel(zen::nearest::wideLanesInUse() ? "eight-pixel paths in use" : "no eight-pixel paths here");
+  cairo_surface_destroy(row);
+  cairo_surface_destroy(screen);
+  cairo_surface_destroy(picture);
+}
+BENCHMARK(BM_CairoOverAfterOwnComposite)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 BENCHMARK_MAIN();

@@ -2,6 +2,8 @@
 // is checked against.
 #include <benchmark/benchmark.h>
 
+#include "PlainLayers.h"
+
 #include <cairo.h>
 
 #include <cmath>
@@ -141,50 +143,63 @@ BENCHMARK(BM_RenderDriftingTranslucentFog)->Unit(benchmark::kMillisecond);
 
 // The field standing still on most blocks: opaque ground, one tinted fog layer four times
 // enlarged drifting about half a pixel a frame (drawn from whole pixels), the encounter gauge
-// jittering by less than a pixel, the bottom panel over them. Argument 0 draws every frame
-// whole; 1 draws only the bands that changed, as the window does.
-void BM_RenderFieldStanding(benchmark::State& state) {
-  const bool changesOnly = state.range(0) == 1;
-  auto stage = make<Stage>(640, 960);
-  auto ground = std::make_shared<BitmapData>(640, 960, false, 0xFF000000u);
-  for (int y = 0; y < 960; y += 4)
-    ground->fillRect({0, double(y), 640, 2}, 0xFF000000u | uint32_t(0x306020 + (y / 4 % 16) * 0x020302));
-  stage->addChild(make<Bitmap>(ground));
-  auto fog = std::make_shared<BitmapData>(320, 480, true, 0);
-  for (int y = 0; y < 480; ++y)
-    for (int x = 0; x < 320; ++x) fog->setPixel32(x, y, uint32_t((x * 7 + y * 3) % 200) << 24 | 0xE0E0F0u);
-  auto layer = stage->addChild(make<Bitmap>(fog));
-  layer->setScaleX(4);
-  layer->setScaleY(4);
-  layer->setColorTransform(ColorTransform(1, 1, 1, 0.5, 128, 128, 128, 0));
-  layer->setPixelSnapping(true);
-  auto panel = stage->addChild(make<Shape>());
-  panel->graphics().beginFill(0x0B0F16, 0.92);
-  panel->graphics().drawRect(0, 780, 640, 180);
-  auto gauge = stage->addChild(make<Shape>());
-  gauge->graphics().beginFill(0xE04A2A);
-  gauge->graphics().drawRect(0, 0, 384, 16);
-  gauge->setX(246);
-  gauge->setY(834);
-  Renderer renderer;
-  CairoSurfacePtr target(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 640, 960));
+// jittering by less than a pixel, the bottom panel over them.
+struct FieldStanding {
+  std::shared_ptr<Stage> stage = make<Stage>(640, 960);
+  std::shared_ptr<Bitmap> layer;
+  std::shared_ptr<Shape> gauge;
   uint32_t seed = 1;
-  auto draw = [&] {
+  double t = 0, r = 0;
+
+  FieldStanding() {
+    auto ground = std::make_shared<BitmapData>(640, 960, false, 0xFF000000u);
+    for (int y = 0; y < 960; y += 4)
+      ground->fillRect({0, double(y), 640, 2}, 0xFF000000u | uint32_t(0x306020 + (y / 4 % 16) * 0x020302));
+    stage->addChild(make<Bitmap>(ground));
+    auto fog = std::make_shared<BitmapData>(320, 480, true, 0);
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 320; ++x) fog->setPixel32(x, y, uint32_t((x * 7 + y * 3) % 200) << 24 | 0xE0E0F0u);
+    layer = stage->addChild(make<Bitmap>(fog));
+    layer->setScaleX(4);
+    layer->setScaleY(4);
+    layer->setColorTransform(ColorTransform(1, 1, 1, 0.5, 128, 128, 128, 0));
+    layer->setPixelSnapping(true);
+    auto panel = stage->addChild(make<Shape>());
+    panel->graphics().beginFill(0x0B0F16, 0.92);
+    panel->graphics().drawRect(0, 780, 640, 180);
+    gauge = stage->addChild(make<Shape>());
+    gauge->graphics().beginFill(0xE04A2A);
+    gauge->graphics().drawRect(0, 0, 384, 16);
+    gauge->setX(246);
+    gauge->setY(834);
+    step();
+  }
+  double draw() {
     seed = seed * 1664525u + 1013904223u;
     return (seed >> 8) / double(1 << 24);
-  };
-  double t = 0, r = 0;
-  long long pixels = 0;
-  for (auto _ : state) {
+  }
+  void step() {
     t += 2;
     r += std::floor(3 * (0.15 + 1.62 * draw()) + 0.5);
     layer->setX(50 * std::cos(t / 280 + r / 500) - 100);
     layer->setY(50 * std::sin(t / 140 + r / 1600) - 150);
     gauge->setScaleX(std::max(0.0, (0.8 * draw() - 0.4) / 100));
+  }
+};
+
+// Argument 0 draws every frame whole; 1 draws only the bands that changed, as the window does.
+void BM_RenderFieldStanding(benchmark::State& state) {
+  const bool changesOnly = state.range(0) == 1;
+  FieldStanding field;
+  Renderer renderer;
+  CairoSurfacePtr target(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 640, 960));
+  long long pixels = 0;
+  for (auto _ : state) {
+    field.step();
     if (changesOnly) {
-      for (const auto& b : renderer.renderStageChanges(*stage, target.get())) pixels += b.area();
+      for (const auto& b : renderer.renderStageChanges(*field.stage, target.get())) pixels += b.area();
     } else {
-      renderer.renderStage(*stage, target.get());
+      renderer.renderStage(*field.stage, target.get());
       pixels += 640 * 960;
     }
     benchmark::ClobberMemory();
@@ -192,6 +207,20 @@ void BM_RenderFieldStanding(benchmark::State& state) {
   state.counters["drawnShare"] = double(pixels) / (640.0 * 960.0 * double(state.iterations()));
 }
 BENCHMARK(BM_RenderFieldStanding)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A whole frame of it from its layers made beforehand, composited by plain cairo: what
+// BM_RenderFieldStanding/0 is held to.
+void BM_RenderFieldStandingPlainCairo(benchmark::State& state) {
+  FieldStanding field;
+  const bench::PlainLayers layers(*field.stage, 640, 960);
+  CairoSurfacePtr target(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 640, 960));
+  for (auto _ : state) {
+    layers.draw(target.get(), field.stage->color());
+    benchmark::ClobberMemory();
+  }
+  state.counters["layers"] = double(layers.size());
+}
+BENCHMARK(BM_RenderFieldStandingPlainCairo)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zen

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "PlainLayers.h"
 #include "core/Const.h"
 #include "core/Game.h"
 #include "core/GameRoot.h"
@@ -33,6 +34,7 @@ struct TitleSession {
 
   explicit TitleSession(int height) {
     std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);  // else the save lives in memory, under a dialog saying so
     LaunchOptions o;
     o.headless = true;
     o.seed = 1;
@@ -81,6 +83,33 @@ void BM_TitleFrame(benchmark::State& state) {
   state.counters["cacheMisses"] = renderer.stats().cacheMisses;
 }
 BENCHMARK(BM_TitleFrame)->Arg(1080)->Arg(960)->Unit(benchmark::kMillisecond);
+
+// The ticks alone, without drawing: what of BM_TitleFrame is not the picture.
+void BM_TitleTick(benchmark::State& state) {
+  TitleSession t(int(state.range(0)));
+  std::string err;
+  for (auto _ : state) t.session->runTick(err);
+  state.SetLabel("640x" + std::to_string(state.range(0)));
+}
+BENCHMARK(BM_TitleTick)->Arg(1080)->Unit(benchmark::kMillisecond);
+
+// A frame of the title from its layers made beforehand, composited by plain cairo: what the
+// picture of BM_TitleFrame is held to.
+void BM_TitleFramePlainCairo(benchmark::State& state) {
+  const int height = int(state.range(0));
+  TitleSession t(height);
+  const bench::PlainLayers layers(t.session->stage(), 640, height);
+  if (std::getenv("ZEN_LIST_LAYERS")) layers.list();
+  CairoSurfacePtr target(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 640, height));
+  for (auto _ : state) {
+    layers.draw(target.get(), t.session->stage().color());
+    benchmark::ClobberMemory();
+  }
+  if (const char* png = std::getenv("ZEN_TITLE_PLAIN_PNG")) cairo_surface_write_to_png(target.get(), png);
+  state.counters["layers"] = double(layers.size());
+  state.SetLabel("640x" + std::to_string(height));
+}
+BENCHMARK(BM_TitleFramePlainCairo)->Arg(1080)->Arg(960)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zen

@@ -1,13 +1,12 @@
 #include "AdRoutes.h"
 
-#include <httplib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 
 #include "AdPages.h"
+#include "Router.h"
 
 namespace zen::server {
 
@@ -51,7 +50,7 @@ const char* contentType(const std::string& ext) {
 
 std::string adPage(const std::string& pagesDir, const std::string& system, const std::string& kind,
                    const std::string& language) {
-  if (pagesDir.empty()) return houseAdPage(kind, language == "ja");
+  if (pagesDir.empty()) return houseAdPage(kind, language);
   const fs::path dir(pagesDir);
   std::vector<std::string> names;
   if (plainLanguage(language)) {
@@ -66,29 +65,27 @@ std::string adPage(const std::string& pagesDir, const std::string& system, const
   return kEmptyAdPage;
 }
 
-void addAdRoutes(httplib::Server& http, const std::string& pagesDir) {
-  http.Get(R"(/app_ad/Zenfall/v135/ad_1_(ios|android)_(32050|300250|icon)\.php)",
-           [pagesDir](const httplib::Request& req, httplib::Response& res) {
-             const std::string l = req.has_param("l") ? req.get_param_value("l") : "";
-             res.set_content(adPage(pagesDir, req.matches[1], req.matches[2], l), "text/html; charset=utf-8");
-             res.set_header("Cache-Control", "no-store");
-           });
-  http.Get(R"(/app_ad/house/leaderboard\.html)", [](const httplib::Request& req, httplib::Response& res) {
-    const bool ja = req.has_param("l") && req.get_param_value("l") == "ja";
-    res.set_content(houseLeaderboardPage(ja), "text/html; charset=utf-8");
+void addAdRoutes(Router& router, const std::string& pagesDir) {
+  router.get(R"(/app_ad/Zenfall/v135/ad_1_(ios|android)_(32050|300250|icon)\.php)",
+             [pagesDir](const HttpRequest& req, const std::smatch& m, HttpAnswer& res) {
+               res.content(adPage(pagesDir, m[1], m[2], req.param("l")), "text/html; charset=utf-8");
+               res.headers.emplace_back("Cache-Control", "no-store");
+             });
+  router.get(R"(/app_ad/house/leaderboard\.html)", [](const HttpRequest& req, const std::smatch&, HttpAnswer& res) {
+    res.content(houseLeaderboardPage(req.param("l") == "ja"), "text/html; charset=utf-8");
   });
   if (pagesDir.empty()) return;
   // Only plain names: nothing outside the folder can be named.
-  http.Get(R"(/app_ad/Zenfall/v135/files/([A-Za-z0-9_-]{1,64})\.(png|jpg|jpeg|gif|svg|css))",
-           [pagesDir](const httplib::Request& req, httplib::Response& res) {
-             std::string body;
-             const std::string name = std::string(req.matches[1]) + "." + std::string(req.matches[2]);
-             if (!readFile(fs::path(pagesDir) / "files" / name, body)) {
-               res.status = 404;
-               return;
-             }
-             res.set_content(body, contentType(req.matches[2]));
-           });
+  router.get(R"(/app_ad/Zenfall/v135/files/([A-Za-z0-9_-]{1,64})\.(png|jpg|jpeg|gif|svg|css))",
+             [pagesDir](const HttpRequest&, const std::smatch& m, HttpAnswer& res) {
+               std::string body;
+               const std::string name = std::string(m[1]) + "." + std::string(m[2]);
+               if (!readFile(fs::path(pagesDir) / "files" / name, body)) {
+                 res.status = 404;
+                 return;
+               }
+               res.content(body, contentType(m[2]));
+             });
 }
 
 }  // namespace zen::server

@@ -1,11 +1,9 @@
 #pragma once
 #include <string>
 
-namespace httplib {
-class Server;
-}
-
 namespace zen::server {
+
+class Router;
 
 // The house-advertisement pages the game's slots ask for:
 //   GET /app_ad/Zenfall/v135/ad_1_<ios|android>_<32050|300250|icon>.php?...&l=<language>
@@ -13,7 +11,7 @@ namespace zen::server {
 // <system>_<kind>.html, then <kind>.html; a slot with none of them gets the empty page, which
 // the game counts as nothing to show. Without a folder, the house pages built in. Pictures and
 // style sheets the pages use are served from the folder under /app_ad/Zenfall/v135/files/.
-void addAdRoutes(httplib::Server& http, const std::string& pagesDir);
+void addAdRoutes(Router& router, const std::string& pagesDir);
 
 // The page for one slot request (empty language: none given).
 std::string adPage(const std::string& pagesDir, const std::string& system, const std::string& kind,

@@ -49,6 +49,11 @@ void Statement::run() {
   }
 }
 
+void Statement::reset() {
+  sqlite3_reset(stmt_);
+  sqlite3_clear_bindings(stmt_);
+}
+
 int64_t Statement::integer(int column) const { return sqlite3_column_int64(stmt_, column); }
 
 std::string Statement::text(int column) const {
@@ -87,6 +92,12 @@ void Database::exec(std::string_view sql) {
   }
 }
 
+void Database::checkpoint() {
+  sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+int64_t Database::changes() const { return sqlite3_changes64(db_.get()); }
+
 std::vector<std::vector<std::string>> Database::rows(std::string_view sql, const std::vector<DbValue>& params) {
   Statement st = prepare(sql);
   for (size_t i = 0; i < params.size(); ++i) st.bind(static_cast<int>(i + 1), params[i]);
@@ -100,7 +111,7 @@ std::vector<std::vector<std::string>> Database::rows(std::string_view sql, const
   return out;
 }
 
-Transaction::Transaction(Database& db) : db_(db) { db_.exec("BEGIN IMMEDIATE"); }
+Transaction::Transaction(Database& db, bool write) : db_(db) { db_.exec(write ? "BEGIN IMMEDIATE" : "BEGIN"); }
 
 Transaction::~Transaction() {
   if (!open_) return;

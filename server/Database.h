@@ -36,6 +36,8 @@ class Statement {
   // True while a row is available.
   bool step();
   void run();  // steps to the end
+  // Ready to step again with new bindings.
+  void reset();
 
   int64_t integer(int column) const;
   std::string text(int column) const;
@@ -58,6 +60,11 @@ class Database {
   Database& operator=(const Database&) = delete;
 
   void exec(std::string_view sql);
+  // Copies what the write-ahead log holds into the database file, without waiting on readers
+  // or writers (what it cannot copy yet stays for the next time).
+  void checkpoint();
+  // Rows the last statement inserted, changed or deleted.
+  int64_t changes() const;
   Statement prepare(std::string_view sql) { return Statement(db_.get(), sql); }
   // Every row of a query, each column as text (NULL as ""): for tools and tests.
   std::vector<std::vector<std::string>> rows(std::string_view sql, const std::vector<DbValue>& params = {});
@@ -74,11 +81,12 @@ class Database {
   std::mutex mutex_;
 };
 
-// BEGIN IMMEDIATE on construction; rolled back on destruction unless committed, so a request
-// that fails part-way leaves no row of it behind.
+// BEGIN IMMEDIATE on construction (a plain BEGIN for a reader, which then reads one
+// snapshot); rolled back on destruction unless committed, so a request that fails part-way
+// leaves no row of it behind.
 class Transaction {
  public:
-  explicit Transaction(Database& db);
+  explicit Transaction(Database& db, bool write = true);
   ~Transaction();
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;

@@ -1,28 +1,15 @@
 #include "GameServer.h"
 
-#include <httplib.h>
-
-#include <sys/socket.h>
-
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <thread>
 
 #include "AdRoutes.h"
+#include "scripts/Ranking.h"
 
 namespace zen::server {
 namespace {
-
-using SteadyClock = std::chrono::steady_clock;
-
-// What the log line needs of the request being answered. httplib answers a request on one
-// thread from routing to logging, so a thread-local note carries it there.
-struct RequestNote {
-  SteadyClock::time_point start{};
-  std::string script = "-";
-  std::string why;
-};
-thread_local RequestNote note;
 
 double wallSeconds() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -45,103 +32,104 @@ std::string utcNow() {
 }  // namespace
 
 GameServer::GameServer(ServerOptions options)
-    : options_(std::move(options)), db_(options_.dbPath), limiter_(options_.ratePerMinute) {
+    : options_(std::move(options)), limiter_(options_.ratePerMinute), playerLimiter_(kRankWritesPerPlayerMinute) {
+  tools_ = std::make_unique<Database>(options_.dbPath);
   for (const ScriptRoute& r : scriptRoutes()) {
     routes_[r.name] = &r;
-    if (!r.schema.empty()) db_.exec(r.schema);
+    if (!r.schema.empty()) tools_->exec(r.schema);
   }
-  http_ = std::make_unique<httplib::Server>();
-  http_->set_payload_max_length(kBodyMax);
-  http_->set_tcp_nodelay(true);
-  // Connections kept alive hold a worker each; enough workers that a crowd of players does
-  // not queue behind them.
-  http_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
-  http_->set_socket_options([this](int fd) {
-    int yes = 1;
-    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    listenFd_ = fd;
-  });
-  http_->set_read_timeout(5, 0);
-  http_->set_write_timeout(5, 0);
-  // A connection kept alive holds a worker, also while the server stops.
-  http_->set_keep_alive_timeout(2);
+  tools_->exec(RankLists::kSchema);
+  ranks_.load(*tools_, rankWeekStart(wallMs()));
+  for (size_t i = 0; i < kReaders + kWriters; ++i) {
+    databases_.push_back(std::make_unique<Database>(options_.dbPath));
+    databases_.back()->exec("PRAGMA wal_autocheckpoint=0");
+  }
+  checkpointDb_ = std::make_unique<Database>(options_.dbPath);
+  addAdRoutes(router_, options_.adPagesDir);
 
-  addAdRoutes(*http_, options_.adPagesDir);
-  http_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
-    note = RequestNote{SteadyClock::now(), "-", ""};
-    // Named before the body is read, so a body refused for its size is logged with its script.
-    const std::string prefix = kPrefix;
-    if (req.path.rfind(prefix, 0) == 0 && routes_.count(req.path.substr(prefix.size())))
-      note.script = req.path.substr(prefix.size());
-    if (!limiter_.allow(req.remote_addr, wallSeconds())) {
-      note.why = "rate limit";
-      res.status = 503;
-      return httplib::Server::HandlerResponse::Handled;
-    }
-    return httplib::Server::HandlerResponse::Unhandled;
-  });
+  HttpServerOptions http;
+  http.host = options_.host;
+  http.port = options_.port;
+  http.lanes = {kReaders, kWriters};
+  http.connectionsPerAddress = options_.connectionsPerAddress;
+  http.limits.bodyBytes = kBodyMax;
+  http_ = std::make_unique<HttpServer>(
+      http, [this](HttpRequest& r) { return answer(r); },
+      [this](const HttpRequest& r, const HttpAnswer& a, double ms) {
+        char took[32];
+        std::snprintf(took, sizeof took, "%.1fms", ms);
+        std::string line = utcNow() + " " + scriptOf(r.path) + " " + std::to_string(a.status) + " " + took;
+        if (!a.why.empty()) line += " (" + a.why + ")";
+        logLine(line);
+      },
+      [this](const HttpRequest& r) {
+        const ScriptRoute* route = r.method == "POST" ? routeOf(r.path) : nullptr;
+        return route && route->writes ? size_t(1) : size_t(0);
+      });
+}
 
-  http_->Post(std::string(kPrefix) + "([^/]+)", [this](const httplib::Request& req, httplib::Response& res) {
-    std::string reply;
-    answer(req.matches[1], req.body, req.remote_addr, res.status, reply, note.why);
-    if (res.status == 200) res.set_content(reply, "application/x-www-form-urlencoded; charset=utf-8");
-  });
-
-  // Only 404 and 503 leave the server: whatever else went wrong (a body over the limit, a
-  // malformed request) is a 503, and no error page says more than the status.
-  http_->set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
-    if (res.status != 404) res.status = 503;
-    res.set_content("", "text/plain");
-    return httplib::Server::HandlerResponse::Handled;
-  }));
-  http_->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
-    note.why = "internal error";
-    res.status = 503;
-  });
-
-  http_->set_logger([this](const httplib::Request&, const httplib::Response& res) {
-    double ms = note.start == SteadyClock::time_point{}
-                    ? 0.0
-                    : std::chrono::duration<double, std::milli>(SteadyClock::now() - note.start).count();
-    char took[32];
-    std::snprintf(took, sizeof took, "%.1fms", ms);
-    std::string line = utcNow() + " " + note.script + " " + std::to_string(res.status) + " " + took;
-    if (!note.why.empty()) line += " (" + note.why + ")";
-    logLine(line);
-    note = RequestNote{};
-  });
+const ScriptRoute* GameServer::routeOf(const std::string& path) const {
+  const std::string prefix = kPrefix;
+  if (path.rfind(prefix, 0) != 0) return nullptr;
+  auto it = routes_.find(path.substr(prefix.size()));
+  return it == routes_.end() ? nullptr : it->second;
 }
 
 GameServer::~GameServer() { stop(); }
 
-void GameServer::answer(const std::string& script, const std::string& body, const std::string& address, int& status,
-                        std::string& reply, std::string& why) {
-  auto it = routes_.find(script);
-  if (it == routes_.end()) {
-    status = 404;
-    return;
+std::string GameServer::scriptOf(const std::string& path) const {
+  const ScriptRoute* route = routeOf(path);
+  return route ? route->name : "-";
+}
+
+HttpAnswer GameServer::answer(HttpRequest& request) {
+  HttpAnswer a;
+  if (!limiter_.allow(request.address, wallSeconds())) {
+    a.status = 503;
+    a.why = "rate limit";
+    return a;
   }
-  note.script = script;
-  status = 503;
-  auto form = UrlCodec::decodeForm(body);
+  if (request.path.rfind(kPrefix, 0) == 0) {
+    const ScriptRoute* route = routeOf(request.path);
+    if (route && request.method == "POST") answerScript(*route, request, a);
+    return a;
+  }
+  router_.route(request, a);
+  return a;
+}
+
+void GameServer::answerScript(const ScriptRoute& route, const HttpRequest& request, HttpAnswer& answer) {
+  answer.status = 503;
+  auto form = UrlCodec::decodeForm(request.body);
   if (!form) {
-    why = "undecodable body";
+    answer.why = "undecodable body";
     return;
   }
+  Database& db = *databases_.at(request.worker);
   try {
-    auto lock = db_.lock();
-    Transaction tx(db_);
-    ScriptCall call(*form, db_, address, wallMs());
-    UrlVariables out = it->second->handle(call);
+    auto lock = db.lock();
+    std::unique_lock<std::mutex> writing(writeMutex_, std::defer_lock);
+    if (route.writes) writing.lock();
+    Transaction tx(db, route.writes);
+    const int64_t now = wallMs();
+    if (!route.writes && now >= nextRankLook_.load()) {
+      // The operator's commands change the lists beside the server; a look twice a second.
+      nextRankLook_ = now + kRankLookMs;
+      std::lock_guard<std::mutex> noWriters(writeMutex_);
+      ranks_.reloadIfChanged(db, rankWeekStart(now));
+    }
+    ScriptCall call(*form, db, playerLimiter_, ranks_, request.address, now);
+    UrlVariables out = route.handle(call);
     tx.commit();
-    reply = UrlCodec::encodeForm(out);
-    status = 200;
+    for (auto& f : call.committed()) f();
+    answer.content(UrlCodec::encodeForm(out), "application/x-www-form-urlencoded; charset=utf-8");
+    answer.status = 200;
   } catch (const BadInput& e) {
-    why = e.what();
+    answer.why = e.what();
   } catch (const DbError& e) {
-    why = std::string("database: ") + e.what();
+    answer.why = std::string("database: ") + e.what();
   } catch (const std::exception&) {
-    why = "internal error";
+    answer.why = "internal error";
   }
 }
 
@@ -154,16 +142,33 @@ void GameServer::logLine(const std::string& line) {
   std::fprintf(stderr, "%s\n", line.c_str());
 }
 
-int GameServer::bind() {
-  int port = options_.port == 0 ? http_->bind_to_any_port(options_.host)
-                                : (http_->bind_to_port(options_.host, options_.port) ? options_.port : -1);
-  // The library listens with a backlog of 5, which turns a burst of connections into
-  // one-second SYN retries; listening again on the same socket raises it.
-  if (port > 0 && listenFd_ >= 0) ::listen(listenFd_, kBacklog);
-  return port;
+int GameServer::bind() { return http_->bind(); }
+
+void GameServer::run() {
+  {
+    std::lock_guard<std::mutex> l(checkpointMutex_);
+    checkpointStop_ = false;
+  }
+  std::thread checkpointer([this] { checkpoints(); });
+  http_->run();
+  {
+    std::lock_guard<std::mutex> l(checkpointMutex_);
+    checkpointStop_ = true;
+  }
+  checkpointWake_.notify_all();
+  checkpointer.join();
 }
 
-void GameServer::run() { http_->listen_after_bind(); }
+void GameServer::checkpoints() {
+  std::unique_lock<std::mutex> l(checkpointMutex_);
+  while (!checkpointWake_.wait_for(l, std::chrono::milliseconds(200), [this] { return checkpointStop_; })) {
+    l.unlock();
+    checkpointDb_->checkpoint();
+    l.lock();
+  }
+  l.unlock();
+  checkpointDb_->checkpoint();
+}
 
 void GameServer::stop() {
   if (http_) http_->stop();

@@ -1,16 +1,19 @@
 #pragma once
+#include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "Database.h"
+#include "HttpServer.h"
+#include "RankLists.h"
 #include "RateLimiter.h"
+#include "Router.h"
 #include "Script.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace zen::server {
 
@@ -19,6 +22,8 @@ struct ServerOptions {
   int port = 8135;  // 0 picks a free port
   std::string dbPath = "zenfall-server.sqlite";
   int ratePerMinute = 600;  // per address; 0 turns the limit off
+  // Connections one address may hold open at once; more are answered 503.
+  size_t connectionsPerAddress = 64;
   std::string adPagesDir;   // the operator's house-advertisement pages; empty: the built-in ones
   // One line per request; stderr when empty.
   std::function<void(const std::string&)> log;
@@ -31,8 +36,10 @@ class GameServer {
  public:
   static constexpr const char* kPrefix = "/app_game/zenfall/var135/";
   static constexpr size_t kBodyMax = 64 * 1024;
-  static constexpr size_t kWorkers = 32;
-  static constexpr int kBacklog = 512;
+  // Workers for reads (and everything else) and for the scripts that write, each with a
+  // database connection of its own.
+  static constexpr size_t kReaders = 8;
+  static constexpr size_t kWriters = 2;
 
   // Opens the database and creates every script's tables; throws DbError.
   explicit GameServer(ServerOptions options);
@@ -47,20 +54,38 @@ class GameServer {
   // From any thread.
   void stop();
 
-  Database& database() { return db_; }
+  // A connection of its own for tools beside the server.
+  Database& database() { return *tools_; }
 
  private:
-  void answer(const std::string& script, const std::string& body, const std::string& address, int& status,
-              std::string& reply, std::string& why);
+  HttpAnswer answer(HttpRequest& request);
+  const ScriptRoute* routeOf(const std::string& path) const;
+  void answerScript(const ScriptRoute& route, const HttpRequest& request, HttpAnswer& answer);
+  std::string scriptOf(const std::string& path) const;
   void logLine(const std::string& line);
 
   ServerOptions options_;
-  Database db_;
+  // One connection per worker: readers never wait on one another or on a writer (WAL), and
+  // writers take turns on writeMutex_ rather than on SQLite's busy loop.
+  std::vector<std::unique_ptr<Database>> databases_;
+  std::unique_ptr<Database> tools_;
+  std::mutex writeMutex_;
   RateLimiter limiter_;
+  RateLimiter playerLimiter_;
+  RankLists ranks_;
+  static constexpr int64_t kRankLookMs = 500;
+  std::atomic<int64_t> nextRankLook_{0};
   std::map<std::string, const ScriptRoute*> routes_;
-  std::unique_ptr<httplib::Server> http_;
+  Router router_;
   std::mutex logMutex_;
-  int listenFd_ = -1;
+  // The write-ahead log is copied into the file by a thread of run(), not by whichever
+  // request's commit finds it long: a writer never stops for it.
+  void checkpoints();
+  std::unique_ptr<Database> checkpointDb_;
+  std::mutex checkpointMutex_;
+  std::condition_variable checkpointWake_;
+  bool checkpointStop_ = false;
+  std::unique_ptr<HttpServer> http_;
 };
 
 }  // namespace zen::server

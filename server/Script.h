@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "Database.h"
+#include "RankLists.h"
+#include "RateLimiter.h"
 #include "platform/net/UrlCodec.h"
 
 namespace zen::server {
@@ -22,8 +24,9 @@ class BadInput : public std::runtime_error {
 // transaction that commits when the script returns), who asked and when.
 class ScriptCall {
  public:
-  ScriptCall(const UrlVariables& form, Database& db, std::string address, int64_t nowMs)
-      : form_(form), db_(db), address_(std::move(address)), nowMs_(nowMs) {}
+  ScriptCall(const UrlVariables& form, Database& db, RateLimiter& limiter, RankLists& ranks, std::string address,
+             int64_t nowMs)
+      : form_(form), db_(db), limiter_(limiter), ranks_(ranks), address_(std::move(address)), nowMs_(nowMs) {}
 
   // A required text field of at most maxBytes bytes (UTF-8 was checked by the codec).
   std::string text(const std::string& name, size_t maxBytes) const;
@@ -34,6 +37,14 @@ class ScriptCall {
 
   const UrlVariables& form() const { return form_; }
   Database& db() { return db_; }
+  // The server's limiter for what a script counts itself (registrations per player).
+  RateLimiter& limiter() { return limiter_; }
+  // The leaderboard's lists as held in memory.
+  RankLists& ranks() { return ranks_; }
+  // Runs once the request's transaction has committed (not at all when it fails), before the
+  // next writer starts: for what mirrors the database.
+  void afterCommit(std::function<void()> f) { afterCommit_.push_back(std::move(f)); }
+  std::vector<std::function<void()>>& committed() { return afterCommit_; }
   const std::string& address() const { return address_; }
   int64_t nowMs() const { return nowMs_; }
   // The request time as "YYYY-MM-DDTHH:MM:SSZ".
@@ -42,6 +53,9 @@ class ScriptCall {
  private:
   const UrlVariables& form_;
   Database& db_;
+  RateLimiter& limiter_;
+  RankLists& ranks_;
+  std::vector<std::function<void()>> afterCommit_;
   std::string address_;
   int64_t nowMs_;
 };
@@ -53,6 +67,7 @@ struct ScriptRoute {
   std::string name;
   std::string schema;
   std::function<UrlVariables(ScriptCall&)> handle;
+  bool writes = true;  // false: the script only reads, and never waits on a writer
 };
 
 // Every script the server answers, in one list (ScriptRoutes.cpp).

@@ -1,11 +1,13 @@
 #include "ServerCli.h"
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 
 #include <charconv>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,22 +16,27 @@
 
 #include "GameServer.h"
 #include "scripts/Info.h"
+#include "scripts/Ranking.h"
 
 namespace zen::server {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: zenfall-server [--listen HOST:PORT] [--db FILE] [--rate-limit N] [--ad-pages DIR]\n"
+    "Usage: zenfall-server [--listen HOST:PORT] [--db FILE] [--rate-limit N] [--connections N]\n"
+    "                      [--ad-pages DIR]\n"
     "       zenfall-server notice add --id ID --url URL --content TEXT [--times N]\n"
     "                                 [--bl1 TEXT] [--bl2 TEXT] [--db FILE]\n"
     "       zenfall-server notice list [--db FILE]\n"
     "       zenfall-server notice remove --id ID [--db FILE]\n"
+    "       zenfall-server rank prune --older-than DAYS [--db FILE]\n"
+    "       zenfall-server rank remove --board normal|hard --id ID [--db FILE]\n"
     "\n"
     "Serves the game's scripts under /app_game/zenfall/var135/ until SIGINT or SIGTERM.\n"
     "\n"
     "  --listen HOST:PORT  address to serve on (default 127.0.0.1:8135; port 0 picks a free one)\n"
     "  --db FILE           the server's SQLite database (default zenfall-server.sqlite)\n"
     "  --rate-limit N      requests a minute one address may make (default 600; 0: no limit)\n"
+    "  --connections N     connections one address may hold open (default 64)\n"
     "  --ad-pages DIR      house-advertisement pages to serve (default: the built-in ones)\n"
     "  --help              show this help and exit\n"
     "  --version           show the version and exit\n"
@@ -80,7 +87,7 @@ std::string dbOf(const std::map<std::string, std::string>& o) {
 
 int serve(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::map<std::string, std::string> o;
-  if (!readOptions(args, 1, {"--listen", "--db", "--rate-limit", "--ad-pages"}, o, err)) return 2;
+  if (!readOptions(args, 1, {"--listen", "--db", "--rate-limit", "--connections", "--ad-pages"}, o, err)) return 2;
   ServerOptions opts;
   if (auto it = o.find("--listen"); it != o.end() && !parseListen(it->second, opts.host, opts.port)) {
     err << "zenfall-server: --listen wants HOST:PORT, not '" << it->second << "'\n";
@@ -94,6 +101,14 @@ int serve(const std::vector<std::string>& args, std::ostream& out, std::ostream&
     }
     opts.ratePerMinute = static_cast<int>(*n);
   }
+  if (auto it = o.find("--connections"); it != o.end()) {
+    auto n = wholeNumber(it->second);
+    if (!n || *n < 1 || *n > 100000) {
+      err << "zenfall-server: --connections wants a number from 1 to 100000\n";
+      return 2;
+    }
+    opts.connectionsPerAddress = static_cast<size_t>(*n);
+  }
   opts.dbPath = dbOf(o);
   if (auto it = o.find("--ad-pages"); it != o.end()) opts.adPagesDir = it->second;
 
@@ -103,6 +118,12 @@ int serve(const std::vector<std::string>& args, std::ostream& out, std::ostream&
   sigaddset(&stopSignals, SIGINT);
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  // Every connection is a descriptor: take all the system allows this process.
+  if (rlimit files{}; ::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+    files.rlim_cur = files.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &files);
+  }
 
   std::unique_ptr<GameServer> server;
   try {
@@ -195,6 +216,49 @@ int notice(const std::vector<std::string>& args, std::ostream& out, std::ostream
   return 2;
 }
 
+int rank(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const std::string verb = args.size() > 1 ? args[1] : "";
+  std::map<std::string, std::string> o;
+  try {
+    if (verb == "prune") {
+      if (!readOptions(args, 2, {"--db", "--older-than"}, o, err)) return 2;
+      auto days = o.count("--older-than") ? wholeNumber(o["--older-than"]) : std::nullopt;
+      if (!days || *days < 0 || *days > 100000) {
+        err << "zenfall-server: rank prune needs --older-than DAYS, a number from 0 to 100000\n";
+        return 2;
+      }
+      const int64_t nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                std::chrono::system_clock::now().time_since_epoch())
+                                .count();
+      Database db(dbOf(o));
+      out << pruneFlaggedRegistrations(db, nowMs - *days * 86400000) << " flagged registrations pruned\n";
+      return 0;
+    }
+    if (verb == "remove") {
+      if (!readOptions(args, 2, {"--db", "--board", "--id"}, o, err)) return 2;
+      const std::string board = o.count("--board") ? o["--board"] : "";
+      const int64_t sid = o.count("--id") ? wholeNumber(o["--id"]).value_or(-1) : -1;
+      if ((board != "normal" && board != "hard") || sid < 0) {
+        err << "zenfall-server: rank remove needs --board normal|hard and --id ID\n";
+        return 2;
+      }
+      Database db(dbOf(o));
+      const int64_t n = removeRankedPlayer(db, board == "hard" ? 1 : 0, sid);
+      if (n == 0) {
+        err << "zenfall-server: player " << sid << " is not on the " << board << " board\n";
+        return 1;
+      }
+      out << "player " << sid << " removed from the " << board << " board\n";
+      return 0;
+    }
+  } catch (const DbError& e) {
+    err << "zenfall-server: " << e.what() << "\n";
+    return 1;
+  }
+  err << "zenfall-server: rank wants prune or remove\nTry 'zenfall-server --help'.\n";
+  return 2;
+}
+
 }  // namespace
 
 bool parseListen(const std::string& text, std::string& host, int& port) {
@@ -223,6 +287,7 @@ int runServerCli(const std::vector<std::string>& args, std::ostream& out, std::o
       return 0;
     }
   }
+  if (args.size() > 1 && args[1] == "rank") return rank(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   if (args.size() > 1 && args[1] == "notice") return notice(std::vector<std::string>(args.begin() + 1, args.end()), out, err);
   return serve(args, out, err);
 }

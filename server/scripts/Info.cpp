@@ -60,7 +60,8 @@ ScriptRoute infoScript() {
                                 {"content", st.text(3)},
                                 {"bl1", st.text(4)},
                                 {"bl2", st.text(5)}};
-          }};
+          },
+          false};
 }
 
 void addNotice(Database& db, const Notice& n) {

@@ -18,8 +18,16 @@ ScriptRoute rankReadScript(int32_t board, bool week);
 // the Monday that starts the week holding this moment.
 int64_t rankWeekStart(int64_t nowMs);
 
-// Registrations one player may make on one board in a minute; more are answered 503.
+// Registrations one player may make on one board in a minute from one address; more are
+// answered 503.
 constexpr int kRankWritesPerPlayerMinute = 10;
+
+// The operator's side. Deletes the flagged registrations older than the moment given; returns
+// how many went.
+int64_t pruneFlaggedRegistrations(Database& db, int64_t beforeMs);
+// Takes a player off a board's lists (every week and all time) and flags the player's
+// registrations on it, so that none of them is listed again; returns the list rows removed.
+int64_t removeRankedPlayer(Database& db, int32_t board, int64_t sid);
 // A leaderboard name is kept to the entry's 10 characters once cleaned.
 constexpr size_t kRankNameUnits = 10;
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/ScoreCheck.h"
+#include "scripts/RankingReach.h"
 #include "services/RankingConsistency.h"
 
 namespace zen::server {
@@ -48,8 +49,10 @@ std::optional<RankFigures> readFigures(const UrlVariables& form) {
 std::optional<std::string> registrationProblem(const RankFigures& f, int32_t hardmode) {
   if (f.check != ScoreCheck::checkValue(f.score, double(f.sid), hardmode)) return "check value";
   if (f.sumplaysum != RankingConsistency::expected(f.sumplaytimes)) return "consistency value";
+  if (f.sumplaytimes < 0) return "counts";
   if (f.score < 1 || f.score > ScoreCheck::maxLevel(hardmode) || f.score != f.nowlv) return "level";
-  if (f.nowbt < 0 || f.nowbt > kMaxRunBattles || f.nowdead < 0 || f.nowdead > f.nowbt || (f.score > 1 && f.nowbt == 0))
+  if (f.nowbt < 0 || f.nowbt > kMaxRunBattles || f.nowdead < 0 || f.nowdead > f.nowbt ||
+      f.score > maxReachableLevel(f.nowbt, hardmode))
     return "battles against level";
   if (f.nowusestpt < 0 || f.nowusestpt > kMaxPointsPerLevel * (f.score - 1)) return "status points against level";
   // Base stats grow only by allotted points: each point gives 5 HP, 3 ATK, 3 DEF, 2 AGI or

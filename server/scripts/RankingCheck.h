@@ -26,10 +26,11 @@ struct RankFigures {
 std::optional<RankFigures> readFigures(const UrlVariables& form);
 
 // Why a registration is not listed, or nullopt when it may be: a check value or consistency
-// value that does not follow the shared rules, a level outside what a run of the board can
-// reach or other than the run's, battles that cannot have led there (none for a level above
-// 1, more lost than fought, more than any run can fight), or more status points spent than the
-// level gave, or base stats beyond what the spent points buy.
+// value that does not follow the shared rules, a negative run count, a level outside what a
+// run of the board can reach or other than the run's, battles that cannot have led there (too
+// few for the level under the game's experience rules, more lost than fought, more than any
+// run can fight), or more status points spent than the level gave, or base stats beyond what
+// the spent points buy.
 std::optional<std::string> registrationProblem(const RankFigures& f, int32_t hardmode);
 
 // The most battles one run can start: far above what battle points and refunds allow.

@@ -5,6 +5,7 @@
 
 #include "assets/AssetRegistry.h"
 #include "battle/BattlePauseSp.h"
+#include "battle/BattleSavedState.h"
 #include "battle/BattleTexts.h"
 #include "battle/BattleTiming.h"
 #include "battle/EfSp.h"
@@ -176,31 +177,25 @@ void Battle::sodataFunc(int32_t syu) {
     return;
   }
   // Read back with every value checked: a value out of its range ends the battle safely.
-  bool bad = false;
-  auto intIn = [&](const char* key, int32_t lo, int32_t hi, int32_t fallback) {
-    const auto v = so.getInt(key);
-    if (!v || *v < lo || *v > hi) {
-      Trace::line(std::string("Battle: saved ") + key + " out of range");
-      bad = true;
-      return fallback;
-    }
-    return *v;
-  };
-  whichTurn = intIn("whichTurn", 0, 1, 0);
-  kaihukuNextTurnOn = so.getBool("kaihukuNextTurnOn").value_or(false);
-  TurnEndCount = intIn("TurnEndCount", 0, 2147483647, 0);
-  myhp = intIn("myhp", 0, myhpm, myhpm);
-  enehp = intIn("enehp", 0, enehpm, enehpm);
-  const int32_t kind = intIn("getItemSyu", -1, 2, -1);
-  const int32_t id = intIn("getItemlistnum", -1, 2147483647, -1);
-  if (!bad && (kind == -1) != (id == -1)) bad = true;
-  if (!bad && kind != -1 && !itemExists(kind, id)) {
-    Trace::line("Battle: saved drop is not an item");
-    bad = true;
-  }
-  getItemSyu = bad ? -1 : kind;
-  getItemlistnum = bad ? -1 : id;
-  if (bad) savedStateBad = true;
+  battle::SavedBattleIn in;
+  in.whichTurn = so.getInt("whichTurn");
+  in.kaihukuNextTurnOn = so.getBool("kaihukuNextTurnOn");
+  in.TurnEndCount = so.getInt("TurnEndCount");
+  in.myhp = so.getInt("myhp");
+  in.enehp = so.getInt("enehp");
+  in.getItemSyu = so.getInt("getItemSyu");
+  in.getItemlistnum = so.getInt("getItemlistnum");
+  const battle::SavedBattle s =
+      battle::checkSavedBattle(in, myhpm, enehpm, [this](int32_t kind, int32_t id) { return itemExists(kind, id); });
+  whichTurn = s.whichTurn;
+  kaihukuNextTurnOn = s.kaihukuNextTurnOn;
+  TurnEndCount = s.TurnEndCount;
+  myhp = s.myhp;
+  enehp = s.enehp;
+  getItemSyu = s.getItemSyu;
+  getItemlistnum = s.getItemlistnum;
+  for (const auto& p : s.problems) Trace::line("Battle: saved " + p);
+  if (!s.problems.empty()) savedStateBad = true;
 }
 
 void Battle::gamenMMU(MouseEvent&) {
@@ -211,7 +206,7 @@ void Battle::gamenMMU(MouseEvent&) {
   } else if (mode >= 1050 && mode <= 1060) {
     ga->sebgm->okstart();
     if (safeEnd_) return safeEnd();
-    mode = enehp <= 0 || myhp <= 0 ? 5 : 1;
+    mode = battle::resumeMode(enehp, myhp);
     txt = "";
   } else if (mode >= 1 && mode <= 20) {
     if (pauseEnd) {
@@ -232,7 +227,7 @@ void Battle::pauseOpen() {
   removeEventListener(Event::ENTER_FRAME, this, &Battle::EEF);
   running_ = false;
   kaihukuCostG = battle::healCost(ga->gdata->g, myhpm);
-  pausesp->start(kaihukuCostG, ga->gdata->g, kaihukuNextTurnOn);
+  pausesp->start(kaihukuCostG, ga->gdata->g, kaihukuNextTurnOn, myhp);
   pausesp->kaihukuButton->addEventListener(MouseEvent::MOUSE_UP, this, &Battle::kaihukuMMU);
   pausesp->sentousaikaiButton->addEventListener(MouseEvent::MOUSE_UP, this, &Battle::sentousaikaiMMU);
   addChild(pausesp);

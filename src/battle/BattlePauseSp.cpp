@@ -2,6 +2,7 @@
 
 #include "assets/AssetRegistry.h"
 #include "battle/BattleTexts.h"
+#include "battle/BattleTiming.h"
 #include "core/Const.h"
 #include "core/L.h"
 #include "platform/display/Make.h"
@@ -28,9 +29,9 @@ pauseSp::pauseSp() {
   addChild(sentousaikaiButton);
 }
 
-void pauseSp::start(int32_t g, int32_t ng, bool booked) {
+void pauseSp::start(int32_t g, int32_t ng, bool booked, int32_t myhp) {
   kaihukutextF->setText(booked ? battletxt::healBooked() : battletxt::healOffer(g, ng));
-  healForSale_ = !booked && ng >= g;
+  healForSale_ = battle::healForSale(g, ng, booked, myhp);
   if (healForSale_) {
     kaihukuButton->NormalColorTME();
     kaihukuButton->setAlpha(1);

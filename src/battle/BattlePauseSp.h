@@ -14,8 +14,9 @@ class TextField;
 class pauseSp : public Sprite {
  public:
   pauseSp();
-  // Fills the heal text and greys the heal button when one is booked or the gold is short.
-  void start(int32_t g, int32_t ng, bool kaihukuNextTurnOn);
+  // Fills the heal text and greys the heal button when one is booked, the gold is short or
+  // the player's HP is 0.
+  void start(int32_t g, int32_t ng, bool kaihukuNextTurnOn, int32_t myhp);
   bool healForSale() const { return healForSale_; }
 
   std::shared_ptr<TextField> PausetextF, kaihukutextF;

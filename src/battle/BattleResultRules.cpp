@@ -19,6 +19,38 @@ Pace paceOf(double held, double toHandOut, double R, int32_t done, int32_t lv) {
   return p;
 }
 
+LevelStep levelStep(double nokori, double toHandOut, double R, int64_t passes, const LevelUpFn& levelUp) {
+  LevelStep s{nokori, toHandOut, 0, 0, false};
+  if (s.toHandOut <= 0) return s;
+  for (int64_t pass = 0; pass < passes; ++pass) {
+    if (R > 0 && s.nokori >= R) {
+      s.nokori -= R;
+      s.toHandOut -= R;
+      const LevelUp up = levelUp();
+      if (up.raised) {
+        ++s.levels;
+        if (pass < kPopupPasses) ++s.popups;
+      }
+      R = up.requirement;
+    } else {
+      s.toHandOut = 0;
+    }
+    // What is left over is the experience held, also when it is less than was held before.
+    if (s.toHandOut <= 0) {
+      s.toHandOut = 0;
+      s.done = true;
+      break;
+    }
+  }
+  return s;
+}
+
+CountUpStep countUpStep(int32_t f, int32_t money, int32_t mySumG, double toHandOut, bool finished) {
+  if (f <= kGoldFrames && money != mySumG) return CountUpStep::Gold;
+  if (toHandOut <= 0 && !finished) return CountUpStep::Finish;
+  return CountUpStep::Wait;
+}
+
 GoldCount goldStep(double herogNumber, int32_t gold, int32_t mySumG, double p) {
   GoldCount c;
   c.herogNumber = herogNumber + gold / (120 - 60 * p);
@@ -38,6 +70,29 @@ int32_t bossRefund(int32_t BossSyu) {
 int32_t lossPoints(int32_t used, int32_t maxPoints, bool hard) {
   const int32_t after = toInt(double(used) + (hard ? 4 : 2));
   return after >= maxPoints ? maxPoints : after;
+}
+
+int32_t pointsLeft(int32_t maxPoints, int32_t used) { return toInt(double(maxPoints) - used); }
+
+WinClose winClose(int32_t mySumG, int32_t sumg, int32_t gold, int32_t levels, int32_t GetPlusStPt, int32_t BossSyu,
+                  int32_t used, int32_t maxPoints, double requirement, double held) {
+  WinClose w;
+  w.money = mySumG;
+  w.sumg = toInt(double(sumg) + gold);
+  w.statPoints = toInt(double(levels) * (4 + double(GetPlusStPt)));
+  w.refund = bossRefund(BossSyu);
+  // Not limited: points left may pass the maximum, points used go below 0.
+  w.used = toInt(double(used) - w.refund);
+  w.left = pointsLeft(maxPoints, w.used);
+  w.nextNeed = requirement - held;
+  return w;
+}
+
+LossClose lossClose(int32_t used, int32_t maxPoints, bool hard, int32_t deadcount) {
+  LossClose l;
+  l.used = lossPoints(used, maxPoints, hard);
+  l.deadcount = toInt(double(deadcount) + 1);
+  return l;
 }
 
 ExitFrame exitFrame(int32_t f, double baseScale) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 namespace zen::battle {
 
@@ -12,6 +13,32 @@ struct Pace {
   double p = 0;      // share of the backlog handed out, for the gold step
 };
 Pace paceOf(double held, double toHandOut, double requirement, int32_t done, int32_t lv);
+
+// One level-up of the run: whether the level rose (the level cap holds it otherwise) and the
+// requirement of the level it is on now.
+struct LevelUp {
+  bool raised = false;
+  double requirement = 0;
+};
+using LevelUpFn = std::function<LevelUp()>;
+// One frame's level step: at most `passes` levels, each paying the current requirement out of
+// the experience held plus still to hand out (`nokori`) and out of what is still to hand out.
+// A pass the cap holds still pays. Once the rest pays for no level everything is handed out:
+// the run then holds `nokori`.
+struct LevelStep {
+  double nokori = 0, toHandOut = 0;
+  int32_t levels = 0;  // levels gained this frame
+  int32_t popups = 0;  // of those, gained in the frame's first five passes
+  bool done = false;
+};
+inline constexpr int32_t kPopupPasses = 5;
+LevelStep levelStep(double nokori, double toHandOut, double requirement, int64_t passes, const LevelUpFn& levelUp);
+
+// What a frame of the count-up does after its level step: count gold (within frames 0 to
+// 120, until the money is the sum), or finalise once, when everything is handed out.
+enum class CountUpStep { Gold, Finish, Wait };
+inline constexpr int32_t kGoldFrames = 120;
+CountUpStep countUpStep(int32_t f, int32_t money, int32_t mySumG, double toHandOut, bool finished);
 
 // One frame of the gold count: the money with its fraction after the frame.
 struct GoldCount {
@@ -27,6 +54,25 @@ int32_t moneyAfterWin(int32_t money, int32_t gold);
 int32_t bossRefund(int32_t BossSyu);
 // Battle points used after a lost battle (the point spent at its start already counted).
 int32_t lossPoints(int32_t used, int32_t maxPoints, bool hard);
+// Battle points left: the maximum less those used (more than the maximum after refunds).
+int32_t pointsLeft(int32_t maxPoints, int32_t used);
+
+// The close of a win's count-up: the money lands on the sum even when the last fraction fell
+// short, the gold joins the run's total, the levels' status points, the boss's refund.
+struct WinClose {
+  int32_t money = 0, sumg = 0;
+  int32_t statPoints = 0;
+  int32_t refund = 0;
+  int32_t used = 0, left = 0;  // battle points after the refund
+  double nextNeed = 0;         // experience still needed for the next level
+};
+WinClose winClose(int32_t mySumG, int32_t sumg, int32_t gold, int32_t levels, int32_t GetPlusStPt, int32_t BossSyu,
+                  int32_t used, int32_t maxPoints, double requirement, double held);
+// The loss's set-up: its extra points, one more defeat.
+struct LossClose {
+  int32_t used = 0, deadcount = 0;
+};
+LossClose lossClose(int32_t used, int32_t maxPoints, bool hard, int32_t deadcount);
 
 // The enemy's exit and the panel's fade-in on frame f of mode 112.
 struct ExitFrame {

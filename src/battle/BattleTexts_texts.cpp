@@ -160,8 +160,14 @@ std::string lossTouchLine(bool left) {
 }
 
 std::string savedBattleLost() {
-  return L::Str("戦闘の記録が読めませんでした。\n戦闘回数は減りません。\n画面をタッチでマップに戻ります。",
-                "The saved battle could not be read.\nNo Battle Point was used.\nTouch the screen to return to the map.");
+  // The way back to the map says it as the loss does in every language.
+  return L::Str("戦闘の記録が読めませんでした。\n戦闘回数は減りません。",
+                "The saved battle could not be read.\nNo Battle Point was used.",
+                "無法讀取戰鬥記錄\nBATTLE POINT不會減少", "无法读取战斗记录\nBATTLE POINT不会减少",
+                "전투 기록을 읽을 수 없었습니다\nBATTLE POINT는 줄지 않습니다",
+                "No se ha podido leer el combate guardado\nNo has gastado ningún BATTLE POINT",
+                "Catatan pertempuran tidak bisa dibaca\nBATTLE POINT tidak berkurang") +
+         lossTouchLine(true);
 }
 
 }  // namespace zen::battletxt

@@ -5,6 +5,7 @@
 
 #include "assets/AssetRegistry.h"
 #include "battle/BattleChances.h"
+#include "battle/BattleSavedState.h"
 #include "battle/BattleTiming.h"
 #include "battle/EfSp.h"
 #include "core/GData.h"
@@ -115,7 +116,7 @@ void BattleVar::eneDataLoad(int32_t tBounasSyu, int32_t tmap, int32_t tlv, int32
     // The bonus the battle began with, not the one the zone holds now (its last charge may
     // have gone with this very battle).
     if (auto k = so.getInt("Battle_BounasSyu")) BounasSyu = *k;
-    if (!knownBoss(tBossSyu, hardmode) || (tBossSyu == -1 && row < 0) || BounasSyu < -1 || BounasSyu > 99) {
+    if (!battle::savedEncounterUsable(tBossSyu, knownBoss(tBossSyu, hardmode), row, BounasSyu)) {
       Trace::line("Battle: saved enemy unusable (BossSyu " + std::to_string(tBossSyu) + ", eneSyu " +
                   std::to_string(row) + ", BounasSyu " + std::to_string(BounasSyu) + ")");
       savedStateBad = true;

@@ -160,42 +160,32 @@ void Battle::winCountUp() {
       if (auto item = battleresultMc->getChildByNameAs<MovieClip>("item")) item->setAlpha(r.iconAlpha);
     }
   }
-  const double R = d.onenextexp;
-  const battle::Pace pace = battle::paceOf(d.exp, getExp, R, lvupsitanum, d.lv);
-  bool leveled = false;
-  if (getExp > 0) {
-    for (int64_t pass = 0; pass < pace.n; ++pass) {
-      const double need = d.onenextexp;
-      if (need > 0 && getExpNokori >= need) {
-        getExpNokori -= need;
-        getExp -= need;
-        const int32_t before = d.lv;
-        d.lvupFunc();
-        if (d.lv != before) {
-          if (pass < 5) efSp->LvUpTextSet(304, 650);
-          ++lvupsitanum;
-          leveled = true;
-        }
-      } else {
-        getExp = 0;
-      }
-      // What is left over is the experience held, also when it is less than was held before.
-      if (getExp <= 0) {
-        d.exp = getExpNokori;
-        getExp = 0;
-        break;
-      }
-    }
-    if (leveled) txt = ttxt = resultttxt + "\n" + battletxt::countingLine(std::to_string(lvupsitanum));
+  const battle::Pace pace = battle::paceOf(d.exp, getExp, d.onenextexp, lvupsitanum, d.lv);
+  const battle::LevelStep step = battle::levelStep(getExpNokori, getExp, d.onenextexp, pace.n, [&d] {
+    const int32_t before = d.lv;
+    d.lvupFunc();
+    return battle::LevelUp{d.lv != before, d.onenextexp};
+  });
+  getExpNokori = step.nokori;
+  getExp = step.toHandOut;
+  if (step.done) d.exp = step.nokori;
+  lvupsitanum += step.levels;
+  const bool leveled = step.levels > 0;
+  for (int32_t i = 0; i < step.popups; ++i) efSp->LvUpTextSet(304, 650);
+  if (leveled) {
+    txt = ttxt = resultttxt + "\n" + battletxt::countingLine(std::to_string(lvupsitanum));
+    ga->sebgm->lvupstart();
   }
-  if (leveled) ga->sebgm->lvupstart();
-  if (f <= 120 && d.g != mySumG) {
-    const battle::GoldCount c = battle::goldStep(herogNumber, g, mySumG, pace.p);
-    herogNumber = c.herogNumber;
-    d.g = c.money;
-    getG = c.getG;
-  } else if (getExp <= 0 && mode == 113) {
-    winFinish();
+  switch (battle::countUpStep(f, d.g, mySumG, getExp, mode != 113)) {
+    case battle::CountUpStep::Gold: {
+      const battle::GoldCount c = battle::goldStep(herogNumber, g, mySumG, pace.p);
+      herogNumber = c.herogNumber;
+      d.g = c.money;
+      getG = c.getG;
+      break;
+    }
+    case battle::CountUpStep::Finish: winFinish(); break;
+    case battle::CountUpStep::Wait: break;
   }
   setText(battleresultMc, "gtxt", std::to_string(d.g) + "G");
   if (auto gt = field(battleresultMc, "gtxt"))
@@ -220,24 +210,22 @@ void Battle::winCountUp() {
 
 void Battle::winFinish() {
   auto& d = *ga->gdata;
-  // The count lands on the sum even when the last fraction fell short by its 121st frame.
-  d.g = mySumG;
+  const battle::WinClose w = battle::winClose(mySumG, d.sumg, g, lvupsitanum, d.GetPlusStPt, BossSyu,
+                                              d.nokoriBattleTimes, d.MAXnokoriBattleTimes, d.onenextexp, d.exp);
+  d.g = w.money;
   getG = 0;
-  d.sumg = toInt(double(d.sumg) + g);
-  const int32_t pt = toInt(double(lvupsitanum) * (4 + d.GetPlusStPt));
+  d.sumg = w.sumg;
+  d.nokoriBattleTimes = w.used;
   std::string m = battletxt::closingGains(std::to_string(g), formatNumber(exp));
   if (lvupsitanum > 0) {
-    m += battletxt::levelLine(std::to_string(lvupsitanum), std::to_string(d.lv), std::to_string(pt));
+    m += battletxt::levelLine(std::to_string(lvupsitanum), std::to_string(d.lv), std::to_string(w.statPoints));
   } else {
-    m += battletxt::nextLevelLine(formatNumber(d.onenextexp - d.exp));
+    m += battletxt::nextLevelLine(formatNumber(w.nextNeed));
   }
   m += itemgettxt;
-  const int32_t back = battle::bossRefund(BossSyu);
-  d.nokoriBattleTimes = toInt(double(d.nokoriBattleTimes) - back);
-  const int32_t left = toInt(double(d.MAXnokoriBattleTimes) - d.nokoriBattleTimes);
-  m += back > 0 ? battletxt::refundLine(std::to_string(back), std::to_string(left))
-                : battletxt::pointLine(std::to_string(left));
-  m += battletxt::winTouchLine(left > 0, ga->mousedown);
+  m += w.refund > 0 ? battletxt::refundLine(std::to_string(w.refund), std::to_string(w.left))
+                    : battletxt::pointLine(std::to_string(w.left));
+  m += battletxt::winTouchLine(w.left > 0, ga->mousedown);
   txt = m;
   mode = 120;
 }
@@ -248,8 +236,9 @@ void Battle::EEFLoseResultFunc() {
     ga->sebgm->bgmstopf(0.5);
     resultttxt = battletxt::lossFirst();
     txt = resultttxt;
-    d.nokoriBattleTimes = battle::lossPoints(d.nokoriBattleTimes, d.MAXnokoriBattleTimes, d.hardmode == 1);
-    d.deadcount = toInt(double(d.deadcount) + 1);
+    const battle::LossClose l = battle::lossClose(d.nokoriBattleTimes, d.MAXnokoriBattleTimes, d.hardmode == 1, d.deadcount);
+    d.nokoriBattleTimes = l.used;
+    d.deadcount = l.deadcount;
     heroFrame(9, 0);
     mode = 161;
     eefi = 0;
@@ -263,7 +252,7 @@ void Battle::EEFLoseResultFunc() {
     txt = ttxt = resultttxt;
   }
   if (f == battle::kLossEndFrame) {
-    const int32_t left = toInt(double(d.MAXnokoriBattleTimes) - d.nokoriBattleTimes);
+    const int32_t left = battle::pointsLeft(d.MAXnokoriBattleTimes, d.nokoriBattleTimes);
     txt = battletxt::lossPoints(std::to_string(left)) + battletxt::lossTouchLine(left > 0);
     mode = 170;
   }

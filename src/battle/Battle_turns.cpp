@@ -79,7 +79,7 @@ void Battle::EEFBattleFunc() {
       break;
     case 4: {
       const int32_t c = eefi;
-      if (renzokukaisu >= 2 && c == dametiming / 2) renzokuFunc();
+      if (battle::comboNumberDue(renzokukaisu, c, dametiming)) renzokuFunc();
       if (c == dametiming) {
         auto& d = *ga->gdata;
         auto& rec = *ga->gamesavedata;
@@ -105,61 +105,45 @@ void Battle::EEFBattleFunc() {
       break;
     }
     case 5:
-      if (eefi >= 9) {
+      if (battle::actionEnds(eefi)) {
         ++TurnEndCount;
-        if (whichTurn == 0) {
-          if (enehp > 0) {
-            if (battle::comboRoll(renzoKukakuritu, tmyhpbar, Random::next())) {
-              ++renzokukaisu;
-              auto& rec = *ga->gamesavedata;
-              if (renzokukaisu > rec.HighCombo) rec.HighCombo = renzokukaisu;
-            } else {
-              whichTurn = 1;
-              renzokukaisu = 1;
-              sodataFunc(1);
-            }
-            mode = 3;
-          } else {
-            mode = 110;
-            sodataFunc(1);
-          }
-        } else if (myhp > 0) {
-          whichTurn = 0;
-          if (kaihukuNextTurnOn) {
-            kaihukuNextTurnOn = false;
-            mode = 6;
-          } else {
-            mode = 3;
-            sodataFunc(1);
-          }
-        } else {
-          mode = 160;
-          sodataFunc(1);
+        const battle::TurnEnd t = battle::turnEnd(whichTurn, enehp, myhp, kaihukuNextTurnOn, renzoKukakuritu,
+                                                  tmyhpbar, [] { return Random::next(); });
+        if (t.comboUp) {
+          ++renzokukaisu;
+          auto& rec = *ga->gamesavedata;
+          if (renzokukaisu > rec.HighCombo) rec.HighCombo = renzokukaisu;
         }
+        if (t.comboReset) renzokukaisu = 1;
+        if (t.healTaken) kaihukuNextTurnOn = false;
+        whichTurn = t.whichTurn;
+        mode = t.mode;
+        if (t.save) sodataFunc(1);
       }
       ++eefi;
       break;
     case 6:
+      // The heal is placed here and first shows its frame 1, on the next frame.
       SkNum = battle::kHealSheet;
       SkMotion = 0;
-      SkMotionM = 12;
-      showEffectFrame();
+      SkMotionM = battle::kHealFrames;
       {
         const auto& f = MyefBitDV[SkNum];
         if (!f.empty()) {
           efBit->setX(SBit->x() + 16 - f[0]->width());
           efBit->setY(SBit->y() + 16 - f[0]->height());
+          efBit->setBlendMode((f[0]->getPixel32(1, 1) >> 24) > 200 ? BlendMode::Add : BlendMode::Normal);
         }
       }
       mode = 7;
       ga->sebgm->myef(battle::kHealSheet);
       break;
     case 7:
-      if (SkMotion == 3) {
+      if (SkMotion == battle::kHealLandsFrame) {
         myhp = myhpm;
         addTextBattleLogNouUpdata(battletxt::healDone());
       }
-      if (++SkMotion >= 12) {
+      if (++SkMotion >= battle::kHealFrames) {
         eefi = 0;
         clearEffect();
         mode = 5;
@@ -224,10 +208,7 @@ void Battle::showEffectFrame() {
   const bool heal = mode == 6 || mode == 7;
   const auto* frames = heal || whichTurn == 0 ? &MyefBitDV[SkNum] : EneefBitDV.empty() ? nullptr : &EneefBitDV[0];
   if (!frames || SkMotion < 0 || SkMotion >= int32_t(frames->size())) return;
-  const auto& f = (*frames)[SkMotion];
-  if (heal && SkMotion == 0)
-    efBit->setBlendMode((f->getPixel32(1, 1) >> 24) > 200 ? BlendMode::Add : BlendMode::Normal);
-  efBit->setBitmapData(f);
+  efBit->setBitmapData((*frames)[SkMotion]);
   efBit->setVisible(true);
 }
 

@@ -259,7 +259,7 @@ void GameOver::gameoverEEF(Event&) {
 
 bool GameOver::offerDue() const {
   const auto& g = *ga->gdata;
-  return !g.rankingOffered && g.startGameVersion && *g.startGameVersion == ga->appVar &&
+  return g.startGameVersion && *g.startGameVersion == ga->appVar &&
          ScoreCheck::plausible(g.lv, g.lvC2, g.hardmode);
 }
 
@@ -271,16 +271,14 @@ int32_t GameOver::scoreCheckValue() const {
 void GameOver::HighLvUpdata() {
   auto& g = *ga->gdata;
   auto& rec = *ga->gamesavedata;
+  // The offer kept and a new best recorded: one write.
+  SoData::Batch one(ga->sodata.get());
   if (offerDue()) {
-    // Kept with the run at once, so a run continued after closing the app here is not
-    // offered again.
-    g.rankingOffered = true;
-    g.sodataFunc_Status(1);
     std::weak_ptr<GameOver> self_ = std::static_pointer_cast<GameOver>(self());
     ga->addChild(make<Select2YNDialog>(GameOverTexts::D1(g.lv), [self_] {
       if (auto s = self_.lock()) s->ga->ranking->AddScore(s->ga->gdata->lv, s->scoreCheckValue());
     }));
-  } else if (!g.rankingOffered && L::LNum == 0) {
+  } else if (L::LNum == 0) {
     ga->addChild(make<Select1Dialog>(GameOverTexts::D2(g.lv)));
   }
   Stat stats[5] = {{g.hp, g.ehp, &rec.shpn, &rec.shp, &rec.sehpn},

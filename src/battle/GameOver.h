@@ -30,8 +30,9 @@ class GameOver : public GameOverVar {
   void HighLvUpdata();
   // The value that goes with this run's level to the leaderboard.
   int32_t scoreCheckValue() const;
-  // The leaderboard offer's conditions: same app version as the run's start, a plausible
-  // level, and not offered before in this run.
+  // The leaderboard offer's conditions: same app version as the run's start and a plausible
+  // level. A run continued on this screen is offered again: the board keeps one best row per
+  // player, so a second registration changes nothing.
   bool offerDue() const;
 
   std::shared_ptr<Sprite> sp2;

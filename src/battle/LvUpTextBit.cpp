@@ -28,11 +28,9 @@ void LvUpTextBit::start(int32_t sx, int32_t sy) {
 void LvUpTextBit::EEF() {
   const auto f = efsp::popupFrame(count, alpha());
   setAlpha(f.alpha);
-  if (f.ends) {
-    end();
-  } else {
-    setY(y() - f.rise);
-  }
+  // It rises on every frame it is busy, the one that frees it included.
+  setY(y() - f.rise);
+  if (f.ends) end();
   ++count;
 }
 

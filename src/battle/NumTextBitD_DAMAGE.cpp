@@ -29,8 +29,8 @@ void NumTextBitD_DAMAGE::NumSet(int32_t num, int32_t sx, int32_t sy, double rotD
   rise = sy;
   setY(sy);
   setRotation(efsp::damageRotation(rotDraw));
-  const auto& bd = label->bitmapData();
-  label->setX(-w / 2.0 - (bd ? bd->width() / 2.0 : 0));
+  // The label starts at the number's middle and runs out to its right, under the last digits.
+  label->setX(-w / 2.0);
   label->setY(25);
   setVisible(true);
   ok = true;

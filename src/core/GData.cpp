@@ -77,7 +77,6 @@ void GData::sodataFunc_Status(int32_t syu) {
     // A normal run's climb ends one level past its cap.
     if (hardmode == 0 && lv > MaxLvNormal + 1) lv = MaxLvNormal + 1;
     lvC2 = F::loadNumber(so, "lvC2");
-    rankingOffered = F::loadBool(so, "rankingOffered");
     for (const auto& s : stats) *s.field = F::loadInt(so, s.key);
     exp = F::loadNumber(so, "exp");
     if (gameon) {
@@ -110,7 +109,6 @@ void GData::sodataFunc_Status(int32_t syu) {
     so.set("hardmode", hardmode);
     so.set("lv", lv);
     so.set("lvC2", lvC2);
-    so.set("rankingOffered", rankingOffered);
     for (const auto& s : stats) so.set(s.key, *s.field);
     so.set("exp", exp);
     for (const auto& c : counters) so.set(c.key, *c.field);
@@ -152,7 +150,6 @@ void GData::NewGame(int32_t thardmode) {
   gameon = true;
   lv = 1;
   lvC2 = lvC2Of(lv);
-  rankingOffered = false;
   hp = 100;
   atk = 10;
   def = 10;

@@ -36,8 +36,6 @@ class GData : public ZoneBonusMemory {
   int32_t heronum = 0;
   int32_t lv = 0;
   double lvC2 = 0;
-  // The results screen has offered this run's level to the leaderboard (once a run).
-  bool rankingOffered = false;
   int32_t hp = 0, atk = 0, def = 0, speed = 0, luk = 0;
   int32_t stPt = 0;
   int32_t tukattastpt = 0;

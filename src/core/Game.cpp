@@ -133,6 +133,8 @@ void Game::itemLists() {
 }
 
 void Game::load3() {
+  // A first start's sound settings and player id: one write.
+  SoData::Batch one(sodata.get());
   sebgm = std::make_shared<SeBgm>(this);
   gamesavedata = std::make_shared<GameSaveData>(this);
   gdata = std::make_shared<GData>(this);

@@ -73,7 +73,6 @@ const std::vector<SaveKey>& saveKeyTable() {
       {"hardmode", T::Int, 0, "GData"},
       {"lv", T::Int, 0, "GData"},
       {"lvC2", T::Number, 0, "GData"},
-      {"rankingOffered", T::Bool, 0, "GData"},
       {"hp", T::Int, 0, "GData"},
       {"atk", T::Int, 0, "GData"},
       {"def", T::Int, 0, "GData"},

@@ -1,5 +1,7 @@
 #include "core/SaveWarning.h"
 
+#include <filesystem>
+
 #include "core/Game.h"
 #include "core/L.h"
 #include "core/SoData.h"
@@ -10,8 +12,36 @@
 
 namespace zen {
 
+namespace {
+
+void tellSaveLost(Game& ga, const SoData& so) {
+  std::string where = "\n" + DataDir::chosenPath();
+  for (const auto& p : so.setAside) where += "\n" + std::filesystem::path(p).filename().string();
+  Trace::line("save: both copies of the save were damaged; a new save begins" + where);
+  ga.addChild(make<Select1Dialog>(
+      L::Str("セーブデータが壊れていたため、読み込めませんでした。新しいセーブデータで始めます。壊れたファイルは次の場所に残してあります。" +
+                 where,
+             "The saved data was damaged and could not be read. A new save begins. The damaged files are kept in:" +
+                 where,
+             "存檔資料已損壞，無法讀取。將以新的存檔開始。損壞的檔案保留在：" + where,
+             "存档数据已损坏，无法读取。将以新的存档开始。损坏的文件保留在：" + where,
+             "저장 데이터가 손상되어 읽을 수 없습니다. 새 저장 데이터로 시작합니다. 손상된 파일은 다음 위치에 보관되어 있습니다:" +
+                 where,
+             "Los datos guardados estaban dañados y no se pudieron leer. Empieza una partida nueva. Los archivos "
+             "dañados se conservan en:" +
+                 where,
+             "Data simpanan rusak dan tidak dapat dibaca. Permainan dimulai dengan data simpanan baru. File yang "
+             "rusak disimpan di:" +
+                 where),
+      nullptr, L::Str("はい", "OK")));
+}
+
+}  // namespace
+
 bool SaveWarning::showIfNeeded(Game& ga) {
-  if (!ga.sodata || !ga.sodata->writeFailed) return false;
+  if (!ga.sodata) return false;
+  if (ga.sodata->saveLost) tellSaveLost(ga, *ga.sodata);
+  if (!ga.sodata->writeFailed) return ga.sodata->saveLost;
   const std::string dir = DataDir::chosenPath();
   const std::string where = dir.empty() ? "" : "\n(" + dir + ")";
   Trace::line("save: the save cannot be written" + where);

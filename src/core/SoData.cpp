@@ -42,6 +42,11 @@ SoData::SoData(const StoreOpener& open) : so(openOrMemory(open, "sodata")), back
   }
   // A damaged mark does not make a save valid.
   ok = storeMarkedValid(*so);
+  for (const auto* s : {so.get(), backup_.get()})
+    if (!s->setAsidePath().empty()) setAside.push_back(s->setAsidePath());
+  // A store left alone may still hold the save: only damage with nothing to fall back on is a
+  // lost save.
+  saveLost = !ok && !setAside.empty() && !so->unavailable() && !backup_->unavailable();
 }
 
 bool SoData::storeMarkedValid(const KeyValueStore& s) const {
@@ -54,6 +59,24 @@ void SoData::writeLiveVectors() {
 }
 
 void SoData::flush() {
+  if (batches_ > 0) {
+    pending_ = true;
+    return;
+  }
+  write();
+}
+
+SoData::Batch::Batch(SoData* s) : s_(s) {
+  if (s_) ++s_->batches_;
+}
+
+SoData::Batch::~Batch() {
+  if (!s_ || --s_->batches_ > 0 || !s_->pending_) return;
+  s_->pending_ = false;
+  s_->write();
+}
+
+void SoData::write() {
   ok = true;
   so->set("ok", int32_t{1});
   writeLiveVectors();
@@ -63,6 +86,12 @@ void SoData::flush() {
 }
 
 void SoData::soBackUpFlush() {
+  // The main store first: a backup newer than the store it copies would be overwritten with
+  // the older contents at the next launch.
+  if (pending_) {
+    pending_ = false;
+    write();
+  }
   writeLiveVectors();
   backup_->clear();
   for (const auto& k : so->keys())

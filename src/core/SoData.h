@@ -29,9 +29,29 @@ class SoData {
   std::shared_ptr<KeyValueStore> so;  // the main store
   bool ok = false;                    // the main store holds a valid save
   bool writeFailed = false;           // the last write of the main store did not reach the device
+  // Both stores were read and no save could be had from either, because damage was found:
+  // the game starts a new save, and the files moved aside (setAside) hold what was there.
+  bool saveLost = false;
+  std::vector<std::string> setAside;
 
   // Marks the save valid and writes the main store (with the live vectors' current contents).
+  // Inside a Batch the write waits for the batch's end.
   void flush();
+
+  // One game event, one write: while a batch is open, flush() only notes that the main store
+  // has changes, and the end of the outermost batch writes them in one transaction. A process
+  // killed during the event then leaves the save as it was before it or as it is after it,
+  // never with one part of the event and not another.
+  class Batch {
+   public:
+    explicit Batch(SoData* s);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    SoData* s_;
+  };
   // Replaces the backup by a copy of the main store and writes it.
   void soBackUpFlush();
 
@@ -58,8 +78,12 @@ class SoData {
   void writeLiveVectors();
   bool storeMarkedValid(const KeyValueStore& s) const;
 
+  void write();
+
   std::shared_ptr<KeyValueStore> backup_;
   std::vector<LiveVector> live_;
+  int batches_ = 0;           // batches open
+  bool pending_ = false;      // a flush was asked inside them
 };
 
 }  // namespace zen

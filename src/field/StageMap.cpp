@@ -262,12 +262,15 @@ void StageMap::MapEEFStart() {
   if (menuButton) menuButton->setVisible(true);
   if (bounasukaButton) bounasukaButton->setVisible(true);
   if (sokuEnkauntoButton) sokuEnkauntoButton->setVisible(ga->gdata && ga->gdata->sokuencountOn);
-  if (ga->gamesavedata) ga->gamesavedata->sodataFunc(1);
-  if (ga->gdata) {
-    ga->gdata->sodataFunc_Status(1);
-    ga->gdata->sodataFunc_MapCH(1);
+  {
+    SoData::Batch one(ga->sodata.get());
+    if (ga->gamesavedata) ga->gamesavedata->sodataFunc(1);
+    if (ga->gdata) {
+      ga->gdata->sodataFunc_Status(1);
+      ga->gdata->sodataFunc_MapCH(1);
+    }
+    sodataFunc_MapMove(1);
   }
-  sodataFunc_MapMove(1);
   addEventListener(Event::ENTER_FRAME, this, &StageMap::MapEEF);
   MapEEFStartChecks();
 }

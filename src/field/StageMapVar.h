@@ -102,7 +102,8 @@ class StageMapVar : public Sprite {
     return it == keptBlockPictures_.end() ? nullptr : it->second;
   }
   // The zone overlay of a whole-block draw still cutting its cells.
-  std::shared_ptr<const BitmapData> pendingOverlay() const { return pendingDraw_ ? overlay_ : nullptr; }
+  // The block as a pending draw draws it, before its cells are cut.
+  std::shared_ptr<const BitmapData> pendingDrawing() const { return pendingDraw_ ? drawn_ : nullptr; }
   int32_t fogKind() const { return fogSyurui; }
   // Clock and drift of fog layer 1 or 2.
   int32_t fogClock(int32_t layer) const { return layer == 1 ? fogeeftime : fogeeftime2; }
@@ -142,17 +143,23 @@ class StageMapVar : public Sprite {
   // window).
   void keepBlockPicturesOf(const std::vector<int32_t>& blocks);
   // The whole-block draw of StageBitDSetStageLvSet(num) spread over frames: begin makes the
-  // block current and draws its zone overlay; the cells are then cut up to `rows` rows at a
-  // time (all of them when 0). A pending draw is finished before anything reads the cells
-  // (another whole-block draw, the ageing, the cell window).
+  // block current and draws its zone overlay (borders, labels, boss marks) over a copy of its
+  // picture; the cells are then cut up to `rows` rows at a time (all of them when 0). A
+  // pending draw is finished before anything reads the cells (another whole-block draw, the
+  // ageing, the cell window).
   void beginBlockDraw(int32_t num);
-  // Has what the whole-block draw of num will need and does not keep (the block's enlarged
-  // picture, an overlay of its size) made on a thread of its own from now on: the draw
-  // frame then only takes them, and their fresh pages are paid off the frame thread.
+  // Has what the whole-block draw of num will need (the block's enlarged picture when it is
+  // not kept, and the copy of it that the overlay is drawn over) made on a thread of its own
+  // from now on: the draw frame then only takes them, and their memory is filled, and its
+  // fresh pages paid, off the frame thread.
   void prepareBlockDraw(int32_t num);
   void cutPendingCells(int32_t rows = 0);
   bool blockDrawPending() const { return pendingDraw_.has_value(); }
-  // Leaving the field: the pending draw, the kept pictures and the overlay are let go.
+  // The zone overlay of a whole-block draw, drawn into a bitmap of the block's size.
+  void drawZoneBorders(BitmapData& overlay, int32_t num, int32_t W, int32_t H);
+  void drawZoneLabels(BitmapData& overlay, int32_t num, int32_t W, int32_t H);
+  void drawBossMarks(BitmapData& overlay, int32_t num);
+  // Leaving the field: the pending draw, the kept pictures and the block as drawn are let go.
   void releaseBlockDrawing();
   void fogSetFunc(int32_t num);
   void fogFunc();
@@ -160,9 +167,6 @@ class StageMapVar : public Sprite {
  private:
   void releaseCell(int32_t row, int32_t column);
   bool shownInWindow(const BitmapData* cell) const;
-  void drawZoneBorders(BitmapData& overlay, int32_t num, int32_t W, int32_t H);
-  void drawZoneLabels(BitmapData& overlay, int32_t num, int32_t W, int32_t H);
-  void drawBossMarks(BitmapData& overlay, int32_t num);
   // Cuts cells (firstRow..lastRow, firstColumn..lastColumn) of cw x ch out of pic, which
   // holds the block as drawn from (picX, picY) on: each cell is a view of pic's pixels.
   void cutCells(int32_t num, const BitmapData& pic, int32_t firstRow, int32_t lastRow, int32_t firstColumn,
@@ -172,17 +176,16 @@ class StageMapVar : public Sprite {
   // in the cell window: a block is drawn whole again after every battle (its zone overlay
   // follows the hero's level), and the art need not be enlarged each time.
   std::map<int32_t, std::shared_ptr<BitmapData>> keptBlockPictures_;
-  // The zone overlay of the whole-block draw, with the picture laid under it row by row,
-  // held until its last row is laid (its cells then hold it).
-  std::shared_ptr<BitmapData> overlay_;
+  // The block as the whole-block draw draws it (its picture with the zone overlay drawn over
+  // it), held until its last row of cells is cut (its cells then hold it).
+  std::shared_ptr<BitmapData> drawn_;
   struct PendingDraw {
     int32_t num, R, C, cw, ch, nextRow;
-    std::shared_ptr<BitmapData> pic;
   };
   std::optional<PendingDraw> pendingDraw_;
   struct AheadPictures {
     std::shared_ptr<BitmapData> picture;
-    std::shared_ptr<BitmapData> overlay;
+    std::shared_ptr<BitmapData> drawn;  // a copy of the picture, for the overlay
   };
   zen::Ahead<AheadPictures> ahead_;
   int32_t aheadNum_ = 0;

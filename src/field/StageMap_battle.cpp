@@ -4,6 +4,7 @@
 #include "core/GData.h"
 #include "core/Game.h"
 #include "core/GameSaveData.h"
+#include "core/SoData.h"
 #include "field/FieldBattle.h"
 #include "field/FieldBonus.h"
 #include "field/StageMap.h"
@@ -43,6 +44,8 @@ int32_t StageMap::zoneBonusKind() const {
 void StageMap::BattleStertFunc(int32_t BossSyu) {
   if (encount == -1) return;  // one battle at a time
   auto& g = *ga->gdata;
+  // The point and the charges spent, the battle marked running and its enemy: one write.
+  SoData::Batch one(ga->sodata.get());
   fieldSnapshotStop();
   BattleStartOn = true;
   encount = -1;
@@ -151,10 +154,14 @@ void StageMap::RestartToBattleFunc(int32_t mysibou, int32_t BossSyu) {
 
   // The battle is over, with its effects, before the reload starts: a game closed during the
   // reload must continue on the field, not replay the finished battle.
-  sodataFunc_MapMove(1);
-  rec.sodataFunc(1);
-  g.sodataFunc_Status(1);
-  g.sodataFunc_MapCH(1);
+  {
+    // The battle marked over together with its result and all the win paid: one write.
+    SoData::Batch one(ga->sodata.get());
+    sodataFunc_MapMove(1);
+    rec.sodataFunc(1);
+    g.sodataFunc_Status(1);
+    g.sodataFunc_MapCH(1);
+  }
   MapLoadStart(warped ? 5 : 1);
 }
 

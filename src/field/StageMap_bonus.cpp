@@ -4,6 +4,7 @@
 #include "core/GData.h"
 #include "core/Game.h"
 #include "core/GameSaveData.h"
+#include "core/SoData.h"
 #include "core/L.h"
 #include "core/SeBgm.h"
 #include "field/FieldBonus.h"
@@ -22,6 +23,7 @@ int32_t StageMap::BounasuKa(int32_t SetteingStageSLV) {
 }
 
 void StageMap::OneBounasuSave() {
+  SoData::Batch one(ga->sodata.get());
   ga->gamesavedata->sodataFunc(1);
   sodataFunc_MapMove(1);
   ga->gdata->sodataFunc_Status(1);
@@ -123,6 +125,8 @@ void StageMap::BounasukaMMD(MouseEvent&) {
 }
 
 void StageMap::BounasuMapSet() {
+  // The bonuses placed and the use counted: one write.
+  SoData::Batch one(ga->sodata.get());
   auto& g = *ga->gdata;
   auto& rec = *ga->gamesavedata;
   StageSLVGetSetting(1);
@@ -149,6 +153,8 @@ void StageMap::BounasuMapSet() {
 }
 
 void StageMap::BounasuGetG() {
+  // The money paid and the use counted: one write.
+  SoData::Batch one(ga->sodata.get());
   auto& g = *ga->gdata;
   auto& rec = *ga->gamesavedata;
   const int32_t A = FieldBonus::moneyAmount(rec.gameBounas2_sumusecount, Random::next());

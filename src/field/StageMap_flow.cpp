@@ -124,9 +124,12 @@ bool StageMap::GameOverHanteiFunc() {
 }
 
 void StageMap::EndToMenuGoToTitleFunc() {
-  ga->gdata->sodataFunc_Status(1);
-  ga->gdata->sodataFunc_MapCH(1);
-  sodataFunc_MapMove(1);
+  {
+    SoData::Batch one(ga->sodata.get());
+    ga->gdata->sodataFunc_Status(1);
+    ga->gdata->sodataFunc_MapCH(1);
+    sodataFunc_MapMove(1);
+  }
   ga->sodata->soBackUpFlush();
   endf();
   ga->gameover.reset();

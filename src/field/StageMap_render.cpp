@@ -159,13 +159,19 @@ void StageMapVar::beginBlockDraw(int32_t num) {
   mapSizeH = ch;
 
   beforeZoneLabels();
-  if (ahead.overlay && ahead.overlay->width() == W && ahead.overlay->height() == H) overlay_ = std::move(ahead.overlay);
-  else overlay_ = std::make_shared<BitmapData>(W, H, true, 0x00000000);
-  drawZoneBorders(*overlay_, num, W, H);
-  drawZoneLabels(*overlay_, num, W, H);
+  // The overlay is drawn straight over a copy of the picture: no picture of its own to wipe
+  // and then lay over the block, each the size of the block.
+  if (ahead.drawn && ahead.drawn->width() == W && ahead.drawn->height() == H) {
+    drawn_ = std::move(ahead.drawn);
+  } else {
+    drawn_ = BitmapData::unwritten(W, H, false);
+    drawn_->copyWhole(*pic);
+  }
+  drawZoneBorders(*drawn_, num, W, H);
+  drawZoneLabels(*drawn_, num, W, H);
   BossTimes = 0;
-  drawBossMarks(*overlay_, num);
-  pendingDraw_ = PendingDraw{num, R, C, cw, ch, 0, pic};
+  drawBossMarks(*drawn_, num);
+  pendingDraw_ = PendingDraw{num, R, C, cw, ch, 0};
 }
 
 void StageMapVar::prepareBlockDraw(int32_t num) {
@@ -173,21 +179,24 @@ void StageMapVar::prepareBlockDraw(int32_t num) {
   if (ahead_.pending()) ahead_.take([] { return AheadPictures{}; });  // a load begun again before its draw
   const auto [W, H] = StageMapBitData::pictureSize(num);
   if (W <= 0 || H <= 0) return;
-  const bool picture = !keptBlockPictures_.count(num);
+  const auto keptPicture = keptBlockPictures_.find(num);
+  std::shared_ptr<const BitmapData> kept = keptPicture != keptBlockPictures_.end() ? keptPicture->second : nullptr;
   aheadNum_ = num;
   // The bitmaps are made here, so that their memory is the game's own heap's (what a thread
   // of its own allocates stays in its heap), and painted there, which pays for their fresh
-  // pages; no one else sees them until they are taken. The art is shared and only read.
+  // pages; no one else sees them until they are taken. The art is shared and only read, and
+  // so is a kept picture: nothing draws into one.
   AheadPictures made;
-  // Their memory is left as it is here: the paint and the wipe there write every pixel (a
-  // 1600 x 1600 bitmap is 10 MB). Every draw has an overlay of its own (its cells keep it,
-  // the picture laid under it).
-  if (picture) made.picture = BitmapData::unwritten(W, H, false);
-  made.overlay = BitmapData::unwritten(W, H, true);
-  ahead_.start([num, made] {
+  // Their memory is left as it is here: the paint and the copy there write every pixel (a
+  // 1600 x 1600 bitmap is 10 MB). Every draw has a copy of its own (its cells keep it).
+  if (!kept) made.picture = BitmapData::unwritten(W, H, false);
+  made.drawn = BitmapData::unwritten(W, H, false);
+  ahead_.start([num, made, kept] {
     AheadPictures a = made;
     if (a.picture && !StageMapBitData::paintPicture(num, *a.picture)) a.picture.reset();
-    if (a.overlay) a.overlay->fillRect(a.overlay->rect(), 0);
+    const BitmapData* from = a.picture ? a.picture.get() : kept.get();
+    if (from) a.drawn->copyWhole(*from);
+    else a.drawn.reset();
     return a;
   });
 }
@@ -196,22 +205,19 @@ void StageMapVar::cutPendingCells(int32_t rows) {
   if (!pendingDraw_) return;
   auto& p = *pendingDraw_;
   const int32_t last = rows > 0 ? std::min(p.R, p.nextRow + rows) - 1 : p.R - 1;
-  // The overlay becomes the block as drawn, a row of cells at a time: the picture is laid
-  // under the row, and the row's cells are views of it.
-  overlay_->underlay(*p.pic, Rect{0, double(p.nextRow * p.ch), double(overlay_->width()),
-                                  double((last + 1 - p.nextRow) * p.ch)});
-  cutCells(p.num, *overlay_, p.nextRow, last, 0, p.C - 1, p.cw, p.ch, 0, 0);
+  // The row's cells are views of the block as drawn.
+  cutCells(p.num, *drawn_, p.nextRow, last, 0, p.C - 1, p.cw, p.ch, 0, 0);
   p.nextRow = last + 1;
   if (p.nextRow < p.R) return;
   pendingDraw_.reset();
-  // Its cells hold it now; the next draw has a fresh one made and wiped off the frame.
-  overlay_.reset();
+  // Its cells hold it now; the next draw has a fresh copy made off the frame.
+  drawn_.reset();
 }
 
 void StageMapVar::releaseBlockDrawing() {
   if (ahead_.pending()) ahead_.take([] { return AheadPictures{}; });
   pendingDraw_.reset();
-  overlay_.reset();
+  drawn_.reset();
   keptBlockPictures_.clear();
 }
 

@@ -40,6 +40,18 @@ int32_t nextSetPrice(int32_t lockOkNum) {
   return SetPrices[static_cast<std::size_t>(lockOkNum)];
 }
 
+int32_t unlockPrice(int32_t slot, const std::vector<int32_t>& slotPrices) {
+  if (slot < 2) return 0;
+  const auto k = static_cast<std::size_t>(slot - 2);
+  return k < slotPrices.size() ? slotPrices[k] : 0;
+}
+
+SetPurchase buySet(int32_t gold, int32_t lockOkNum) {
+  const int32_t price = nextSetPrice(lockOkNum);
+  if (price < 0 || !affordable(price, gold)) return {false, gold, lockOkNum};
+  return {true, gold - price, lockOkNum + 1};
+}
+
 void unlockSlot(int32_t slot, std::vector<int32_t>& equip, const std::array<std::vector<int32_t>*, 5>& sets) {
   if (slot < 2 || slot > 7) return;
   const auto s = static_cast<std::size_t>(slot);

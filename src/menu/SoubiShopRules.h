@@ -28,6 +28,21 @@ bool setUnlocked(int32_t i, int32_t lockOkNum);
 // The price of the next set to buy; -1 when all are bought.
 int32_t nextSetPrice(int32_t lockOkNum);
 
+// The price of unlocking accessory slot `slot` (2 to 7): its entry slot - 2 of the slot
+// prices; 0 for a slot the prices do not reach.
+int32_t unlockPrice(int32_t slot, const std::vector<int32_t>& slotPrices);
+// An unlock, or the purchase of a set, can be said yes to when the price is at most the gold.
+constexpr bool affordable(int32_t price, int32_t gold) { return price <= gold; }
+
+// Buying the next set: the gold after it and the sets bought beyond the first; nothing
+// changes when every set is bought or the gold is short.
+struct SetPurchase {
+  bool bought = false;
+  int32_t gold = 0;
+  int32_t lockOkNum = 0;
+};
+SetPurchase buySet(int32_t gold, int32_t lockOkNum);
+
 // Opens accessory slot `slot` (2 to 7) in the equipment and in every set.
 void unlockSlot(int32_t slot, std::vector<int32_t>& equip, const std::array<std::vector<int32_t>*, 5>& sets);
 

@@ -4,6 +4,7 @@
 #include "core/Game.h"
 #include "core/Zenfall.h"
 #include "field/StageMap.h"
+#include "menu/StMapMenuFade.h"
 #include "platform/Services.h"
 #include "platform/display/Event.h"
 #include "services/AdIco.h"
@@ -34,17 +35,16 @@ bool StMapMenuVar::fading() const {
 
 void StMapMenuVar::startFunc() {
   removeEventListener(Event::ENTER_FRAME, this, &StMapMenuVar::fadeOutEEF);
-  setAlpha(0.25);
+  fadeFrames_ = 0;
+  setAlpha(StMapMenuFade::inAlpha(0));
   addEventListener(Event::ENTER_FRAME, this, &StMapMenuVar::fadeInEEF);
   iconStrip(true);
 }
 
 void StMapMenuVar::fadeInEEF(Event&) {
-  setAlpha(alpha() + 0.25);
-  if (alpha() >= 1) {
-    setAlpha(1);
-    removeEventListener(Event::ENTER_FRAME, this, &StMapMenuVar::fadeInEEF);
-  }
+  ++fadeFrames_;
+  setAlpha(StMapMenuFade::inAlpha(fadeFrames_));
+  if (StMapMenuFade::inDone(fadeFrames_)) removeEventListener(Event::ENTER_FRAME, this, &StMapMenuVar::fadeInEEF);
 }
 
 void StMapMenuVar::start2Func() {
@@ -55,15 +55,16 @@ void StMapMenuVar::start2Func() {
 
 void StMapMenuVar::endFunc() {
   removeEventListener(Event::ENTER_FRAME, this, &StMapMenuVar::fadeInEEF);
-  setAlpha(0.75);
+  fadeFrames_ = 0;
+  setAlpha(StMapMenuFade::outAlpha(0));
   addEventListener(Event::ENTER_FRAME, this, &StMapMenuVar::fadeOutEEF);
   iconStrip(false);
 }
 
 void StMapMenuVar::fadeOutEEF(Event&) {
-  setAlpha(alpha() - 0.2);
-  if (alpha() > 0) return;
-  setAlpha(0);
+  ++fadeFrames_;
+  setAlpha(StMapMenuFade::outAlpha(fadeFrames_));
+  if (!StMapMenuFade::outDone(fadeFrames_)) return;
   removeEventListener(Event::ENTER_FRAME, this, &StMapMenuVar::fadeOutEEF);
   detach();
   ga->backBitDelFunc();

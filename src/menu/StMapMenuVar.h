@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/display/Sprite.h"
 
 namespace zen {
@@ -12,12 +14,12 @@ class StMapMenuVar : public Sprite {
  public:
   explicit StMapMenuVar(Game* ga);
 
-  // Fade in from 0.25, +0.25 a frame (opaque on the third frame), with the two-icon strip.
+  // Fade in (StMapMenuFade: opaque on the third frame), with the two-icon strip.
   void startFunc();
   // Fully opaque at once.
   void start2Func();
-  // Out to the field: from 0.75, -0.2 a frame; on the fourth frame the overlay is detached
-  // and the field resumes.
+  // Out to the field (StMapMenuFade): on the fourth frame the overlay is detached and the
+  // field resumes.
   void endFunc();
   // Towards the title, at once.
   void end2Func();
@@ -38,6 +40,7 @@ class StMapMenuVar : public Sprite {
  private:
   void fadeInEEF(Event& e);
   void fadeOutEEF(Event& e);
+  int32_t fadeFrames_ = 0;  // frames since the running fade began
 };
 
 }  // namespace zen

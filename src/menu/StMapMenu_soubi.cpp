@@ -4,6 +4,7 @@
 
 #include "assets/AssetRegistry.h"
 #include "battle/GameOver.h"
+#include "battle/GameOverRules.h"
 #include "battle/GameOverTexts.h"
 #include "core/Const.h"
 #include "core/GData.h"
@@ -210,8 +211,7 @@ void StMapMenu_soubi::mainUpdataAKUSE(int32_t n) {
     slotIcon_[i]->setBitmapData(it->BitD);
   } else if (id == -2) {
     slotName_[i]->setText(soubitxt::lockedSlot());
-    const size_t k = static_cast<size_t>(n - 2);
-    slotDesc_[i]->setText(soubitxt::unlockOffer(k < ga->AKUSESlotLockMONEY.size() ? ga->AKUSESlotLockMONEY[k] : 0));
+    slotDesc_[i]->setText(soubitxt::unlockOffer(soubi::unlockPrice(n, ga->AKUSESlotLockMONEY)));
     slotIcon_[i]->setBitmapData(nullptr);
   } else {
     slotName_[i]->setText(soubitxt::emptySlot());
@@ -224,29 +224,20 @@ void StMapMenu_soubi::mainUpdataSutetasu() {
   const GData& g = *ga->gdata;
   const int32_t base[5] = {g.hp, g.atk, g.def, g.speed, g.luk};
   const int32_t bonus[5] = {g.ehp, g.eatk, g.edef, g.espeed, g.eluk};
-  for (size_t i = 0; i < 5; ++i) {
-    std::string s = std::to_string(base[i]);
-    if (bonus[i] != 0) s += "(+" + std::to_string(bonus[i]) + ")";
-    st[i]->setText(s);
-  }
+  for (size_t i = 0; i < 5; ++i) st[i]->setText(GameOverRules::statText(base[i], bonus[i]));
 }
 
 void StMapMenu_soubi::listOpen(int32_t slot) { list->listOpen(slot); }
 
 void StMapMenu_soubi::listLayerOpened() {
+  // The page stays drawn under the list's dark cover, dimmed; the list draws it once into its
+  // still picture, so it costs a gliding frame nothing.
   removeEventListener(MouseEvent::MOUSE_UP, this, &StMapMenu_soubi::MMU);
-  // The list's backdrop covers the page; not drawing it keeps a gliding list's frames cheap.
-  for (DisplayObject* o : {static_cast<DisplayObject*>(menusoubimc.get()), static_cast<DisplayObject*>(backButton.get()),
-                           static_cast<DisplayObject*>(soubiSet.get())})
-    o->setVisible(false);
   setSlotsEnabled(false);
   mousedown = false;
 }
 
 void StMapMenu_soubi::listLayerClosed() {
-  for (DisplayObject* o : {static_cast<DisplayObject*>(menusoubimc.get()), static_cast<DisplayObject*>(backButton.get()),
-                           static_cast<DisplayObject*>(soubiSet.get())})
-    o->setVisible(true);
   setSlotsEnabled(true);
   addEventListener(MouseEvent::MOUSE_UP, this, &StMapMenu_soubi::MMU);
 }
@@ -303,12 +294,11 @@ void StMapMenu_soubi::MMU(MouseEvent& e) {
 
 void StMapMenu_soubi::unlockOffer(int32_t slot) {
   listSentakuSyu = slot;
-  const size_t k = static_cast<size_t>(slot - 2);
-  const int32_t price = k < ga->AKUSESlotLockMONEY.size() ? ga->AKUSESlotLockMONEY[k] : 0;
+  const int32_t price = soubi::unlockPrice(slot, ga->AKUSESlotLockMONEY);
   GData& g = *ga->gdata;
   setSlotsEnabled(false);
   std::function<void()> yes;
-  if (price <= g.g) {
+  if (soubi::affordable(price, g.g)) {
     yes = [this, slot, price] {
       GData& gd = *ga->gdata;
       gd.g -= price;

@@ -103,9 +103,13 @@ void StMapMenu_soubiKakunin::listKakuninBuyButtonFunc() {
   GData& g = *ga->gdata;
   const int32_t kind = par->list->kind();
   auto& have = kind == 0 ? g.ItemBUKIKazu : kind == 1 ? g.ItemBOUGUKazu : g.ItemAKUSEKazu;
-  // The dialog was built for this gold and count; check again rather than sell twice.
-  if (soubi::buyState(kind, it->kakaku, owned(), g.g) != soubi::BuyState::CanBuy) return;
-  if (it->listnum < 0 || static_cast<size_t>(it->listnum) >= have.size()) return;
+  // The dialog was built for this gold and count; check again rather than sell twice. Refused,
+  // the dialog has still closed, so the list goes on as after CLOSE.
+  if (soubi::buyState(kind, it->kakaku, owned(), g.g) != soubi::BuyState::CanBuy ||
+      it->listnum < 0 || static_cast<size_t>(it->listnum) >= have.size()) {
+    resumeList();
+    return;
+  }
   g.g -= it->kakaku;
   have[static_cast<size_t>(it->listnum)] += 1;
   par->list->listUpdata();

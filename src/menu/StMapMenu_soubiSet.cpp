@@ -19,7 +19,8 @@
 namespace zen {
 
 namespace {
-// The panel hangs under the 100-high strip at the top of the screen.
+// During a run the banner covers the top 100 of the screen, the field menu included, so the
+// panel's windows hang 100 lower than the top of the screen would put them: at 160, not 60.
 constexpr int32_t kTop = 160;
 
 std::vector<int32_t>* setOf(GData& g, int32_t k) {
@@ -126,13 +127,13 @@ void StMapMenu_soubiSet::offerSet() {
   if (p < 0) return;
   const int32_t n = g.ItemEquipSetLockOkNum + 2;
   std::function<void()> yes;
-  if (p <= g.g) {
+  if (soubi::affordable(p, g.g)) {
     yes = [this] {
       GData& gd = *ga->gdata;
-      const int32_t price = soubi::nextSetPrice(gd.ItemEquipSetLockOkNum);
-      if (price < 0 || price > gd.g) return;
-      gd.g -= price;
-      gd.ItemEquipSetLockOkNum += 1;
+      const soubi::SetPurchase b = soubi::buySet(gd.g, gd.ItemEquipSetLockOkNum);
+      if (!b.bought) return;
+      gd.g = b.gold;
+      gd.ItemEquipSetLockOkNum = b.lockOkNum;
       gd.sodataFunc_Status(1);
       show();
     };

@@ -34,6 +34,10 @@ namespace {
 constexpr int32_t kRowY = 308;
 constexpr int32_t kRowStep = 56;
 constexpr int32_t kStatButtonY = 672;
+// The notes under AGI and LUC.
+constexpr int32_t kNoteSize = 15;
+// From the notes' left edge to the right edge of the stat plate (52 + 536).
+constexpr double kNoteRoom = 588 - 66;
 
 template <class T>
 std::shared_ptr<T> named(const std::shared_ptr<MovieClip>& clip, const std::string& name) {
@@ -97,19 +101,23 @@ StMapMenu_sutetasu::StMapMenu_sutetasu(Game* g, StMapMenu* p) : ga(g), par(p) {
   const std::string statNames[5] = {"HP", L::Str("攻撃力", "ATK"), L::Str("防御力", "DEF"), L::Str("素早さ", "AGI"),
                                     L::Str("運", "LUC")};
   for (int32_t i = 0; i < 5; ++i) text(66, kRowY + i * kRowStep, 1, 22, statNames[i], 0xFFE08A);
-  text(66, kRowY + 3 * kRowStep + 28, lf, 13,
+  auto agiNote = text(66, kRowY + 3 * kRowStep + 28, lf, kNoteSize,
        L::Str("連続攻撃、クリティカル率は素早さに依存します。", "Combo attack and critical rate depend on AGI.",
               "AGI影響連續攻擊、必殺率", "连击、暴击率取决于AGI", "연속공격、크리티컬률은 AGI에 의존",
               "Las combinaciones de ataques y el porcentaje de críticos dependen de la AGI",
               "Serangan beruntun dan rasio kritis tergantung pada AGI"),
        0xC8D4F0);
-  text(66, kRowY + 4 * kRowStep + 28, lf, 13,
+  auto lucNote = text(66, kRowY + 4 * kRowStep + 28, lf, kNoteSize,
        L::Str("クリティカル率、獲得アイテム・金額は運に依存します。",
               "Critical rate, gained items, and gained money depend on LUC.", "LUC影響必殺率、獲得道具、金額",
               "暴击率、所得物品、金额取决于LUC", "크리티컬률、획득아이템、금액은 LUC에 의존",
               "El porcentaje de críticos, los objetos y el dinero obtenidos dependen de la LUC",
               "Rasio kritis, perolehan item dan jumlah uang tergantung pada LUC"),
        0xC8D4F0);
+  // A note longer than the stat plate (the Spanish ones) is drawn a little narrower to stay on
+  // it, at the same size.
+  for (auto* note : {&agiNote, &lucNote})
+    if (const double w = (*note)->width(); w > kNoteRoom) (*note)->setScaleX(kNoteRoom / w);
   auto small = text(66, 592, 1, 20, L::Str("残り", "", "", "", "", "", ""));
   text(66 + (L::LNum == 0 ? 44 : 0), 592, lf, 20,
        L::Str("ステータスポイント", "Stat Point", "能力點數", "属性点", "스테이터스 포인트", "Puntos de atributo",
@@ -155,9 +163,7 @@ void StMapMenu_sutetasu::start() {
   lvtxt->setText(num(g.lv));
   gtxt->setText(num(g.g) + "G");
   exptxt->setText(formatNumber(g.exp) + "/" + formatNumber(g.onenextexp));
-  // A real quotient, so both may pass the range of a 32-bit integer.
-  const double f = g.onenextexp > 0 ? g.exp / g.onenextexp : 0;
-  expbarFill->setScaleX(std::isfinite(f) ? std::clamp(f, 0.0, 1.0) : 0.0);
+  expbarFill->setScaleX(StMapMenu_sutetasuAllot::expBarFraction(g.exp, g.onenextexp));
   allot.reset(g.stPt);
   statsText();
   addEventListener(MouseEvent::MOUSE_UP, this, &StMapMenu_sutetasu::MMU);
@@ -271,10 +277,11 @@ void StMapMenu_sutetasu::MMU(MouseEvent& e) {
     buttonStates();
   } else if (t == sutetasusBV[Ok].get()) {
     ga->sebgm->okstart();
+    const auto kept = allot.keep({g.hp, g.atk, g.def, g.speed, g.luk}, g.stPt, g.tukattastpt);
     int32_t* base[5] = {&g.hp, &g.atk, &g.def, &g.speed, &g.luk};
-    for (int32_t i = 0; i < 5; ++i) *base[i] = toInt(double(*base[i]) + double(allot.gain[i]));
-    g.stPt = toInt(double(g.stPt) - double(allot.tstPt));
-    g.tukattastpt = toInt(double(g.tukattastpt) + double(allot.tstPt));
+    for (std::size_t i = 0; i < 5; ++i) *base[i] = kept.base[i];
+    g.stPt = kept.stPt;
+    g.tukattastpt = kept.tukattastpt;
     g.EqStUpdate();
     allot.reset(g.stPt);
     statsText();

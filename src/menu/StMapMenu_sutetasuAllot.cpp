@@ -1,6 +1,9 @@
 #include "menu/StMapMenu_sutetasuAllot.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "platform/base/Numbers.h"
 
 namespace zen {
 
@@ -135,6 +138,20 @@ StMapMenu_sutetasuAllot::Frame StMapMenu_sutetasuAllot::halfFrame() {
   }
   f.click = true;
   return f;
+}
+
+StMapMenu_sutetasuAllot::Kept StMapMenu_sutetasuAllot::keep(const std::array<int32_t, 5>& base, int32_t freePoints,
+                                                             int32_t tukattastpt) const {
+  Kept k;
+  for (std::size_t i = 0; i < 5; ++i) k.base[i] = toInt(double(base[i]) + double(gain[i]));
+  k.stPt = toInt(double(freePoints) - double(tstPt));
+  k.tukattastpt = toInt(double(tukattastpt) + double(tstPt));
+  return k;
+}
+
+double StMapMenu_sutetasuAllot::expBarFraction(double exp, double onenextexp) {
+  const double f = onenextexp > 0 ? exp / onenextexp : 0;
+  return std::isfinite(f) ? std::clamp(f, 0.0, 1.0) : 0.0;
 }
 
 }  // namespace zen

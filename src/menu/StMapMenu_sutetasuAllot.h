@@ -45,6 +45,21 @@ struct StMapMenu_sutetasuAllot {
   // has started.
   bool statButtonsLive() const { return !allPending() && !gokuhurion; }
 
+  // OK: the base stats HP to LUC, the free points and the points spent in the run once the
+  // pending allotment is kept. The run state keeps them as 32-bit integers, so a sum beyond
+  // that range is held at its edge.
+  struct Kept {
+    std::array<int32_t, 5> base{};
+    int32_t stPt = 0;
+    int32_t tukattastpt = 0;
+  };
+  Kept keep(const std::array<int32_t, 5>& base, int32_t freePoints, int32_t tukattastpt) const;
+
+  // The experience bar's fill: experience over the next level's as a real quotient (both may
+  // pass the 32-bit range), 0 to 1; 0 without a next level or for a quotient that is not a
+  // number.
+  static double expBarFraction(double exp, double onenextexp);
+
   // One frame of the allotment: holding (with the finger's state), or a running ALL or HALF
   // (which ignore the finger).
   Frame frame(bool fingerDown, Hit hit, int32_t stat);

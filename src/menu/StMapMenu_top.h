@@ -38,9 +38,9 @@ class StMapMenu_top : public Sprite {
 
  private:
   void MMU(MouseEvent& e);
-  // Whether another engineer's screen behind a button exists yet; a button without one is
-  // greyed.
+  // The page's artwork (the plates behind the heading and the described buttons).
   std::shared_ptr<MovieClip> art_;
+  // The heading and the four lines of description, set in the language of construction.
   std::vector<std::shared_ptr<DisplayObject>> texts_;
 };
 

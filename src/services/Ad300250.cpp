@@ -36,6 +36,7 @@ void Ad300250::start(std::function<void()> f, double sy) {
   v.y = toInt(Scr::ContentY + sy);
   view_->setViewport(v);
   frame_->setY(v.y);
+  frame_->setVisible(view_->covers());
   if (st_) st_->addChild(frame_);
   view_->setOnStage(true);
 }
@@ -54,6 +55,8 @@ void Ad300250::reload() {
 }
 
 void Ad300250::frame() {
+  // The frame borders a page: around a page that did not load it would be a black box.
+  frame_->setVisible(view_->covers());
   if (probeAt_ >= 0 && ++probeAt_ >= ADCHECKiLINE) {
     probeAt_ = -1;
     const ProbeResult r = probe();

@@ -4,16 +4,16 @@
 
 namespace zen {
 
-// What a slot does with the addresses its page moves to and the errors it reports. The
-// advertisement server's own pages are told by the scheme, host and path prefix of the
-// configured server address, never by a piece of text anywhere in the address; only web
-// addresses and the configured store addresses are ever handed to the system to open.
+// What a slot does with the addresses its page moves to and the errors it reports. An
+// address that contains the slot's keyword is one of the advertisement server's own pages,
+// wherever the server is reached (http or https, any host name or port). Only web addresses
+// and the configured store addresses are ever handed to the system to open.
 class AdPageRules {
  public:
-  // base: the server's base address ("http://host:port/"); keyword: the path under it that
-  // holds the pages ("app_ad/Zenfall"); storePrefixes: where store pages begin (empty: the
-  // setting ZENFALL_AD_STORE_PREFIXES, space-separated, else the stores' web hosts).
-  AdPageRules(const std::string& base, const std::string& keyword, std::vector<std::string> storePrefixes = {});
+  // keyword: the piece of address that marks the server's pages ("app_ad/Zenfall");
+  // storePrefixes: where store pages begin (empty: the setting ZENFALL_AD_STORE_PREFIXES,
+  // space-separated, else the stores' web hosts).
+  explicit AdPageRules(const std::string& keyword, std::vector<std::string> storePrefixes = {});
 
   bool isAdPage(const std::string& url) const;
 
@@ -46,17 +46,11 @@ class AdPageRules {
   bool mayOpenOutside(const std::string& url) const;
 
   static std::vector<std::string> defaultStorePrefixes();
-  // A blank page with a white body, for a page the server does not have.
-  static const char* kBlankPage;
 
  private:
-  struct Origin {
-    std::string scheme, host, path;
-  };
-  static Origin split(const std::string& url);
   bool isStore(const std::string& url) const;
 
-  Origin base_;
+  std::string keyword_;
   std::vector<std::string> stores_;
 };
 

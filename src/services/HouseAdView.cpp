@@ -12,7 +12,7 @@
 namespace zen {
 
 HouseAdView::HouseAdView(Stage* st, AdKind kind, const std::string& keyword)
-    : st_(st), kind_(kind), rules_(AdRequest::serverBase(), keyword) {
+    : st_(st), kind_(kind), rules_(keyword) {
   addEventListener(Event::ENTER_FRAME, this, &HouseAdView::EEF);
   activation_ = Services::device().addActivationListener([this](bool active) {
     if (active) activated();
@@ -84,8 +84,9 @@ void HouseAdView::onError(WebViewEvent& e) {
       openOutside(d.url, true);
       break;
     case AdPageRules::ErrorAction::Blank:
+      // Nothing to show: the empty page, which draws nothing, rather than a white box.
       view_->stop();
-      view_->loadString(AdPageRules::kBlankPage);
+      view_->loadString("");
       notFound();
       break;
     case AdPageRules::ErrorAction::Ignore: break;

@@ -54,8 +54,9 @@ class HouseAdView : public EventDispatcher {
   virtual void pageComplete() {}
   virtual void notFound() {}
   virtual void hideCheck() {}
-  // After an address was handed outside: the banner and the icon strips show an empty page.
-  virtual void afterOpenedOutside() { view_->loadString(""); }
+  // After an address was handed outside the slot shows its own page again, not the page the
+  // tap led to nor an empty box.
+  virtual void afterOpenedOutside() { loadPage(); }
   virtual void activated() {}
 
   Stage* st_;

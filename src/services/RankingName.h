@@ -14,9 +14,10 @@ class RankingName {
   // The name entry's rule: every "#", "%" and "&" removed, nothing else touched.
   static std::string stripEntry(std::string_view typed);
 
-  // A name as it may be stored and drawn: ill-formed UTF-8 replaced, control characters (C0,
-  // DEL, C1, line and paragraph separators) and direction overrides, embeddings, isolates and
-  // marks removed, then cut to maxUnits 16-bit units without splitting a pair.
+  // A name as it may be stored and drawn: ill-formed UTF-8 replaced; control and format
+  // characters (direction controls, zero widths, tags), variation selectors, noncharacters,
+  // blank fillers and terminal escapes removed; at most two combining marks kept on a letter;
+  // then cut to maxUnits 16-bit units without splitting a pair.
   static std::string clean(std::string_view raw, std::size_t maxUnits);
 };
 

@@ -32,7 +32,10 @@ std::string Sns::setting(const char* name, const char* fallback) {
 }
 
 std::string Sns::storePage(int32_t iOSAndroid) {
-  return setting(iOSAndroid == 0 ? "ZENFALL_STORE_IOS" : "ZENFALL_STORE_ANDROID", "");
+  // Like the share links, a page out of the box: the review is counted and saved before this
+  // opens it, so there is always one to open.
+  return iOSAndroid == 0 ? setting("ZENFALL_STORE_IOS", "https://zenfall.example/ios/review")
+                         : setting("ZENFALL_STORE_ANDROID", "https://zenfall.example/android/review");
 }
 
 std::string Sns::linksBlock(int32_t iOSAndroid, const std::string& urliOS, const std::string& urlAndroid) {
@@ -119,12 +122,8 @@ void Sns::deactivated(Event&) {
 }
 
 void Sns::reviwe() {
-  const std::string url = storePage(main_ ? main_->iOSAndroid : 1);
-  if (url.empty()) {
-    Trace::line("review: no store page is set");
-    return;
-  }
-  Services::urlOpener().open(url);
+  // A page that cannot be opened shows nothing.
+  if (!Services::urlOpener().open(storePage(main_ ? main_->iOSAndroid : 1))) Trace::line("review: the store page did not open");
 }
 
 }  // namespace zen

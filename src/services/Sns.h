@@ -27,8 +27,8 @@ class Sns : public ListenerOwner {
   // Opens the app's store review page outside the app.
   void reviwe();
 
-  // Settings (the environment): the store pages for the review (ZENFALL_STORE_IOS,
-  // ZENFALL_STORE_ANDROID), the short links of the shares (ZENFALL_LINK_IOS,
+  // Settings (the environment), each with a default: the store pages for the review
+  // (ZENFALL_STORE_IOS on iOS, ZENFALL_STORE_ANDROID on every other system), the short links of the shares (ZENFALL_LINK_IOS,
   // ZENFALL_LINK_ANDROID), Twitter's web intent (ZENFALL_TWEET_INTENT) and the account offered
   // with a post (ZENFALL_TWITTER_ACCOUNT).
   static std::string storePage(int32_t iOSAndroid);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/Numbers.h"
+
 namespace zen {
 
 double HardPlays::elapsedSeconds(double mark, double nowMs) { return std::trunc((nowMs - mark) / 1000); }
@@ -26,6 +28,13 @@ HardPlays HardPlays::recover(HardPlays p, double nowMs) {
 double HardPlays::secondsLeft(HardPlays p, double nowMs) {
   if (p.inUse <= 0 || !std::isfinite(p.mark)) return 0;
   return kPeriodS - elapsedSeconds(p.mark, nowMs);
+}
+
+std::string HardPlays::playsText(HardPlays p) { return std::to_string(left(p)) + " / " + std::to_string(kPlays); }
+
+std::string HardPlays::countdownText(double secondsLeft) {
+  const int32_t s = toInt(secondsLeft);
+  return std::to_string(s / 60) + ":" + std::to_string(s % 60);
 }
 
 }  // namespace zen

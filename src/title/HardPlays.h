@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace zen {
 
@@ -29,6 +30,11 @@ struct HardPlays {
   static double secondsLeft(HardPlays p, double nowMs);
 
   static int32_t left(HardPlays p) { return kPlays - p.inUse; }
+  // The plays as the select shows them: "7 / 10".
+  static std::string playsText(HardPlays p);
+  // The countdown as shown: the minutes and seconds of the whole seconds left, unpadded
+  // ("9:5"; a fresh mark "10:0").
+  static std::string countdownText(double secondsLeft);
   // Hard is free once the best level reaches the mark and a play is left.
   static bool unlocked(int32_t highLv) { return highLv >= kUnlockLv; }
   static bool playable(HardPlays p, int32_t highLv) { return unlocked(highLv) && left(p) > 0; }

@@ -34,6 +34,8 @@ namespace {
 constexpr int32_t kW = 540;
 constexpr int32_t kH = 780;
 constexpr int32_t kX = (Const::AppW - kW) / 2;
+// The how-to-play paragraphs wrap at this width.
+constexpr int32_t kPageWrap = 600;
 
 std::shared_ptr<Bitmap> pictureOf(const char* name) {
   auto img = AssetRegistry::instance().picture(name);
@@ -105,7 +107,9 @@ Option::Option(Game* ga, int32_t syu) : ga(ga), syu(syu) {
   addChild(BlV[HowToPlay]);
   addChild(BlV[Rating]);
   addChild(note);
-  BlV[Credits] = make<BlButton>(kX + 130, 744, kW - 260, 56, Tool_Text::TFBlGet(28, "CREDITS"));
+  BlV[Credits] = make<BlButton>(
+      kX + 130, 744, kW - 260, 56,
+      Tool_Text::TFBlGet(28, L::Str("クレジット", "CREDITS", "CREDITS", "CREDITS", "CREDITS", "CREDITS", "CREDITS")));
   for (int i : {Close, AfterBattle, Music, Effects, Language, Credits}) addChild(BlV[i]);
 
   addEventListener(MouseEvent::MOUSE_UP, this, &Option::MMU);
@@ -176,17 +180,22 @@ void Option::sentouDialog() {
       L::Str("3:表示しない。", "3 : Do not show.", "3 : 不顯示", "3 : 不显示", "3 : 표시하지 않음", "3 : No mostrar",
              "3 : Jangan tampilkan"),
   };
-  // Choice 1 stores 2, choice 2 stores 1, choice 3 stores 0.
-  const int32_t stored = ga->gamesavedata->sentousyuuryougoSettei;
-  if (stored >= 0 && stored <= 2)
-    texts[size_t(2 - stored)] += L::Str("\n(現在の設定)", "\n  Present settings", "\n  目前的設定", "\n  当前设定",
+  const int32_t marked = sentouMarked(ga->gamesavedata->sentousyuuryougoSettei);
+  if (marked >= 0)
+    texts[size_t(marked)] += L::Str("\n(現在の設定)", "\n  Present settings", "\n  目前的設定", "\n  当前设定",
                                         "\n  현재 설정", "\n  Configuración actual", "\n  Pengaturan saat ini");
   ga->addChild(make<SelectDialog>(
-      std::vector<SelectDialog::Func>{[this] { sentou(2); }, [this] { sentou(1); }, [this] { sentou(0); }},
-      SelectDialog::Texts{L::Str("1選択", "Choose 1", "ON 1"), L::Str("2選択", "Choose 2", "ON 2"),
-                          L::Str("3選択", "Choose 3", "ON 3")},
+      std::vector<SelectDialog::Func>{[this] { sentou(sentouValue(0)); }, [this] { sentou(sentouValue(1)); },
+                                      [this] { sentou(sentouValue(2)); }},
+      SelectDialog::Texts{L::Str("1選択", "Choose 1", "ON 1", "ON 1", "ON 1", "ON 1", "ON 1"),
+                          L::Str("2選択", "Choose 2", "ON 2", "ON 2", "ON 2", "ON 2", "ON 2"),
+                          L::Str("3選択", "Choose 3", "ON 3", "ON 3", "ON 3", "ON 3", "ON 3")},
       SelectDialog::Texts{texts[0], texts[1], texts[2]}));
 }
+
+int32_t Option::sentouValue(int32_t choice) { return choice >= 0 && choice <= 2 ? 2 - choice : 0; }
+
+int32_t Option::sentouMarked(int32_t stored) { return stored >= 0 && stored <= 2 ? 2 - stored : -1; }
 
 void Option::sentou(int32_t value) {
   // Stored at once: a choice kept only in memory until the next save would be lost if the
@@ -264,10 +273,10 @@ void Option::startf_asobikata() {
   asobikataToziru = make<BlButton>(440, 46, 170, 60, Tool_Text::TFBlGet(30, L::toziru()));
   double y = 118;
   for (int n = 1; n <= 5; ++n) {
-    auto h = Tool_Text::TFLEFTGet(30, int32_t(y), L::FontNum(), 22, 0xFFE9A0, "■" + OptionTexts::heading(n));
+    auto h = Tool_Text::TFLEFTGet(20, int32_t(y), L::FontNum(), 22, 0xFFE9A0, "■" + OptionTexts::heading(n));
     asobikata->addChild(h);
     y += h->height() + 2;
-    auto p = Tool_Text::TFLEFTWGet(30, int32_t(y), 600 - 20, 17, OptionTexts::paragraph(n));
+    auto p = Tool_Text::TFLEFTWGet(20, int32_t(y), kPageWrap, 17, OptionTexts::paragraph(n));
     asobikata->addChild(p);
     y += p->height() + 12;
   }

@@ -28,6 +28,12 @@ class Option : public Sprite {
   // shows the thanks on the hub when the reply arrives (also if the window closed meanwhile).
   static void sendMail(Game* ga, const std::string& text);
 
+  // The after-battle dialog's choices, 0 to 2 from the top: the value each stores in
+  // `sentousyuuryougoSettei` (2 open the allotment at once, 1 ask first, 0 nothing), and the
+  // choice that carries the current-setting mark for a stored value (-1: none).
+  static int32_t sentouValue(int32_t choice);
+  static int32_t sentouMarked(int32_t stored);
+
   Game* ga;
   int32_t syu;
   std::array<std::shared_ptr<BlButton>, 8> BlV;

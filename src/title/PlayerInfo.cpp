@@ -89,10 +89,10 @@ PlayerInfo::PlayerInfo(Game* ga) : ga(ga) {
         L::Str("所持アクセサリー数", "ACCESSORIES", "裝飾品", "饰品", "액세서리", "Accesorios", "Aksesoris"),
         r.gameItemAKUSEKazu, ga->ItemuAKUSE.size());
 
-  const bool finished = r.gameovercount >= 1;
+  const bool finished = bestRunShown(r.gameovercount);
   put("bestlv", 28, 252, 26, kWhite,
       L::Str("最高レベル", "BEST LV", "最高LV", "最高LV", "최고LV", "Mayor NV", "LV tertinggi") + sep +
-          std::to_string(finished ? r.Highlv : 0) + lvUnit());
+          std::to_string(bestLv(r.gameovercount, r.Highlv)) + lvUnit());
 
   put("bestrun", 24, 302, 18, kLabel,
       L::Str("最高レベル達成時のステータス・装備アイテム", "Status and equipments during best level",

@@ -24,6 +24,10 @@ class PlayerInfo : public Sprite {
   // Entries of v equal to h (hsyu 0), at most h (-1) or at least h (1); any other hsyu gives
   // 0. Only the first imax entries when imax is not 0 and below the size.
   static int32_t count(const std::vector<int32_t>& v, int32_t h, int32_t hsyu = 0, int32_t imax = 0);
+  // The best run is shown once a run has been finished: BEST LV reads the best level, before
+  // that 0, and the best run's stats and equipment stay unfilled.
+  static bool bestRunShown(int32_t gameovercount) { return gameovercount >= 1; }
+  static int32_t bestLv(int32_t gameovercount, int32_t highlv) { return bestRunShown(gameovercount) ? highlv : 0; }
 
   Game* ga;
   std::shared_ptr<BlButton> tweetBl;

@@ -67,7 +67,7 @@ void setClipText(const MovieClip& clip, const std::string& name, const std::stri
 }
 
 // A whole number drawn uniformly from 0 to n - 1.
-int32_t below(int32_t n) { return std::clamp(toInt(Random::next() * n), 0, n - 1); }
+int32_t below(int32_t n) { return TitleMotion::below(n, Random::next()); }
 
 std::shared_ptr<BitmapData> drawClip(const MovieClip& clip, int32_t extraW) {
   const Rect r = clip.getBounds(&clip);
@@ -197,12 +197,10 @@ void Title::lvuptxtBitStartFunc() {
   panelTexts_.assign(kPanelVariants, PanelTexts{});
   for (auto& t : panelTexts_) {
     for (auto& st : t.st) {
-      const int32_t a = below(99999);
-      st = std::to_string(a) + "(+" + std::to_string(below(99999)) + ")";
+      const double base = Random::next();
+      st = TitleMotion::panelStat(base, Random::next());
     }
-    t.l[0] = std::to_string(below(99999));
-    t.l[1] = std::to_string(below(9999999));
-    t.l[2] = std::to_string(below(999999999));
+    for (std::size_t i = 0; i < t.l.size(); ++i) t.l[i] = TitleMotion::panelLevel(i, Random::next());
   }
   lstLBitD.assign(kPanelVariants, nullptr);
   lstRBitD.assign(kPanelVariants, nullptr);
@@ -244,9 +242,9 @@ void Title::fogSetFunc() {
   fog2 = FogClock{};
   fog1.s = Random::next();
   fog2.s = Random::next();
-  // The layers were made ahead off the frame thread; the next showing's are made meanwhile.
+  // The layers were made ahead off the frame thread, at the first showing; later showings
+  // read the same pixels.
   auto [layer1, layer2] = TitleFog::take();
-  TitleFog::prepare();
   fogBit = addChildAt(make<Bitmap>(layer1), 1);
   fogBit->setScaleX(4);
   fogBit->setScaleY(Const::GN2Get(4, 4.5));
@@ -304,9 +302,10 @@ void Title::start_top() {
 }
 
 void Title::end_top() {
+  // The offer-wall button stays where it is and keeps its own taps: it works on under the
+  // start sub-menu and the selects, whose dims let taps through.
   removeEventListener(MouseEvent::MOUSE_UP, this, &Title::topMMU);
   for (auto* b : {&startButton, &playerinfoButton, &rankinguButton, &optionButton}) removeChild(*b);
-  if (gameFeatButton) removeChild(gameFeatButton);
 }
 
 void Title::topMMU(MouseEvent& e) {

@@ -16,6 +16,13 @@ Ahead<TitleFogLayers>& ahead() {
   return a;
 }
 
+TitleFogLayers& kept() {
+  static TitleFogLayers k;
+  return k;
+}
+
+std::shared_ptr<BitmapData> over(const BitmapData& b) { return BitmapData::view(b, 0, 0, b.width(), b.height(), true); }
+
 }  // namespace
 
 TitleFogLayers TitleFog::make() {
@@ -47,8 +54,14 @@ TitleFogLayers TitleFog::make() {
   return out;
 }
 
-void TitleFog::prepare() { ahead().start(&TitleFog::make); }
+void TitleFog::prepare() {
+  if (!kept().layer1) ahead().start(&TitleFog::make);
+}
 
-TitleFogLayers TitleFog::take() { return ahead().take(&TitleFog::make); }
+TitleFogLayers TitleFog::take() {
+  TitleFogLayers& k = kept();
+  if (!k.layer1) k = ahead().take(&TitleFog::make);
+  return {over(*k.layer1), over(*k.layer2)};
+}
 
 }  // namespace zen

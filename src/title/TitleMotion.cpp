@@ -1,5 +1,6 @@
 #include "title/TitleMotion.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/base/Numbers.h"
@@ -33,5 +34,19 @@ bool TitleMotion::popupOnTick(int32_t tick) { return tick == 0 || tick == 3 || t
 
 int32_t TitleMotion::popupX(int32_t heroX, double draw) { return toInt(heroX + (-8 + 16 * draw)); }
 int32_t TitleMotion::popupY(int32_t heroY, double draw) { return toInt(heroY + (-4 + 8 * draw)); }
+
+int32_t TitleMotion::below(int32_t bound, double draw) {
+  if (bound <= 0) return 0;
+  return std::clamp(toInt(draw * bound), 0, bound - 1);
+}
+
+std::string TitleMotion::panelStat(double drawBase, double drawBonus) {
+  return std::to_string(below(kPanelStatBound, drawBase)) + "(+" + std::to_string(below(kPanelStatBound, drawBonus)) +
+         ")";
+}
+
+std::string TitleMotion::panelLevel(std::size_t i, double draw) {
+  return i < kPanelLevelBounds.size() ? std::to_string(below(kPanelLevelBounds[i], draw)) : "";
+}
 
 }  // namespace zen

@@ -1,5 +1,8 @@
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace zen {
 
@@ -34,6 +37,15 @@ class TitleMotion {
   // Where a popup starts: the hero's corner moved by -8..8 across and -4..4 down.
   static int32_t popupX(int32_t heroX, double draw);
   static int32_t popupY(int32_t heroY, double draw);
+
+  // The stat panels' made-up numbers, each a whole number below its bound from a uniform draw:
+  // a left-panel stat reads "a(+b)" with both below 99,999 (two draws, a first); the right
+  // panel's three numbers lie below 99,999, 9,999,999 and 999,999,999.
+  static constexpr int32_t kPanelStatBound = 99999;
+  static constexpr std::array<int32_t, 3> kPanelLevelBounds = {99999, 9999999, 999999999};
+  static int32_t below(int32_t bound, double draw);
+  static std::string panelStat(double drawBase, double drawBonus);
+  static std::string panelLevel(std::size_t i, double draw);
 
   // The character grid's walk: cell (r, c) runs r * c ticks ahead of the top-left one.
   static int32_t gridFrame(int32_t motion, int32_t row, int32_t col) { return ((motion + row * col) % 12) / 4; }

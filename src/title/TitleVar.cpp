@@ -7,6 +7,7 @@
 #include "core/GData.h"
 #include "core/Game.h"
 #include "core/GameSaveData.h"
+#include "core/SoData.h"
 #include "field/StageMap.h"
 #include "platform/display/Make.h"
 
@@ -22,16 +23,18 @@ TitleVar::~TitleVar() {
 }
 
 void TitleVar::gamestart_new(int32_t heronum, int32_t thardmode) {
+  // The new run, its count and the hard play it uses reach the device in one write, before the
+  // field's first save: an app closed in between neither gets the play back nor loses the count.
+  SoData::Batch one(ga->sodata.get());
   auto& g = *ga->gdata;
   g.NewGame(thardmode);
   g.heronum = heronum;
-  // The hard play just used reaches the device before the run that uses it: an app closed
-  // before the field's first save must not get the play back.
-  if (g.hardmode == 1) ga->gamesavedata->sodataFunc(1);
   g.sodataFunc_Status(1);
   g.SBitLoad_KrakutaPower();
   g.EqStUpdate();
   ga->stagemap->startf_newmapdata();
+  ga->gamesavedata->sodataFunc(1);
+  g.sodataFunc_MapCH(1);
   ga->stagemap->sodataFunc_MapMove(1);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/display/Shape.h"
 #include "platform/text/TextField.h"
 #include "services/AdIco.h"
+#include "title/GameStartRoute.h"
 #include "title/PlayerSelectLayout.h"
 #include "title/Title.h"
 #include "title/Title_texts.h"
@@ -78,7 +79,7 @@ std::shared_ptr<Sprite> veil(double alpha, int32_t h) {
 }  // namespace
 
 void Title::start_gamestart() {
-  if (!ga->sodata->ok || !ga->gdata->gameon) {
+  if (!GameStartRoute::subMenu(ga->sodata->ok, ga->gdata->gameon)) {
     start_pleyesrelect();
     return;
   }
@@ -130,7 +131,7 @@ void Title::start_pleyesrelect() {
   const int32_t H = Const::AppH();
   const int32_t lower = Const::Gamen2Get(0, 30);
   const int32_t kLv = ga->gamesavedata->kyarakutalv;
-  const bool levelled = kLv >= 1;
+  const bool levelled = GameStartRoute::levelled(kLv);
   const int32_t font = L::FontNum();
 
   pleyerselectback = veil(0.8, H);
@@ -280,7 +281,7 @@ void Title::pleyesrelectMMU(MouseEvent& e) {
     if (!tHerosButton[std::size_t(n)] || e.target() != tHerosButton[std::size_t(n)].get()) continue;
     ga->sebgm->okstart();
     end_pleyesrelect();
-    if (ga->gamesavedata->kyarakutalv >= 1) {
+    if (GameStartRoute::levelled(ga->gamesavedata->kyarakutalv)) {
       start_hardselect(n);
     } else {
       end();

@@ -147,15 +147,14 @@ void Title::hardNokoriTimeUpdate() {
   const bool open = HardPlays::unlocked(rec.Highlv);
   if (hardnokoriSenyouTF && timeSenyouTF) {
     if (open) {
-      const int32_t left = toInt(HardPlays::secondsLeft(p, now));
       hardnokoriSenyouTF->setText(L::Str("残りプレイ回数", "Remaining Lives", "剩餘遊玩次數", "剩余游戏次数",
                                          "남은 플레이 횟수", "Número restante de juegos", "Sisa kali permainan") +
-                                  " " + std::to_string(HardPlays::left(p)) + " / " + std::to_string(HardPlays::kPlays));
+                                  " " + HardPlays::playsText(p));
       timeSenyouTF->setText(L::Str("プレイ回数回復残り時間", "Remaining Time for New Life", "回復遊玩次數所需時間",
                                    "游戏次数恢复剩余时间", "플레이 횟수 회복까지",
                                    "Tiempo restante para la recuperación de número de juegos",
                                    "Sisa waktu pemulihan kali permainan") +
-                            " " + std::to_string(left / 60) + ":" + std::to_string(left % 60));
+                            " " + HardPlays::countdownText(HardPlays::secondsLeft(p, now)));
     } else {
       hardnokoriSenyouTF->setText("");
       timeSenyouTF->setText("");

@@ -1,7 +1,10 @@
-// The win's count-up pace and gold count, the boss refunds and the loss's points.
+// The win's count-up pace, level step and gold count, its close, the boss refunds and the
+// loss's points.
 #include <gtest/gtest.h>
 
 #include "battle/BattleResultRules.h"
+
+#include <string>
 
 using namespace zen;
 using namespace zen::battle;
@@ -52,6 +55,117 @@ TEST(BattleResultRules, GoldCountEndsOnTheSumNeverAbove) {
   EXPECT_EQ(moneyAfterWin(2147483000, 2000000000), 2147483647);
   // With the backlog handed out (p = 1) the gold counts in 60 frames.
   EXPECT_DOUBLE_EQ(goldStep(0, 600, 600, 1).herogNumber, 10);
+}
+
+// A run on a level table where every level needs 100 more than the last (level 1: 100), its
+// cap holding the level at `cap`.
+struct TableRun {
+  int32_t lv = 1, cap = 1000000;
+  double need() const { return 100.0 * lv; }
+  LevelUpFn up() {
+    return [this] {
+      if (lv > cap) return LevelUp{false, need()};
+      ++lv;
+      return LevelUp{true, need()};
+    };
+  }
+};
+
+std::string str(const LevelStep& s) {
+  auto n = [](double v) { return std::to_string(int64_t(v)); };
+  return "nokori " + n(s.nokori) + " toHandOut " + n(s.toHandOut) + " levels " + std::to_string(s.levels) +
+         " popups " + std::to_string(s.popups) + (s.done ? " done" : "");
+}
+
+TEST(BattleResultRules, LevelStepPaysEachLevelsRequirement) {
+  struct Case {
+    double held, gained;
+    int32_t lv, cap;
+    int64_t passes;
+    std::string after;
+  };
+  const Case cases[] = {
+      // Pays for no level: everything is handed out at once, held 60 of 100.
+      {20, 40, 1, 1000000, 1, "nokori 60 toHandOut 0 levels 0 popups 0 done"},
+      // Exactly one level: gained, and the experience held becomes 0.
+      {0, 100, 1, 1000000, 5, "nokori 0 toHandOut 0 levels 1 popups 1 done"},
+      // 100 + 200 + 300 paid and 50 left over, with passes to spare.
+      {0, 650, 1, 1000000, 10, "nokori 50 toHandOut 0 levels 3 popups 3 done"},
+      // The frame's passes run out first: the rest waits for the next frame.
+      {0, 650, 1, 1000000, 2, "nokori 350 toHandOut 350 levels 2 popups 2"},
+      // Popups for the first five passes only.
+      {0, 100000, 1, 1000000, 7, "nokori 97200 toHandOut 97200 levels 7 popups 5"},
+      // At the cap a pass still pays its requirement (200, unchanged) but counts no level.
+      {0, 350, 2, 1, 5, "nokori 150 toHandOut 0 levels 0 popups 0 done"},
+      // What is held counts towards the levels, and only what was gained is handed out.
+      {150, 100, 1, 1000000, 5, "nokori 150 toHandOut 0 levels 1 popups 1 done"},
+      // Nothing left to hand out: the step does nothing.
+      {60, 0, 1, 1000000, 5, "nokori 60 toHandOut 0 levels 0 popups 0"},
+  };
+  for (const auto& c : cases) {
+    TableRun run{c.lv, c.cap};
+    EXPECT_EQ(str(levelStep(c.held + c.gained, c.gained, run.need(), c.passes, run.up())), c.after)
+        << c.held << " + " << c.gained << " at " << c.lv;
+  }
+}
+
+TEST(BattleResultRules, CountUpCountsGoldWithinFrame120ThenFinalisesOnce) {
+  struct Case {
+    int32_t f, money, sum;
+    double toHandOut;
+    bool finished;
+    CountUpStep step;
+  };
+  const Case cases[] = {
+      {0, 0, 600, 0, false, CountUpStep::Gold},       // gold to count
+      {120, 599, 600, 0, false, CountUpStep::Gold},   // the last frame that counts
+      {121, 599, 600, 0, false, CountUpStep::Finish},  // past it: the close lands the sum
+      {30, 600, 600, 0, false, CountUpStep::Finish},  // counted, nothing left to hand out
+      {30, 600, 600, 5, false, CountUpStep::Wait},    // levels still to hand out
+      {0, 0, 0, 0, false, CountUpStep::Finish},       // an enemy with no gold
+      {200, 600, 600, 0, true, CountUpStep::Wait},    // finalised already
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(countUpStep(c.f, c.money, c.sum, c.toHandOut, c.finished), c.step) << c.f << " " << c.money;
+}
+
+TEST(BattleResultRules, WinCloseAndLoss) {
+  struct Win {
+    int32_t sum, sumg, gold, levels, plus, boss, used, max;
+    double need, held;
+    WinClose close;
+  };
+  const Win wins[] = {
+      // Boss 1 with 5 of 30 used: 7 back, 32 left; 3 levels at 4 + 1 points each.
+      {1600, 10, 600, 3, 1, 1, 5, 30, 100, 60, {1600, 610, 15, 7, -2, 32, 40}},
+      // An ordinary enemy gives nothing back; no level: next level in 100 - 60.
+      {1600, 10, 600, 0, 0, -1, 29, 30, 100, 60, {1600, 610, 0, 0, 29, 1, 40}},
+      // Boss number 25 or more is no area boss.
+      {7, 0, 7, 0, 0, 25, 30, 30, 100, 0, {7, 7, 0, 0, 30, 0, 100}},
+  };
+  for (const auto& w : wins) {
+    const WinClose c = winClose(w.sum, w.sumg, w.gold, w.levels, w.plus, w.boss, w.used, w.max, w.need, w.held);
+    const WinClose& e = w.close;
+    EXPECT_TRUE(c.money == e.money && c.sumg == e.sumg && c.statPoints == e.statPoints && c.refund == e.refund &&
+                c.used == e.used && c.left == e.left && c.nextNeed == e.nextNeed)
+        << "boss " << w.boss << ": money " << c.money << " sumg " << c.sumg << " points " << c.statPoints << " refund "
+        << c.refund << " used " << c.used << " left " << c.left << " need " << c.nextNeed;
+  }
+  struct Loss {
+    int32_t used, max;
+    bool hard;
+    int32_t dead, after, dead2, left;
+  };
+  const Loss losses[] = {
+      {5, 30, false, 0, 7, 1, 23},  // 2 more points in a normal run
+      {5, 30, true, 2, 9, 3, 21},   // 4 in a hard run
+      {29, 30, false, 0, 30, 1, 0},  // 1 left: exactly 0 left, never below
+  };
+  for (const auto& l : losses) {
+    const LossClose c = lossClose(l.used, l.max, l.hard, l.dead);
+    EXPECT_TRUE(c.used == l.after && c.deadcount == l.dead2 && pointsLeft(l.max, c.used) == l.left)
+        << l.used << (l.hard ? " hard" : "") << ": used " << c.used << " dead " << c.deadcount;
+  }
 }
 
 TEST(BattleResultRules, BossRefundsAndLossPoints) {

@@ -11,6 +11,8 @@
 #include <string>
 
 #include "battle/BattleScreen.h"
+#include "battle/BattleTexts.h"
+#include "core/L.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/web/FakeWebView.h"
 
@@ -179,6 +181,7 @@ TEST_F(BattleResumeTest, UnusableSavedValuesEndTheBattleSafely) {
     restart();
     ASSERT_TRUE(map().BattleStartOn);
     EXPECT_TRUE(trace.contains("Battle: saved"));
+    EXPECT_EQ(battle().txt, battletxt::savedBattleLost());
     tick(5);
     tap();
     for (int t = 0; t < 100 && map().loading(); ++t) tick();
@@ -186,6 +189,28 @@ TEST_F(BattleResumeTest, UnusableSavedValuesEndTheBattleSafely) {
     EXPECT_EQ(gd().nokoriBattleTimes, used - 1);
     EXPECT_EQ(game()->gamesavedata->losebattle, losses);
     EXPECT_EQ(gd().deadcount, deaths);
+    TearDown();
+    SetUp();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Developers: with ZEN_BATTLE_PNG_DIR set, the message of a saved battle that cannot be
+// resumed in each of the seven languages (10_saved_battle_lost_<language>.png).
+TEST_F(BattleResumeTest, SavedBattleLostPictures) {
+  if (!std::getenv("ZEN_BATTLE_PNG_DIR")) GTEST_SKIP() << "set ZEN_BATTLE_PNG_DIR to write the pictures";
+  for (int32_t lang = 0; lang < 7; ++lang) {
+    begin();
+    game()->sodata->so->set("whichTurn", 7);
+    game()->sodata->so->set("langeNum", lang);
+    game()->sodata->flush();
+    restart();
+    ASSERT_EQ(L::LNum, lang);
+    tick(90);
+    picture("10_saved_battle_lost_" + std::to_string(lang));
     TearDown();
     SetUp();
   }

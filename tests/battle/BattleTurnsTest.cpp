@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "battle/BattleDamage.h"
 #include "battle/BattlePauseSp.h"
 #include "battle/BattleTexts.h"
 #include "battle/BattleScreen.h"
@@ -31,6 +32,8 @@ class BattleTurnsTest : public test::BattleScreen {
     for (int n = 0; n < 2000 && int(starts.size()) <= count; ++n) {
       const int32_t m = battle().mode, side = battle().whichTurn;
       tick();
+      if ((m == 6 || m == 7) && battle().efBit->visible() && battle().efBit->bitmapData())
+        if (healShown.push_back(battle().efBit->bitmapData()); healShown.size() == 1) picture("heal_first_frame");
       if (m == 3 || m == 6) {
         starts.push_back(n);
         out.push_back({m == 6, side, battle().SkNum, 0});
@@ -49,6 +52,8 @@ class BattleTurnsTest : public test::BattleScreen {
     b.tmyhp = b.myhp;
     b.renzoKukakuritu = 0;
   }
+  // The heal's frames as they showed, one a frame.
+  std::vector<std::shared_ptr<BitmapData>> healShown;
 };
 
 TEST_F(BattleTurnsTest, IntroSettlesOnItsTwentySixthFrameAndOnlyThenTakesTheTap) {
@@ -112,6 +117,10 @@ TEST_F(BattleTurnsTest, ABookedHealTakesTwentyThreeFramesAndIsThePlayersAction) 
   EXPECT_EQ(s[2].side, 0);
   EXPECT_EQ(battle().myhp, battle().myhpm);
   EXPECT_FALSE(battle().kaihukuNextTurnOn);
+  // Frames 1 to 11 of the heal's twelve, in order: its set-up shows none.
+  const auto& sheet = battle().MyefBitDV[battle::kHealSheet];
+  ASSERT_EQ(sheet.size(), 12u);
+  EXPECT_EQ(healShown, std::vector<std::shared_ptr<BitmapData>>(sheet.begin() + 1, sheet.end()));
 }
 
 TEST_F(BattleTurnsTest, TheStateIsSavedAtTheStartAtEachTurnPassAndAtTheFall) {
@@ -179,6 +188,36 @@ TEST_F(BattleTurnsTest, PauseSellsAHealAndItsClosingTapDoesNotReopenIt) {
     TearDown();
     SetUp();
   }
+}
+
+// Paused after the enemy's fatal blow has landed, while HP shows 0 and before the loss
+// begins: the heal is greyed and a press on it takes no gold and books nothing.
+TEST_F(BattleTurnsTest, AfterTheFatalBlowTheHealIsNotForSale) {
+  onTheField();
+  battleBegun();
+  endless(0.99);
+  auto& b = battle();
+  b.myhpm = 1000;  // the heal costs 50,003,500 of the gold: affordable
+  b.myhp = b.tmyhp = 1;
+  b.mydef = 0;
+  b.eneatk = 1000000;
+  gd().g = 100000000;
+  tap();
+  for (int t = 0; t < 200 && !(b.myhp == 0 && b.mode == 5); ++t) tick();
+  ASSERT_EQ(b.myhp, 0);
+  ASSERT_EQ(b.mode, 5);
+  tap();
+  auto p = b.pausesp;
+  ASSERT_TRUE(p && p->on);
+  EXPECT_FALSE(p->healForSale());
+  EXPECT_EQ(p->kaihukuButton->alpha(), 0.5);
+  picture("pause_after_the_fall");
+  tapCentreOf(*p->kaihukuButton);
+  EXPECT_TRUE(p->on);
+  EXPECT_FALSE(b.kaihukuNextTurnOn);
+  EXPECT_EQ(gd().g, 100000000);
+  tapCentreOf(*p->sentousaikaiButton);
+  EXPECT_GE(framesUntil(160, 100), 0);
 }
 
 }  // namespace

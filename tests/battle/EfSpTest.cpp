@@ -168,7 +168,7 @@ TEST_F(EfSpTest, NumbersShowEveryDigitCentredOnTheirPoint) {
     EXPECT_NEAR(s.x() + left / 2, 300, 0.51) << c.num;  // the digits span [left, 0]
     EXPECT_EQ(s.y(), 500);
     EXPECT_EQ(s.rotation(), -10);
-    EXPECT_NEAR(s.label->x() + s.label->bitmapData()->width() / 2.0, left / 2, 0.51) << c.num;
+    EXPECT_EQ(s.label->x(), left / 2) << c.num;  // its left edge at the number's middle
     EXPECT_EQ(s.label->y(), 25);
     for (int f = 0; f < 9; ++f) ef->EEFFunc();
     EXPECT_FALSE(s.ok);
@@ -219,6 +219,23 @@ TEST_F(EfSpTest, TheNineteenthPopupRestartsTheOldest) {
   ef->LvUpTextSet(100, 200);
   ef->LvUpTextEnd();
   for (const auto& b : ef->lvupBit) EXPECT_TRUE(!b->ok && !b->visible());
+}
+
+// Each frame raises a popup by 2 + 2 x its opacity after the frame (the last fade goes below
+// 0): the frame that frees it, at opacity 0, by 2.
+TEST_F(EfSpTest, APopupRisesOnEveryFrameItsFreeingFrameIncluded) {
+  ef->LvUpTextSet(100, 200);
+  auto& p = *ef->lvupBit[0];
+  std::vector<double> rises;
+  while (p.ok && rises.size() < 100) {
+    const double y = p.y();
+    ef->EEFFunc();
+    rises.push_back(y - p.y());
+  }
+  ASSERT_EQ(rises.size(), 11u);
+  EXPECT_NEAR(rises[9], 2 - 2 * 0.2, 1e-9);  // faded from 0.2 to -0.2
+  EXPECT_NEAR(rises[10], 2, 1e-9);           // the freeing frame
+  EXPECT_FALSE(p.visible());
 }
 
 }  // namespace

@@ -77,6 +77,7 @@ class GameOverKillTest : public GameOverFixture {
     game()->gamesavedata->sodataFunc(1);
     setLevel(lv);
     endRun();
+    gd().sodataFunc_Status(1);  // the level and the points as the return from the last battle wrote them
     playOpening();
   }
   // What a new start would read.
@@ -122,7 +123,8 @@ TEST_F(GameOverKillTest, KilledAtAnyWriteOfTheEndTheRunCountsOnce) {
   }
 }
 
-// A run closed on the results screen is finished once when continued.
+// A run closed on the results screen is finished once when continued, and its level is
+// offered to the leaderboard again.
 TEST_F(GameOverKillTest, ContinuedAfterAKillOnTheResultsScreenItEndsOnce) {
   fs::create_directories(dir);
   const pid_t pid = ::fork();
@@ -140,7 +142,9 @@ TEST_F(GameOverKillTest, ContinuedAfterAKillOnTheResultsScreenItEndsOnce) {
   ticksUntilLoaded();
   ASSERT_TRUE(game()->gameover);
   playOpening();
-  EXPECT_FALSE(dialog<Select2YNDialog>());  // offered before the kill
+  auto offer = dialog<Select2YNDialog>();
+  ASSERT_TRUE(offer);
+  press(*offer->noButton());
   press(*go().titleBl);
   const Saved s = saved();
   EXPECT_EQ(s.runs, 1);

@@ -64,6 +64,7 @@ TEST_P(GameOverPicturesTest, Stages) {
   shoot(base + "4.png");
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, GameOverPicturesTest, ::testing::Values(960, 1080));
+INSTANTIATE_TEST_SUITE_P(Heights, GameOverPicturesTest, ::testing::Values(960, 1080),
+                         ::testing::PrintToStringParamName());
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The results screen over a finished run: the opening's stages, the records of a new best,
-// the leaderboard offer and its mark, the title button with its warning, the character panel
-// and the end of the run with its carry-over.
+// the leaderboard offer (made again on a continued run), the title button with its warning,
+// the character panel and the end of the run with its carry-over.
 #include <gtest/gtest.h>
 
 #include "battle/GameOverFixture.h"
@@ -141,22 +141,32 @@ TEST_F(GameOverTest, NoBestLeavesTheRecordsButFillsEmptyBaseTexts) {
   EXPECT_FALSE(dialog<Select2YNDialog>());
 }
 
-TEST_F(GameOverTest, OfferedOnceEvenWhenTheAppIsClosedOnTheResultsScreen) {
+// Closed on the results screen, a continued run runs the whole sequence again, the offer
+// included; the answer to the first offer is not kept anywhere. A save from a version that
+// marked the offer in the run still loads, and the mark is ignored.
+TEST_F(GameOverTest, OfferedAgainWhenTheRunIsContinuedOnTheResultsScreen) {
   walking();
   setLevel(3000);
   endRun();
+  gd().sodataFunc_Status(1);  // the level and the points as the return from the last battle wrote them
   playOpening();
   ASSERT_TRUE(dialog<Select2YNDialog>());
-  EXPECT_EQ(device.store("sodata")->flushed.count("rankingOffered"), 1u);
+  auto& so = *device.store("sodata");
+  EXPECT_EQ(so.flushed.count("rankingOffered"), 0u);
+  so.set("rankingOffered", true);
+  so.flush();
   relaunch();
   launchToTitle();
   ASSERT_TRUE(gd().gameon);
+  EXPECT_EQ(gd().lv, 3000);
   game()->title->gamestart_continue();
   ticksUntilLoaded();
   ASSERT_TRUE(game()->gameover);
   playOpening();
   EXPECT_EQ(go().eefmode, 4);
-  EXPECT_FALSE(anyDialog());
+  auto offer = dialog<Select2YNDialog>();
+  ASSERT_TRUE(offer);
+  EXPECT_TRUE(offer->yesButton()->mouseEnabled());
 }
 
 TEST_F(GameOverTest, NoOfferWithoutAPlausibleLevelAndNoNoticeOutsideJapanese) {

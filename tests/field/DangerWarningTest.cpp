@@ -68,7 +68,8 @@ TEST_P(DangerWordTest, WordPictureByLanguageOverTheMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, DangerWordTest,
                          ::testing::Values(WordCase{"ja", "kikenStrpng", 172}, WordCase{"en", "kiken2Strpng", 120},
-                                           WordCase{"ko", "kiken2Strpng", 120}));
+                                           WordCase{"ko", "kiken2Strpng", 120}),
+                         [](const auto& info) { return std::string(info.param.device); });
 
 // Hard-edged like the rest of the art: every pixel opaque or clear, and the word has ink.
 TEST_F(DangerWarningTest, WordPicturesAreHardEdged) {

@@ -70,6 +70,9 @@ class Probe : public StageMap {
   using StageMapVar::prepareBlockDraw;
   using StageMapVar::blockDrawPending;
   using StageMapVar::cutPendingCells;
+  using StageMapVar::drawBossMarks;
+  using StageMapVar::drawZoneBorders;
+  using StageMapVar::drawZoneLabels;
   using StageMapVar::keepBlockPicturesOf;
   using StageMapVar::StageMapPointData;
 };
@@ -227,18 +230,42 @@ TEST_F(StageMapRenderTest, AKeptPictureAndARowByRowDrawGiveTheCellsOfAFreshDraw)
   EXPECT_EQ(probe->cellLoadState(13, 11), 1);
 }
 
-// A block's cells are views of one picture of the block as drawn, made by laying the block's
-// picture under its overlay; each has the pixels of the block's picture copied with the
-// overlay drawn over it. An edge strip's cells are views of the strip's picture. A block drawn
-// again once everything of it was let go has the same cells.
-TEST_F(StageMapRenderTest, CellsAreViewsWithThePixelsOfThePictureCopiedAndTheOverlayDrawnOverIt) {
+// A block's cells are views of one picture of the block as drawn: a copy of the block's
+// picture with the zone overlay (borders, labels, boss marks) drawn straight over it. That is
+// the overlay drawn on its own and laid over the picture, to the rounding of the layers drawn
+// where the overlay is partly see-through, and the very picture where it leaves it clear.
+// An edge strip's cells are views of the strip's picture. A block drawn again once
+// everything of it was let go has the same cells.
+TEST_F(StageMapRenderTest, CellsAreViewsOfThePictureWithTheOverlayDrawnOverIt) {
   for (int32_t num : {1, 58, 62}) {  // plain, with boss marks, a cloud block
     SCOPED_TRACE(num);
     probe->beginBlockDraw(num);
-    ASSERT_TRUE(probe->pendingOverlay());
-    const auto overlay = probe->pendingOverlay()->clone();
+    ASSERT_TRUE(probe->pendingDrawing());
+    const Image drawn = probe->pendingDrawing()->toImage();
     const auto pic = probe->keptBlockPicture(num);
     ASSERT_TRUE(pic);
+    const int32_t W = pic->width(), H = pic->height();
+    BitmapData overlay(W, H, true, 0);
+    probe->drawZoneBorders(overlay, num, W, H);
+    probe->drawZoneLabels(overlay, num, W, H);
+    probe->BossTimes = 0;
+    probe->drawBossMarks(overlay, num);
+    auto laid = pic->clone();
+    laid->draw(overlay);
+    const Image laidImage = laid->toImage(), overlayImage = overlay.toImage(), picImage = pic->toImage();
+    ASSERT_EQ(drawn.pixels.size(), laidImage.pixels.size());
+    int worst = 0, marked = 0;
+    for (std::size_t i = 0; i < drawn.pixels.size(); ++i) {
+      if (overlayImage.pixels[i] >> 24 == 0) {
+        ASSERT_EQ(drawn.pixels[i], picImage.pixels[i]) << "pixel " << i % W << "," << i / W << " under a clear overlay";
+        continue;
+      }
+      ++marked;
+      for (int sh = 0; sh <= 16; sh += 8)
+        worst = std::max(worst, std::abs(int((drawn.pixels[i] >> sh) & 0xFF) - int((laidImage.pixels[i] >> sh) & 0xFF)));
+    }
+    EXPECT_GT(marked, W) << "the overlay is drawn";
+    EXPECT_LE(worst, 2) << "a border's two strokes lie over each other: each rounds";
     probe->cutPendingCells();
     const int32_t cw = probe->mapSizeW, ch = probe->mapSizeH;
     int32_t cells = 0;
@@ -248,22 +275,22 @@ TEST_F(StageMapRenderTest, CellsAreViewsWithThePixelsOfThePictureCopiedAndTheOve
         if (c[0] != num) continue;
         const auto& cell = probe->cellPicture(row, col);
         EXPECT_TRUE(cell->sharesPixels());
-        BitmapData expected(cw, ch, false, 0xFF000000);
-        const Rect src{double(c[3] * cw), double(c[4] * ch), double(cw), double(ch)};
-        expected.copyPixels(*pic, src, {0, 0});
-        expected.draw(*overlay, Matrix{1, 0, 0, 1, -src.x, -src.y});
-        ASSERT_EQ(cell->toImage().pixels, expected.toImage().pixels) << "cell " << c[3] << "," << c[4];
+        const Image got = cell->toImage();
+        for (int32_t y = 0; y < ch; ++y)
+          ASSERT_TRUE(std::equal(got.pixels.begin() + y * cw, got.pixels.begin() + (y + 1) * cw,
+                                 drawn.pixels.begin() + std::size_t(c[4] * ch + y) * W + c[3] * cw))
+              << "cell " << c[3] << "," << c[4] << " row " << y;
         ++cells;
       }
     EXPECT_EQ(cells, (probe->mapSizeWM / cw) * (probe->mapSizeHM / ch));
 
-    const auto drawn = blockCells(*probe, num);
+    const auto asCut = blockCells(*probe, num);
     probe->StageBitDdispose();
     probe->StageBitDdispose();
     probe->keepBlockPicturesOf({});
     ASSERT_FALSE(probe->keepsBlockPicture(num));
     probe->StageBitDSetStageLvSet(num);
-    EXPECT_EQ(blockCells(*probe, num), drawn) << "drawn again from its art";
+    EXPECT_EQ(blockCells(*probe, num), asCut) << "drawn again from its art";
   }
   // A strip of a block whose picture is kept reads that one; it is as painted on its own.
   for (int32_t num : {2, 62}) {

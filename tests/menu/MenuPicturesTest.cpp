@@ -48,6 +48,6 @@ TEST_P(MenuPicturesTest, Pictures) {
   shoot(std::string(dir) + "/status_" + std::to_string(h) + ".png");
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, MenuPicturesTest, ::testing::Values(960, 1080));
+INSTANTIATE_TEST_SUITE_P(Heights, MenuPicturesTest, ::testing::Values(960, 1080), ::testing::PrintToStringParamName());
 
 }  // namespace

@@ -71,7 +71,10 @@ TEST_P(SoubiPictures, EveryViewOfTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HeightsAndLanguages, SoubiPictures,
-                         testing::Combine(testing::Values(960, 1080), testing::Values("ja", "en")));
+                         testing::Combine(testing::Values(960, 1080), testing::Values("ja", "en")),
+                         [](const auto& info) {
+                           return std::to_string(std::get<0>(info.param)) + "_" + std::get<1>(info.param);
+                         });
 
 }  // namespace
 }  // namespace zen::test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "menu/SoubiShopRules.h"
@@ -80,6 +81,52 @@ TEST(SoubiShopRules, UnlockOpensTheSlotInEverySet) {
   }
   unlockSlot(1, equip, ptrs);  // not an accessory slot
   EXPECT_EQ(equip[1], 2);
+}
+
+
+// The unlock price of a slot and whether the offer's yes can be pressed.
+TEST(SoubiShopRules, UnlockPriceAndItsYes) {
+  const std::vector<int32_t> prices = {0, 5000, 30000, 250000, 500000, 750000};
+  struct Case {
+    int32_t slot, gold;
+    int32_t price;
+    bool yes;
+  } cases[] = {
+      {2, 0, 0, true},            // slot 2, if ever locked, unlocks for 0 G
+      {3, 5000, 5000, true},      // exactly the price in hand
+      {3, 4999, 5000, false},     // one short
+      {7, 2000000, 750000, true}, // the last slot
+      {8, 2000000, 0, true},      // past the prices: nothing to pay
+      {1, 0, 0, true},            // not an accessory slot
+  };
+  std::vector<std::tuple<int32_t, bool>> got, want;
+  for (const Case& c : cases) {
+    const int32_t p = unlockPrice(c.slot, prices);
+    got.emplace_back(p, affordable(p, c.gold));
+    want.emplace_back(c.price, c.yes);
+  }
+  EXPECT_EQ(got, want);
+}
+
+// Buying the next set takes its price and counts one more set bought; short of gold or with
+// every set bought nothing changes.
+TEST(SoubiShopRules, BuyingASet) {
+  struct Case {
+    int32_t gold, lockOk;
+    SetPurchase want;
+  } cases[] = {
+      {1000000, 0, {true, 700000, 1}},  // SET2 for 300000 G
+      {300000, 0, {true, 0, 1}},        // exactly the price
+      {299999, 0, {false, 299999, 0}},  // 1 G short
+      {1500000, 1, {true, 0, 2}},       // SET3
+      {9000000, 3, {true, 5000000, 4}}, // SET5, the last
+      {9000000, 4, {false, 9000000, 4}},// all bought
+  };
+  for (const Case& c : cases) {
+    const SetPurchase b = buySet(c.gold, c.lockOk);
+    EXPECT_EQ(std::make_tuple(b.bought, b.gold, b.lockOkNum), std::make_tuple(c.want.bought, c.want.gold, c.want.lockOkNum))
+        << c.gold << " " << c.lockOk;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "menu/SoubiScreen.h"
+#include "core/Zenfall.h"
+#include "platform/display/BitmapData.h"
+#include "services/Ad32050.h"
+#include "platform/render/Renderer.h"
 #include "toolkit/WindowBackWallSh.h"
 
 namespace zen::test {
@@ -85,6 +89,32 @@ TEST_F(StMapMenuSoubiTest, AnOpenListDrawsOneStillPictureBeneathIt) {
   EXPECT_EQ(game()->numChildren(), shown);
 }
 
+// Under an open list the page stays, dimmed by the list's dark cover: in the gaps between the
+// first rows the stage shows the slots as they were, darkened by the cover (0x05040C at 0.72).
+TEST_F(StMapMenuSoubiTest, AnOpenListDimsThePageBeneathIt) {
+  openScreen();
+  Renderer r;
+  const BitmapData before(r.renderToImage(*stage), false);
+  press(*soubi().slotB[0]);
+  ASSERT_TRUE(list().isOpen());
+  ASSERT_EQ(list().zyouiMode, 0);
+  const BitmapData after(r.renderToImage(*stage), false);
+  auto dimmed = [](uint32_t page, int shift, uint32_t cover) {
+    return ((page >> shift) & 0xFF) * (1 - 0.72) + ((cover >> shift) & 0xFF) * 0.72;
+  };
+  // A weapon row takes 92 of its 100 band from 250: 342 to 350 lie between rows 0 and 1, 442
+  // to 450 between rows 1 and 2, over the weapon and armour slots.
+  int differs = 0;
+  for (int y : {346, 446})
+    for (int x : {70, 200, 420, 560}) {
+      const uint32_t b = before.getPixel(x, y), a = after.getPixel(x, y);
+      for (int shift : {16, 8, 0})
+        EXPECT_NEAR(double((a >> shift) & 0xFF), dimmed(b, shift, 0x05040C), 3) << x << "," << y;
+      differs += b != before.getPixel(x, 120);
+    }
+  EXPECT_GT(differs, 0) << "the points lie on the slots, not on bare window";
+}
+
 TEST_F(StMapMenuSoubiTest, HardRowsAreListedOnlyFromTheBestLevelOn) {
   openScreen();
   int32_t normal = 0, hard = 0;
@@ -137,6 +167,32 @@ TEST_F(StMapMenuSoubiTest, BuyEquipAndPreviewLeaveTheEquipmentAsTheyShould) {
   EXPECT_GT(gd().eatk, atkBefore);
   EXPECT_TRUE(list().listsV[3]->equipBadge()->visible());
   EXPECT_EQ(list().listsV[3]->countText()->text(), "1(1)");
+}
+
+// BUY checks the sale again when pressed; refused (the gold went meanwhile), nothing is sold
+// and the list goes on as after the dialog's CLOSE: its step runs and its CLOSE takes taps.
+TEST_F(StMapMenuSoubiTest, ARefusedBuyResumesTheList) {
+  openScreen(6000);
+  press(*soubi().slotB[0]);
+  const Point p = rowCentre(3);  // the Iron Sword at 6000 G
+  tapAt(p.x, p.y);
+  auto* d = topDialog<SelectDialog>();
+  ASSERT_TRUE(d);
+  ASSERT_TRUE(d->buttons()[0]->mouseEnabled()) << "BUY was offered";
+  EXPECT_FALSE(list().closeButton->mouseEnabled());
+  gd().g = 5999;
+  pressDialogButton(*d, 0);
+  EXPECT_EQ(gd().g, 5999);
+  EXPECT_EQ(gd().ItemBUKIKazu[static_cast<size_t>(game()->ItemuBUKI[4].listnum)], 0);
+  EXPECT_FALSE(topDialog<Select2YNDialog>()) << "no equip question";
+  EXPECT_TRUE(list().closeButton->mouseEnabled());
+  EXPECT_TRUE(list().zyouiButton->mouseEnabled());
+  list().scroll.listdv = -20;
+  const double y0 = list().containerY();
+  tick();
+  EXPECT_DOUBLE_EQ(list().containerY(), y0 - 20) << "the list's step runs again";
+  press(*list().closeButton);
+  EXPECT_FALSE(list().isOpen());
 }
 
 TEST_F(StMapMenuSoubiTest, RowsUnderTheHeaderAndThePanelUnderTheListTakeNoTaps) {
@@ -221,6 +277,31 @@ TEST_F(StMapMenuSoubiTest, SetsBoughtInOrderAndSwitchedKeepEachSetsEquipment) {
   EXPECT_EQ(gd().ItemEquip, gd().ItemEquipSet2);
   press(*panel.soubiSetNumBV[0]);
   EXPECT_EQ(gd().ItemEquip, set1);
+}
+
+// In the field menu the banner lies over the top of the screen, so the sets panel's windows,
+// minimised and expanded, hang under it at x 18 and 343 rather than at y 60 beneath it.
+TEST_F(StMapMenuSoubiTest, TheSetsPanelHangsUnderTheBanner) {
+  openScreen();
+  ASSERT_TRUE(game()->main && game()->main->ad);
+  auto& banner = *game()->main->ad;
+  ASSERT_EQ(banner.currentUD, "u");
+  ASSERT_EQ(banner.band()->parent(), stage.get());
+  const Rect b = banner.band()->getRect(nullptr);
+  EXPECT_LE(b.y, 0);
+  EXPECT_GE(b.y + b.height, 60) << "the banner covers y 60";
+  auto& panel = *soubi().soubiSet;
+  struct Case {
+    bool expanded;
+    double x, y;
+  } cases[] = {{false, 343, 160}, {true, 18, 160}};
+  for (const Case& c : cases) {
+    if (panel.windowMaxOn != c.expanded) press(c.expanded ? *panel.syousaihyouziB : *panel.syukusyouhyouziB);
+    ASSERT_EQ(panel.windowMaxOn, c.expanded);
+    const Rect w = panel.windowback->getRect(nullptr);
+    EXPECT_EQ(std::make_pair(w.x, w.y), std::make_pair(c.x, c.y)) << c.expanded;
+    EXPECT_GE(w.y, b.y + b.height - 2) << "clear of the banner";
+  }
 }
 
 TEST_F(StMapMenuSoubiTest, ABuiltListIsKeptUntilTheKindOrTheSetChanges) {

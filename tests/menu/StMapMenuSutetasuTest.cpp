@@ -148,6 +148,31 @@ TEST_F(SutetasuPageTest, BarAndLabelsBeyondThirtyTwoBitsAndInSpanish) {
   EXPECT_EQ(page().lvstrtf->text(), "NV");
 }
 
+// The notes under AGI and LUC are set at 15 in every language and stay on the stat plate.
+TEST_F(SutetasuPageTest, NotesUnderAgiAndLucAreFifteenAndStayOnThePlate) {
+  walking();
+  const std::string agi[7] = {"素早さ", "AGI", "AGI", "AGI", "AGI", "AGI", "AGI"};
+  for (int32_t lnum = 0; lnum < 7; ++lnum) {
+    L::LNum = lnum;
+    menu().restart_Lange();
+    int notes = 0;
+    for (int i = 0; i < page().numChildren(); ++i) {
+      auto tf = std::dynamic_pointer_cast<TextField>(page().getChildAt(i));
+      if (!tf || tf->text().empty()) continue;
+      // The two notes are the only texts naming a stat that are longer than a label.
+      const bool note = tf->text().size() > 12 && (tf->text().find(lnum == 0 ? "素早さ" : "AGI") != std::string::npos ||
+                                                   tf->text().find(lnum == 0 ? "運に" : "LUC") != std::string::npos);
+      if (!note) continue;
+      ++notes;
+      EXPECT_EQ(tf->defaultTextFormat().size, 15) << lnum << " " << tf->text();
+      const Rect r = tf->getRect(&page());
+      EXPECT_LE(r.x + r.width, 588.5) << lnum << " " << tf->text();
+      EXPECT_GT(tf->scaleX(), 0.9) << lnum;
+    }
+    EXPECT_EQ(notes, 2) << lnum;
+  }
+}
+
 // Hold, ALL and HALF, then OK; the program restarts and the run still has the points.
 TEST_F(SutetasuPageTest, AllottedPointsSurviveARestart) {
   openStatus(300);

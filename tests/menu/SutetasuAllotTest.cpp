@@ -1,6 +1,9 @@
 // The status page's allotment rules as plain values: the hold pace table, ALL and HALF.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <tuple>
 #include <vector>
 
 #include "menu/StMapMenu_sutetasuAllot.h"
@@ -164,6 +167,55 @@ TEST(SutetasuAllot, HalfOverHundredsOfMillionsEndsExactlyAtItsStop) {
   }
   EXPECT_EQ(a.tstPt, 150000001);
   EXPECT_LT(frames, 40);
+}
+
+}  // namespace
+
+namespace {
+
+// OK keeps the pending allotment: each base stat rises by its gain, the free points fall and
+// the points spent rise by the pending points; a sum past the 32-bit range stays at its edge.
+TEST(SutetasuAllot, OkKeepsThePendingAllotment) {
+  struct Case {
+    std::array<int64_t, 5> gain;
+    int64_t pending;
+    std::array<int32_t, 5> base;
+    int32_t freePoints, spent;
+    A::Kept want;
+  } cases[] = {
+      // Nothing pending: nothing moves.
+      {{0, 0, 0, 0, 0}, 0, {100, 10, 10, 5, 1}, 40, 7, {{100, 10, 10, 5, 1}, 40, 7}},
+      // 2 HP points, 1 ATK, 1 LUC: the gains are per point times the stat's rate.
+      {{10, 3, 0, 0, 1}, 4, {100, 10, 10, 5, 1}, 4, 0, {{110, 13, 10, 5, 2}, 0, 4}},
+      // A hard run's HP gain passes 2^31: held at the edge, not wrapped.
+      {{2500000000LL, 0, 0, 0, 0}, 500000000, {2000000000, 1, 1, 1, 1}, 500000000, 1000,
+       {{2147483647, 1, 1, 1, 1}, 0, 500001000}},
+  };
+  for (const Case& c : cases) {
+    A a;
+    a.reset(c.freePoints);
+    a.gain = c.gain;
+    a.tstPt = c.pending;
+    const A::Kept k = a.keep(c.base, c.freePoints, c.spent);
+    EXPECT_EQ(std::make_tuple(k.base, k.stPt, k.tukattastpt), std::make_tuple(c.want.base, c.want.stPt, c.want.tukattastpt))
+        << c.pending;
+  }
+}
+
+// The bar's fill is a real quotient held between 0 and 1.
+TEST(SutetasuAllot, ExperienceBarFraction) {
+  struct Case {
+    double exp, next, fill;
+  } cases[] = {
+      {716, 1791, 716.0 / 1791},  // an ordinary level
+      {0, 1791, 0},               // just levelled
+      {3e9, 6e9, 0.5},            // both past the 32-bit range
+      {2000, 1791, 1},            // more than the next level (never left so, but held full)
+      {5, 0, 0},                  // no next level
+      {-5, 10, 0},                // below zero
+      {std::nan(""), 10, 0},      // not a number
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(A::expBarFraction(c.exp, c.next), c.fill) << c.exp << "/" << c.next;
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/ScoreCheck.h"
+#include "core/GameVar.h"
 #include "scripts/RankingCheck.h"
+#include "scripts/RankingReach.h"
 #include "services/RankingConsistency.h"
 
 namespace zen::server {
@@ -13,7 +15,7 @@ RankFigures honestRun(int64_t lv, int32_t hardmode, int64_t sid = 77) {
   f.sid = sid;
   f.score = f.nowlv = lv;
   f.check = ScoreCheck::checkValue(lv, double(sid), hardmode);
-  f.nowbt = lv > 1 ? 30 : 0;
+  f.nowbt = lv > 1 ? kMaxRunBattles : 0;
   f.nowdead = 0;
   f.nowusestpt = 4 * (lv - 1);
   f.nowhp = 100 + 5 * f.nowusestpt;
@@ -46,7 +48,18 @@ TEST(RankingCheck, EdgesOfThePlausibilityRule) {
       {"level 1 without a battle", honestRun(1, 0), 0, std::nullopt},
       {"the highest normal level", honestRun(normalTop, 0), 0, std::nullopt},
       {"one above it", honestRun(normalTop + 1, 0), 0, "level"},
-      {"the highest hard level", honestRun(hardTop, 1), 1, std::nullopt},
+      {"the highest hard level the most battles reach", honestRun(maxReachableLevel(kMaxRunBattles, 1), 1), 1,
+       std::nullopt},
+      {"one above it", honestRun(maxReachableLevel(kMaxRunBattles, 1) + 1, 1), 1, "battles against level"},
+      {"the highest hard level", honestRun(hardTop, 1), 1, "battles against level"},
+      {"the highest level 30 battles reach", with(honestRun(maxReachableLevel(30, 0), 0), [](RankFigures& f) { f.nowbt = 30; }),
+       0, std::nullopt},
+      {"one above it", with(honestRun(maxReachableLevel(30, 0) + 1, 0), [](RankFigures& f) { f.nowbt = 30; }), 0,
+       "battles against level"},
+      {"a negative run count with its consistency value", with(honestRun(100, 0), [](RankFigures& f) {
+         f.sumplaytimes = -3;
+         f.sumplaysum = RankingConsistency::expected(-3);
+       }), 0, "counts"},
       {"a hard score on the normal board", honestRun(5000, 1), 0, "check value"},
       {"every point spent, six a level",
        with(honestRun(100, 0), [](RankFigures& f) { f.nowusestpt = 6 * 99; f.nowhp = 100 + 5 * f.nowusestpt; }), 0,
@@ -71,6 +84,33 @@ TEST(RankingCheck, EdgesOfThePlausibilityRule) {
        "consistency value"},
   };
   for (const auto& c : cases) EXPECT_EQ(registrationProblem(c.f, c.hardmode), c.problem) << c.what;
+}
+
+// The bound on levels follows the game's own experience table: one battle of the most
+// experience any battle gives, counted up level by level from level 1, stops where the bound
+// says; no battles leave a run at level 1; the top of each mode is the ceiling.
+TEST(RankingCheck, LevelsReachableByBattlesFollowTheExperienceTable) {
+  GameVar ga;
+  ga.OneExpTableSet();
+  for (int32_t hardmode : {0, 1}) {
+    double exp = maxBattleExp(hardmode);
+    int64_t lv = 1;
+    while (exp >= ga.OneExpTableFunc(int32_t(lv))) exp -= ga.OneExpTableFunc(int32_t(lv++));
+    EXPECT_EQ(maxReachableLevel(1, hardmode), lv) << hardmode;
+  }
+  struct Case {
+    int64_t battles;
+    int32_t hardmode;
+    int64_t level;
+  } cases[] = {
+      {0, 0, 1},                                      // no battle, no level
+      {-5, 1, 1},                                     // nor a negative count
+      {kMaxRunBattles, 0, ScoreCheck::maxLevel(0)},   // the normal ceiling is within a run's reach
+  };
+  for (const Case& c : cases) EXPECT_EQ(maxReachableLevel(c.battles, c.hardmode), c.level) << c.battles;
+  for (int32_t hardmode : {0, 1})
+    for (int64_t b = 1; b < kMaxRunBattles; b *= 3)
+      EXPECT_LT(maxReachableLevel(b, hardmode), maxReachableLevel(b * 3, hardmode)) << b;
 }
 
 TEST(RankingCheck, FiguresMustBeBoundedWholeNumbers) {

@@ -58,31 +58,33 @@ TEST(AdRequest, DesignScaleAndQueryPerSlot) {
 }
 
 TEST(AdPageRules, AddressesBeforeAndAfterAMove) {
-  const AdPageRules rules("http://ads.test:8136/", "app_ad/Zenfall",
-                          {"https://apps.apple.com/", "http://play.google.com/store/"});
+  const AdPageRules rules("app_ad/Zenfall", {"https://apps.apple.com/", "http://play.google.com/store/"});
   using A = AdPageRules::Action;
   struct Case {
     const char* url;
     A before;
-    const char* beforeUrl;
+    const char* beforeUrl;  // the address opened outside, where it is opened before the move
     A after;
     bool own;
   } cases[] = {
+      // The server's own pages, however the server is reached: each load and refresh stays in
+      // the slot.
       {"http://ads.test:8136/app_ad/Zenfall/v135/ad_1_android_32050.php?s=1", A::Load, "", A::Load, true},
-      {"HTTP://ADS.test:8136/app_ad/Zenfall/x.html", A::Load, "", A::Load, true},
-      // The keyword elsewhere in an address makes no page the server's own.
-      {"http://evil.test/app_ad/Zenfall/x.html", A::Load, "", A::OpenWindow, false},
-      {"http://evil.test/?u=http://ads.test:8136/app_ad/Zenfall/", A::Load, "", A::OpenWindow, false},
-      {"http://ads.test:8136@evil.test/app_ad/Zenfall/", A::Load, "", A::OpenWindow, false},
-      {"http://ads.test:8137/app_ad/Zenfall/", A::Load, "", A::OpenWindow, false},
-      {"http://ads.test:8136/app_ad/Zenfallen/", A::Load, "", A::OpenWindow, false},
-      {"https://ads.test:8136/app_ad/Zenfall/", A::Load, "", A::OpenWindow, false},
+      {"https://ads.test/app_ad/Zenfall/v135/ad_1_android_32050.php", A::Load, "", A::Load, true},
+      {"http://www.ads.test/app_ad/Zenfall/v135/ad_1_android_icon.php", A::Load, "", A::Load, true},
+      {"http://ads.test:80/app_ad/Zenfall/x.html", A::Load, "", A::Load, true},
+      // The keyword is a piece of text: it must be written as it is.
+      {"http://ads.test/app_ad/zenfall/x.html", A::Load, "", A::OpenWindow, false},
+      // Another page of the same server is a page like any other: opened in the browser.
+      {"http://ads.test:8136/app_ad/house/leaderboard.html?l=ja", A::Load, "", A::OpenWindow, false},
+      {"https://example.test/news", A::Load, "", A::OpenWindow, false},
       // Store pages leave at once, the store app's scheme as a web address.
       {"https://apps.apple.com/app/id1", A::OpenWindow, "https://apps.apple.com/app/id1", A::OpenWindow, false},
       {"itms-appss://apps.apple.com/app/id1", A::Load, "", A::Drop, false},  // http://apps... is no store prefix
       {"http://play.google.com/store/apps/details?id=z", A::OpenWindow, "http://play.google.com/store/apps/details?id=z",
        A::OpenWindow, false},
       {"market://details?id=z", A::OpenNoTarget, "market://details?id=z", A::OpenWindow, false},
+      // The engine's own pages and the server's error page stay.
       {"http://ads.test:8136/error.html", A::Load, "", A::Load, false},
       {"about:blank", A::Load, "", A::Load, false},
       {"data:text/html,hi", A::Load, "", A::Load, false},
@@ -90,6 +92,7 @@ TEST(AdPageRules, AddressesBeforeAndAfterAMove) {
       {"file:///etc/passwd", A::Load, "", A::Drop, false},
       {"javascript:alert(1)", A::Load, "", A::Drop, false},
       {"intent://x#Intent;end", A::Load, "", A::Drop, false},
+      {"market://search?q=z", A::Load, "", A::Drop, false},
   };
   for (const Case& c : cases) {
     const auto b = rules.beforeMove(c.url);
@@ -102,14 +105,14 @@ TEST(AdPageRules, AddressesBeforeAndAfterAMove) {
     EXPECT_EQ(a.action, c.after) << c.url;
     EXPECT_EQ(rules.isAdPage(c.url), c.own) << c.url;
   }
-  const AdPageRules ios("http://ads.test:8136/", "app_ad/Zenfall", {"http://apps.apple.com/"});
+  const AdPageRules ios("app_ad/Zenfall", {"http://apps.apple.com/"});
   const auto d = ios.beforeMove("itms-appss://apps.apple.com/app/id1");
   EXPECT_EQ(d.action, A::OpenWindow);
   EXPECT_EQ(d.url, "http://apps.apple.com/app/id1");
 }
 
 TEST(AdPageRules, LoadErrors) {
-  const AdPageRules rules("http://ads.test/", "app_ad/Zenfall");
+  const AdPageRules rules("app_ad/Zenfall");
   const std::string own = "http://ads.test/app_ad/Zenfall/v135/ad_1_android_32050.php";
   using E = AdPageRules::ErrorAction;
   struct Case {

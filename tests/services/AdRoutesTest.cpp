@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "AdRoutes.h"
+#include "GameServer.h"
 #include "support/TestServer.h"
 
 namespace zen::test {
@@ -26,10 +27,10 @@ TEST(AdRoutes, TheRunningServerServesTheHousePagesAndTheEmptyPage) {
   EXPECT_NE(banner->body.find("href=\"/app_ad/house/leaderboard.html?l=ja\""), std::string::npos);
   auto rect = http.Get("/app_ad/Zenfall/v135/ad_1_ios_300250.php?l=en");
   ASSERT_TRUE(rect);
-  EXPECT_NE(rect->body.find("Leaderboard"), std::string::npos);
+  EXPECT_NE(rect->body.find("LEADERBOARD"), std::string::npos);
   auto icon = http.Get("/app_ad/Zenfall/v135/ad_1_android_icon.php?l=ja");
   ASSERT_TRUE(icon);
-  EXPECT_EQ(icon->body, server::kEmptyAdPage);
+  EXPECT_NE(icon->body.find("href=\"/app_ad/house/leaderboard.html?l=ja\""), std::string::npos);
   auto board = http.Get("/app_ad/house/leaderboard.html?l=ja");
   ASSERT_TRUE(board);
   EXPECT_EQ(board->status, 200);
@@ -65,11 +66,15 @@ TEST(AdRoutes, TheOperatorsFolderDecidesWhatEachSlotShows) {
   for (const Case& c : cases)
     EXPECT_EQ(server::adPage(dir.string(), c.system, c.kind, c.lang), c.page) << c.system << c.kind << c.lang;
 
-  httplib::Server http;
-  server::addAdRoutes(http, dir.string());
-  const int port = http.bind_to_any_port("127.0.0.1");
+  server::ServerOptions options;
+  options.port = 0;
+  options.dbPath = (dir / "server.sqlite").string();
+  options.adPagesDir = dir.string();
+  options.log = [](const std::string&) {};
+  server::GameServer http(options);
+  const int port = http.bind();
   ASSERT_GT(port, 0);
-  std::thread t([&] { http.listen_after_bind(); });
+  std::thread t([&] { http.run(); });
   httplib::Client c("127.0.0.1", port);
   auto logo = c.Get("/app_ad/Zenfall/v135/files/logo.png");
   ASSERT_TRUE(logo);

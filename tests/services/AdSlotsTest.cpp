@@ -137,13 +137,14 @@ TEST_F(AdSlots, BannerOutsideJapanAndWithoutTheNetwork) {
   EXPECT_EQ(banner->ADFalseTimes, 0);
 }
 
-TEST_F(AdSlots, NotFoundPageTurnsWhiteAndTheBannerReloadsSeventyFramesLater) {
+TEST_F(AdSlots, NotFoundPageLeavesTheSlotEmptyAndTheBannerReloadsSeventyFramesLater) {
   makeBanner();
   banner->start("d");
   tick(6);
   bannerView().setTitle("404 Not Found");
   bannerView().emitError("Error #2032");
-  EXPECT_EQ(bannerView().loads.back().content, AdPageRules::kBlankPage);
+  EXPECT_TRUE(bannerView().loads.back().isString);
+  EXPECT_EQ(bannerView().loads.back().content, "");  // the empty page, which draws nothing
   EXPECT_EQ(framesToLoad(bannerView()), 70 + 6);
   // An error of a page that is not the server's own is ignored.
   bannerView().emitLocationChange("about:blank");
@@ -262,9 +263,10 @@ TEST_F(AdSlots, IconStripsPlaceLoadAndHideForGood) {
   EXPECT_FALSE(two.onStage());
   icon1->adVisibleOn();
   EXPECT_TRUE(one.onStage());
-  // A link leads out: opened, and the strip's view gets an empty page.
+  // A link leads out: opened, and the strip shows its own page again.
   EXPECT_TRUE(one.emitLocationChanging("http://play.google.com/store/apps/details?id=z"));
-  EXPECT_EQ(one.loads.back().content, "");
+  EXPECT_FALSE(one.loads.back().isString);
+  EXPECT_EQ(one.loads.back().content, icon1->requestAddress());
   EXPECT_EQ(opener->opened.back().url, "http://play.google.com/store/apps/details?id=z");
   // An address of another kind is never handed outside: the strip goes back to its own page.
   const auto opened = opener->opened.size();

@@ -17,7 +17,7 @@ class RankingPictures : public RankingTest, public ::testing::WithParamInterface
  protected:
   int32_t screenHeight() const override { return GetParam(); }
 };
-INSTANTIATE_TEST_SUITE_P(Heights, RankingPictures, ::testing::Values(960, 1080));
+INSTANTIATE_TEST_SUITE_P(Heights, RankingPictures, ::testing::Values(960, 1080), ::testing::PrintToStringParamName());
 
 TEST_P(RankingPictures, Pictures) {
   const char* prefix = std::getenv("ZEN_RANKING_PICTURES");

@@ -103,3 +103,16 @@ TEST_F(SnsTest, ReviewOpensTheStorePageOfTheSystem) {
   unsetenv("ZENFALL_STORE_IOS");
   unsetenv("ZENFALL_STORE_ANDROID");
 }
+
+// Without settings the review still opens a page: the game's own default for each system,
+// the Android one on Windows and the desktop too.
+TEST_F(SnsTest, ReviewOpensADefaultStorePageWithoutSettings) {
+  unsetenv("ZENFALL_STORE_IOS");
+  unsetenv("ZENFALL_STORE_ANDROID");
+  for (int32_t code : {0, 1, 2}) {
+    root->iOSAndroid = code;
+    sns().reviwe();
+  }
+  EXPECT_EQ(urls(), (std::vector<std::string>{"https://zenfall.example/ios/review", "https://zenfall.example/android/review",
+                                              "https://zenfall.example/android/review"}));
+}

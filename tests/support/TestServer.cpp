@@ -1,6 +1,9 @@
 #include "support/TestServer.h"
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -111,7 +114,8 @@ TestServer::TestServer() : TestServer(Options{}) {}
 
 TestServer::TestServer(Options options) : dir_(makeTempDir()), dbPath_(dir_ + "/server.sqlite") {
   int outFd = -1;
-  pid_ = spawn({"--listen", "127.0.0.1:0", "--db", dbPath_, "--rate-limit", std::to_string(options.ratePerMinute)},
+  pid_ = spawn({"--listen", "127.0.0.1:0", "--db", dbPath_, "--rate-limit", std::to_string(options.ratePerMinute),
+                "--connections", std::to_string(options.connectionsPerAddress)},
                outFd, dir_ + "/server.log");
   if (pid_ < 0) return;
   // The first line names the port the server bound; under the sanitizers start-up is slow.
@@ -151,6 +155,36 @@ TestServer::Reply TestServer::post(const std::string& script, const std::string&
   auto res = client.Post(("/app_game/zenfall/var135/" + script).c_str(), body, "application/x-www-form-urlencoded");
   if (!res) return {};
   return {res->status, res->body};
+}
+
+TestServer::Reply TestServer::postFrom(const std::string& address, const std::string& script,
+                                      const UrlVariables& vars) const {
+  const std::string body = UrlCodec::encodeForm(vars);
+  const std::string request = "POST /app_game/zenfall/var135/" + script +
+                              " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                              "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                              std::to_string(body.size()) + "\r\n\r\n" + body;
+  const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return {};
+  sockaddr_in from{};
+  from.sin_family = AF_INET;
+  ::inet_pton(AF_INET, address.c_str(), &from.sin_addr);
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(uint16_t(port_));
+  ::inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+  std::string answer;
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
+      ::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0 &&
+      ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) == ssize_t(request.size()))
+    answer = readAll(fd, 10s, false);
+  ::close(fd);
+  Reply r;
+  const size_t headEnd = answer.find("\r\n\r\n");
+  if (answer.rfind("HTTP/1.1 ", 0) != 0 || headEnd == std::string::npos) return r;
+  r.status = std::atoi(answer.c_str() + 9);
+  r.body = answer.substr(headEnd + 4);
+  return r;
 }
 
 std::vector<std::vector<std::string>> TestServer::rows(const std::string& sql,

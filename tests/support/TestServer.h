@@ -14,6 +14,7 @@ class TestServer {
  public:
   struct Options {
     int ratePerMinute = 0;  // no limit unless a test wants one
+    int connectionsPerAddress = 64;
   };
   TestServer();
   explicit TestServer(Options options);
@@ -29,6 +30,7 @@ class TestServer {
   std::string url(const std::string& script) const;
   const std::string& dbPath() const { return dbPath_; }
   const std::string& dir() const { return dir_; }
+  pid_t pid() const { return pid_; }
 
   struct Reply {
     int status = 0;  // 0 when no reply came
@@ -39,6 +41,8 @@ class TestServer {
   Reply post(const std::string& script, const UrlVariables& vars) const {
     return post(script, UrlCodec::encodeForm(vars));
   }
+  // The same from another loopback address (127.0.0.2 and so on): another client to the server.
+  Reply postFrom(const std::string& address, const std::string& script, const UrlVariables& vars) const;
 
   // Rows of a query on the server's database (columns as text), bound parameters only.
   std::vector<std::vector<std::string>> rows(const std::string& sql, const std::vector<std::string>& params = {}) const;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "title/HardPlays.h"
 
@@ -74,4 +76,24 @@ TEST(HardPlays, HardOpensAtTheBestLevelAndNeedsAPlayLeft) {
   } cases[] = {{99999, 0, false}, {100000, 0, true}, {100000, 9, true}, {100000, 10, false}, {0, 0, false}};
   for (const Case& c : cases)
     EXPECT_EQ(HardPlays::playable({c.inUse, kMark}, c.highLv), c.playable) << c.highLv << " " << c.inUse;
+}
+
+// The plays and countdown as the difficulty select writes them: unpadded minutes and seconds.
+TEST(HardPlays, PlaysAndCountdownTexts) {
+  struct Case {
+    int32_t inUse;
+    double secondsLeft;
+    const char* plays;
+    const char* countdown;
+  } cases[] = {
+      {0, 0, "10 / 10", "0:0"},     // no play in use
+      {3, 545, "7 / 10", "9:5"},    // seconds not padded
+      {1, 600, "9 / 10", "10:0"},   // a fresh mark
+      {10, 700, "0 / 10", "11:40"}, // a clock before the mark
+      {2, 59.9, "8 / 10", "0:59"},  // a fraction is cut
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(std::make_pair(HardPlays::playsText({c.inUse, kMark}), HardPlays::countdownText(c.secondsLeft)),
+              std::make_pair(std::string(c.plays), std::string(c.countdown)))
+        << c.inUse << " " << c.secondsLeft;
 }

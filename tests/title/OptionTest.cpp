@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "assets/screens/ScreenArt.h"
 #include "core/GameSaveData.h"
 #include "core/L.h"
 #include "core/SeBgm.h"
@@ -16,6 +17,7 @@
 #include "support/TestServer.h"
 #include "menu/MenuFixture.h"
 #include "platform/text/TextField.h"
+#include "platform/web/UrlOpener.h"
 #include "title/Option.h"
 #include "title/Title.h"
 #include "toolkit/Select1Dialog.h"
@@ -134,6 +136,79 @@ TEST_F(OptionTest, AfterBattleChoiceIsMarkedAndStoredWhenChosen) {
     // Stored at once, not only with the next save of the record.
     EXPECT_EQ(flushed("sentousyuuryougoSettei"), StoreValue(c.stored));
     marked = c.choice;
+  }
+}
+
+// The choices store 2, 1 and 0 from the top; the mark follows the stored value, and a value
+// the dialog does not offer marks nothing.
+TEST(OptionRules, AfterBattleChoicesStoreAndMarkTheirValues) {
+  struct Case {
+    int32_t stored;
+    int32_t marked;
+  } cases[] = {
+      {2, 0},   // open the allotment at once: choice 1
+      {1, 1},   // ask first: choice 2
+      {0, 2},   // nothing, also a save that never held the value: choice 3
+      {-1, -1}, // below the range
+      {3, -1},  // above it
+  };
+  for (const Case& c : cases) EXPECT_EQ(Option::sentouMarked(c.stored), c.marked) << c.stored;
+  for (int32_t choice = 0; choice < 3; ++choice) EXPECT_EQ(Option::sentouMarked(Option::sentouValue(choice)), choice);
+}
+
+// Each language's labels of the after-battle buttons and of CREDITS: Japanese and English
+// have their own, the other five read ON 1 to ON 3, and CREDITS is Japanese in Japanese only.
+TEST_F(OptionTest, AfterBattleButtonsAndCreditsReadInEveryLanguage) {
+  launchToTitle();
+  struct Case {
+    int32_t lnum;
+    const char* choose[3];
+    const char* credits;
+  } cases[] = {
+      {0, {"1選択", "2選択", "3選択"}, "クレジット"},
+      {1, {"Choose 1", "Choose 2", "Choose 3"}, "CREDITS"},
+      {2, {"ON 1", "ON 2", "ON 3"}, "CREDITS"},
+      {3, {"ON 1", "ON 2", "ON 3"}, "CREDITS"},
+      {4, {"ON 1", "ON 2", "ON 3"}, "CREDITS"},
+      {5, {"ON 1", "ON 2", "ON 3"}, "CREDITS"},
+      {6, {"ON 1", "ON 2", "ON 3"}, "CREDITS"},
+  };
+  for (const Case& c : cases) {
+    L::LNum = c.lnum;
+    Option& o = openFromTitle();
+    press(*o.BlV[Option::AfterBattle]);
+    auto d = dialog<SelectDialog>();
+    ASSERT_TRUE(d);
+    ASSERT_EQ(d->buttons().size(), 3u);
+    const std::vector<std::string> got = {label(*d->buttons()[0]), label(*d->buttons()[1]), label(*d->buttons()[2]),
+                                          label(*o.BlV[Option::Credits])};
+    EXPECT_EQ(got, (std::vector<std::string>{c.choose[0], c.choose[1], c.choose[2], c.credits})) << c.lnum;
+    press(*d->buttons()[2]);
+    press(*o.BlV[Option::Close]);
+  }
+}
+
+// The five paragraphs of how to play wrap at 600 and stay inside the page.
+TEST_F(OptionTest, HowToPlayParagraphsWrapAtSixHundred) {
+  launchToTitle();
+  for (int32_t lnum : {0, 1, 5}) {
+    L::LNum = lnum;
+    Option& o = openFromTitle();
+    press(*o.BlV[Option::HowToPlay]);
+    ASSERT_TRUE(o.asobikata);
+    const Rect page = o.asobikata->getChildAt(0)->getRect(o.asobikata.get());
+    int paragraphs = 0;
+    for (int i = 0; i < o.asobikata->numChildren(); ++i) {
+      auto tf = std::dynamic_pointer_cast<TextField>(o.asobikata->getChildAt(i));
+      if (!tf || !tf->wordWrap()) continue;
+      ++paragraphs;
+      EXPECT_EQ(tf->width(), 600) << lnum;
+      EXPECT_GE(tf->x(), page.x) << lnum;
+      EXPECT_LE(tf->x() + tf->width(), page.x + page.width) << lnum;
+    }
+    EXPECT_EQ(paragraphs, 5) << lnum;
+    press(*o.asobikataToziru);
+    press(*o.BlV[Option::Close]);
   }
 }
 
@@ -294,12 +369,48 @@ TEST_F(OptionTest, ACorrectionTypedInTheFormReachesARealServer) {
   Services::setHttp(http);
 }
 
+// RATING out of the box: the prompt's yes counts the review, saves it and opens the store page.
+TEST_F(OptionTest, RatingOpensTheStorePageOutOfTheBox) {
+  unsetenv("ZENFALL_STORE_IOS");
+  unsetenv("ZENFALL_STORE_ANDROID");
+  auto opener = std::make_shared<RecordingUrlOpener>();
+  Services::setUrlOpener(opener);
+  launchToTitle();
+  Option& o = openFromTitle();
+  press(*o.BlV[Option::Rating]);
+  auto review = dialog<SelectDialog>();
+  ASSERT_TRUE(review);
+  press(*review->buttons()[0]);
+  EXPECT_EQ(game()->gamesavedata->apurihyouka, 1);
+  EXPECT_EQ(flushed("apurihyouka"), StoreValue(int32_t(1)));
+  ASSERT_EQ(opener->opened.size(), 1u);
+  EXPECT_EQ(opener->opened[0].url, "https://zenfall.example/android/review");
+}
+
 TEST_F(OptionTest, HowToPlayCreditsAndRating) {
   launchToTitle();
   Option& o = openFromTitle();
   press(*o.BlV[Option::HowToPlay]);
   ASSERT_TRUE(o.asobikata);
   EXPECT_EQ(o.asobikata->parent(), &o);
+  // The backdrop's header rule runs between CLOSE and the first heading, through neither.
+  {
+    const Image art = ScreenArt::howToPlayPage();
+    int rule = -1;
+    for (int y = 20; y < 200 && rule < 0; ++y) {
+      const uint32_t c = art.at(300, y) & 0xFFFFFF;
+      if (((c >> 16) & 0xFF) > 120 && ((c >> 16) & 0xFF) > ((c >> 8) & 0xFF) + 30 && art.at(100, y) == art.at(300, y))
+        rule = y;
+    }
+    ASSERT_GE(rule, 0) << "no rule found";
+    const auto& page = *o.asobikata;
+    const double ruleY = page.getChildAt(0)->y() + rule;
+    auto title = std::dynamic_pointer_cast<TextField>(page.getChildAt(1));
+    auto firstHeading = std::dynamic_pointer_cast<TextField>(page.getChildAt(2));
+    ASSERT_TRUE(title && firstHeading);
+    EXPECT_GT(ruleY, title->y() + title->textHeight()) << "the rule strikes through the page title";
+    EXPECT_LT(ruleY, firstHeading->y()) << "the rule strikes through the first heading";
+  }
   // The page covers the window: a tap where CREDITS lies does nothing.
   press(*o.BlV[Option::Credits]);
   EXPECT_FALSE(dialog<Select1Dialog>());

@@ -25,6 +25,24 @@ TEST(PlayerInfoCount, EqualAtMostAtLeastAndPrefix) {
   EXPECT_EQ(PlayerInfo::count({}, 1, 0, 0), 0);
 }
 
+// BEST LV and the best run's block wait for the first finished run.
+TEST(PlayerInfoRules, BestLevelOnceARunIsFinished) {
+  struct Case {
+    int32_t gameovercount, highlv;
+    bool shown;
+    int32_t bestLv;
+  } cases[] = {
+      {0, 0, false, 0},           // a new save
+      {0, 48213, false, 0},       // a best level kept without a finished run still reads 0
+      {1, 48213, true, 48213},    // the first finished run
+      {12, 250000, true, 250000}, // many runs
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(std::make_pair(PlayerInfo::bestRunShown(c.gameovercount), PlayerInfo::bestLv(c.gameovercount, c.highlv)),
+              std::make_pair(c.shown, c.bestLv))
+        << c.gameovercount << " " << c.highlv;
+}
+
 class PlayerInfoTest : public test::AppLaunch {
  protected:
   GameSaveData& rec() { return *game()->gamesavedata; }

@@ -1,5 +1,6 @@
 // Developers: ZEN_TITLE_PNG_DIR=/dir writes the options window (from the title and from the
-// field menu, with its how-to-play page) and the statistics screen, in Japanese and English;
+// field menu, with its after-battle dialog and how-to-play page) and the statistics screen, in
+// Japanese, English and Korean;
 // ZEN_TITLE_PNG_HEIGHT=1080 gives the tall layout.
 #include <gtest/gtest.h>
 #include <cairo.h>
@@ -15,6 +16,7 @@
 #include "title/Option.h"
 #include "title/PlayerInfo.h"
 #include "title/Title.h"
+#include "toolkit/SelectDialog.h"
 
 using namespace zen;
 
@@ -61,6 +63,9 @@ TEST_P(ScreenPicturesTest, Pictures) {
   press(*game()->title->optionButton);
   ASSERT_TRUE(game()->option);
   shoot("option_title");
+  press(*game()->option->BlV[Option::AfterBattle]);
+  shoot("option_afterbattle");
+  press(*dialog<SelectDialog>()->buttons()[2]);
   press(*game()->option->BlV[Option::HowToPlay]);
   shoot("option_howtoplay");
 }
@@ -75,6 +80,7 @@ TEST_P(ScreenPicturesTest, FromTheFieldMenu) {
   shoot("option_field");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ScreenPicturesTest, ::testing::Values("ja", "en"));
+INSTANTIATE_TEST_SUITE_P(Languages, ScreenPicturesTest, ::testing::Values("ja", "en", "ko"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "title/PlayerSelectLayout.h"
@@ -132,4 +133,22 @@ TEST(PlayerSelectLayout, LevelledCellsArePartedByTheCrossAndPlainCellsAreNot) {
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c) tints.insert(PlayerSelectLayout::tint(r, c));
   EXPECT_EQ(tints.size(), 16u);
+}
+
+// The stat panels' numbers: each draw scaled to its bound and cut, never reaching the bound.
+TEST(TitleMotion, StatPanelNumbersStayBelowTheirBounds) {
+  struct Case {
+    double base, bonus, level;
+    const char* stat;
+    const char* levels[3];
+  } cases[] = {
+      {0, 0, 0, "0(+0)", {"0", "0", "0"}},                                    // the lowest draw
+      {0.5, 0.25, 0.5, "49999(+24999)", {"49999", "4999999", "499999999"}},   // halfway
+      {0.99999999, 1, 1, "99998(+99998)", {"99998", "9999998", "999999998"}}, // the top: one below the bound
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ((std::vector<std::string>{TitleMotion::panelStat(c.base, c.bonus), TitleMotion::panelLevel(0, c.level),
+                                        TitleMotion::panelLevel(1, c.level), TitleMotion::panelLevel(2, c.level)}),
+              (std::vector<std::string>{c.stat, c.levels[0], c.levels[1], c.levels[2]}))
+        << c.base;
 }

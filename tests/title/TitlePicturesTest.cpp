@@ -1,6 +1,7 @@
 // Developers: ZEN_TITLE_PICTURES=dir build/test_title --gtest_filter='TitlePictures*' writes the
 // title side's screens as the stage shows them, in Japanese and English and on both heights:
-// title-<lang>-<height>.png, gamestart-, grid-plain-, grid-levelled-, hard-locked-, hard-open-.
+// title-<lang>-<height>.png, gamestart-, grid-plain-, grid-levelled-, hard-locked-, hard-open-,
+// and on a Japanese phone title-offerwall-, gamestart-offerwall-, grid-offerwall-.
 #include <cairo.h>
 
 #include <cstdlib>
@@ -78,6 +79,27 @@ TEST_P(TitlePictures, Screens) {
   tap(*title().startButton);
   tick(10);
   shoot("gamestart");
+}
+
+// A Japanese phone with an offer wall after one finished run: the button stays left of where
+// OPTION was, under the start sub-menu and the character select.
+TEST_P(TitlePictures, OfferWallUnderTheSubMenu) {
+  if (std::string(GetParam().lang) != "ja") GTEST_SKIP() << "the offer wall shows on Japanese devices only";
+  facts.osName = "Linux 3.4.0-perf";
+  facts.platform = PlatformKind::Android;
+  savedRunThenRelaunch();
+  rec().gameovercount = 1;
+  tap(*title().playerinfoButton);
+  tap(*title().backButton);
+  tick(5);
+  shoot("title-offerwall");
+  tap(*title().startButton);
+  tick(5);
+  shoot("gamestart-offerwall");
+  tap(*title().hazimekaraButton);
+  tap(*dialog()->yesButton());
+  tick(5);
+  shoot("grid-offerwall");
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, TitlePictures,

@@ -9,6 +9,9 @@
 #include "title/Option.h"
 #include "title/PlayerInfo.h"
 #include "title/TitleScreen.h"
+#include "core/CoreHub.h"
+#include "services/Ad_GameFeat.h"
+#include "toolkit/BlButtonGF.h"
 #include "toolkit/SelectDialog.h"
 
 using namespace zen;
@@ -159,6 +162,47 @@ TEST_F(TitleScreenTest, EndTakesTheScreenDownAndStopsItsPopups) {
   EXPECT_FALSE(w.expired()) << "kept until the next frame";
   tick();
   EXPECT_TRUE(w.expired());
+}
+
+// Hiding the top menu leaves the offer-wall button where it was, and a tap on it still opens
+// the wall under the start sub-menu, the character select and the difficulty select.
+TEST_F(TitleScreenTest, TheOfferWallButtonStaysAndWorksUnderTheSubMenuAndTheSelects) {
+  facts.osName = "Linux 3.4.0-perf";
+  facts.platform = PlatformKind::Android;
+  savedRunThenRelaunch();
+  rec().gameovercount = 2;
+  rec().kyarakutalv = 1;
+  // Back from the statistics the top menu places the button for finished runs.
+  tap(*title().playerinfoButton);
+  tap(*title().backButton);
+  ASSERT_TRUE(title().gameFeatButton);
+  auto& wall = *title().gameFeatButton;
+  ASSERT_TRUE(wall.visible());
+  const Point at = centreOf(*wall.bl);
+  const Point place{wall.x(), wall.y()};
+  auto opens = [&] {
+    test::TraceCapture trace;
+    driver->pointerDown(at.x, at.y);
+    driver->pointerUp(at.x, at.y);
+    return trace.contains("GameFeat show");
+  };
+  auto staysAndOpens = [&](Title::Screen screen) {
+    SCOPED_TRACE(int(screen));
+    EXPECT_EQ(title().screen(), screen);
+    EXPECT_EQ(wall.parent(), &title());
+    EXPECT_TRUE(wall.visible());
+    EXPECT_EQ(std::make_pair(wall.x(), wall.y()), std::make_pair(place.x, place.y));
+    EXPECT_TRUE(opens());
+  };
+  staysAndOpens(Title::Screen::Top);
+  tap(*title().startButton);
+  staysAndOpens(Title::Screen::GameStart);
+  tap(*title().hazimekaraButton);
+  ASSERT_TRUE(dialog());
+  tap(*dialog()->yesButton());
+  staysAndOpens(Title::Screen::PlayerSelect);
+  tap(*title().tHerosButton[3]);
+  staysAndOpens(Title::Screen::HardSelect);
 }
 
 // STATISTICS, OPTION and LEADERBOARD each take the top menu away and stop the title, and

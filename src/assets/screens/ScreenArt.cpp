@@ -41,8 +41,10 @@ Image ScreenArt::howToPlayPage() {
   Image img(620, 790, 0);
   PixelCanvas c(img);
   framedPanel(c, 0, 0, 620, 790, kNightDeep);
-  c.ditherGradient(8, 8, 604, 90, Palette::fromBase(kNight), 3, 2);
-  c.hline(14, 605, 98, kGoldDark);
+  // The header band holds the page title and CLOSE (down to 76 on the page); its rule runs
+  // under them and above the first heading, which the page puts at 88.
+  c.ditherGradient(8, 8, 604, 74, Palette::fromBase(kNight), 3, 2);
+  c.hline(14, 605, 82, kGoldDark);
   return img;
 }
 

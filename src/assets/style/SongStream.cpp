@@ -14,8 +14,10 @@ std::size_t SongStream::Score::bytes() const {
   return b;
 }
 
-std::shared_ptr<const SongStream::Score> SongStream::score(Song song) {
-  auto s = std::make_shared<Score>();
+namespace {
+
+std::shared_ptr<SongStream::Score> laidOut(Song song) {
+  auto s = std::make_shared<SongStream::Score>();
   s->song = std::move(song);
   s->frames = Sequencer::loopFrames(s->song);
   const std::vector<NoteRef> notes = Sequencer::notesOf(s->song, true);
@@ -27,7 +29,22 @@ std::shared_ptr<const SongStream::Score> SongStream::score(Song song) {
     s->starts.push_back({uint32_t(frame), uint32_t(i), notes[i]});
   }
   std::stable_sort(s->starts.begin(), s->starts.end(),
-                   [](const Score::Start& a, const Score::Start& b) { return a.frame < b.frame; });
+                   [](const SongStream::Score::Start& a, const SongStream::Score::Start& b) { return a.frame < b.frame; });
+  return s;
+}
+
+void scaleTo(SongStream::Score& s, float loudest) {
+  s.loudest = loudest;
+  if (loudest > 0.0f) {
+    s.gain = float(s.song.peak) / loudest;
+    s.scaled = true;
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<const SongStream::Score> SongStream::score(Song song) {
+  auto s = laidOut(std::move(song));
   // The loudest sample of the loop, as the whole loop's buffer would have it.
   float loudest = 0.0f;
   {
@@ -39,10 +56,13 @@ std::shared_ptr<const SongStream::Score> SongStream::score(Song song) {
       for (std::size_t i = 0; i < n * 2; ++i) loudest = std::max(loudest, std::fabs(piece[i]));
     }
   }
-  if (loudest > 0.0f) {
-    s->gain = float(s->song.peak) / loudest;
-    s->scaled = true;
-  }
+  scaleTo(*s, loudest);
+  return s;
+}
+
+std::shared_ptr<const SongStream::Score> SongStream::score(Song song, float loudest) {
+  auto s = laidOut(std::move(song));
+  scaleTo(*s, loudest);
   return s;
 }
 

@@ -25,6 +25,7 @@ class SongStream : public SoundStream {
     Song song;
     std::size_t frames = 0;
     std::vector<Start> starts;
+    float loudest = 0.0f;  // the loop's loudest sample before the gain
     float gain = 1.0f;
     bool scaled = false;  // a silent loop is left as it is
     // What the score holds in memory.
@@ -34,6 +35,9 @@ class SongStream : public SoundStream {
   // Lays out the song and measures its loudest sample, which takes one pass of synthesis
   // over the loop (in pieces: no buffer of the whole loop).
   static std::shared_ptr<const Score> score(Song song);
+  // Lays out the song whose loudest sample is known (found once, when the game was built):
+  // no synthesis. The same score as the measuring one, given what it would have measured.
+  static std::shared_ptr<const Score> score(Song song, float loudest);
   // A clip that plays the score as a stream.
   static SoundClip clipOf(std::shared_ptr<const Score> score);
 

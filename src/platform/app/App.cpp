@@ -13,6 +13,7 @@
 #include "platform/app/WindowRunner.h"
 #include "platform/base/Trace.h"
 #include "platform/store/DataDir.h"
+#include "platform/web/WebEngineModule.h"
 
 namespace zen {
 
@@ -50,6 +51,7 @@ int App::run(const std::vector<std::string>& args, GameRootFactory factory) {
   if (!p.err.empty()) std::fputs(p.err.c_str(), stderr);
   if (!p.run) return p.exitCode;
   Trace::setEcho(traceAsked(p.options));
+  WebEngineModule::prepareEnvironment(traceAsked(p.options));
   LaunchOptions::current() = p.options;
   // A directory the player named must work; the default one may fail, and the game then keeps
   // the save in memory and says so on screen. A window always claims its directory before it

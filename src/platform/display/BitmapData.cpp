@@ -2,6 +2,10 @@
 
 #include <cairo.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -47,6 +51,56 @@ IRect clipRect(const Rect& r, int w, int h) {
   i.x1 = std::min(i.x1, w);
   i.y1 = std::min(i.y1, h);
   return i;
+}
+
+// One pixel of underlay: premultiplied p over the opaque q, channel by channel
+// p + q * (255 - a) / 255, rounded as the compositor rounds, and opaque.
+inline uint32_t underlaid(uint32_t p, uint32_t q) {
+  const uint32_t a = p >> 24;
+  if (a == 0xFF) return p;
+  if (p == 0) return q | 0xFF000000u;
+  const uint32_t ia = 255 - a;
+  uint32_t out = 0xFF000000u;
+  for (int sh = 0; sh <= 16; sh += 8) {
+    const uint32_t t = ((q >> sh) & 0xFF) * ia + 0x80;
+    out |= std::min<uint32_t>(((p >> sh) & 0xFF) + (((t >> 8) + t) >> 8), 255) << sh;
+  }
+  return out;
+}
+
+// A row of underlay. A block's overlay is 2.5 million pixels, laid under at every load: four
+// at a time, where the rounded division is the same sum for every channel and the clear and
+// the solid pixels need no case of their own (a clear one gets q * 255 / 255, a solid one
+// p + 0), and the saturating pack is the clamp to 255; four clear or four solid are only
+// the quickest cases.
+void underlayRow(uint32_t* d, const uint32_t* b, int n) {
+  int x = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(int(0xFF000000u));
+  const __m128i full = _mm_set1_epi32(255), half = _mm_set1_epi16(0x80);
+  auto divided = [&](__m128i t) {  // (t + 0x80 + ((t + 0x80) >> 8)) >> 8 in 16-bit lanes
+    t = _mm_add_epi16(t, half);
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+  };
+  for (; x + 4 <= n; x += 4) {
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(p, opaque), opaque)) == 0xFFFF) continue;
+    const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x));
+    // Most of an overlay is clear: the picture as it is.
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(p, zero)) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_or_si128(q, opaque));
+      continue;
+    }
+    const __m128i ia = _mm_sub_epi32(full, _mm_srli_epi32(p, 24));
+    const __m128i ia2 = _mm_or_si128(ia, _mm_slli_epi32(ia, 16));  // in both 16-bit halves
+    const __m128i lo = _mm_add_epi16(_mm_unpacklo_epi8(p, zero),
+                                     divided(_mm_mullo_epi16(_mm_unpacklo_epi8(q, zero), _mm_unpacklo_epi32(ia2, ia2))));
+    const __m128i hi = _mm_add_epi16(_mm_unpackhi_epi8(p, zero),
+                                     divided(_mm_mullo_epi16(_mm_unpackhi_epi8(q, zero), _mm_unpackhi_epi32(ia2, ia2))));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
+  }
+#endif
+  for (; x < n; ++x) d[x] = underlaid(d[x], b[x]);
 }
 
 }  // namespace
@@ -280,6 +334,20 @@ void BitmapData::setPixel(int x, int y, uint32_t rgb) {
   setPixel32(x, y, a | (rgb & 0xFFFFFF));
 }
 
+void BitmapData::copyWhole(const BitmapData& source) {
+  if (!surface_ || !source.surface_ || &source == this || source.width_ != width_ || source.height_ != height_ ||
+      source.transparent_ != transparent_)
+    return;
+  own();
+  cairo_surface_flush(surface_);
+  // Only the getters of source's surface: no flush, which would change its state.
+  const unsigned char* from = cairo_image_surface_get_data(source.surface_);
+  const int fromStride = cairo_image_surface_get_stride(source.surface_);
+  for (int y = 0; y < height_; ++y)
+    std::memcpy(row(y), from + std::size_t(y) * fromStride, std::size_t(width_) * 4);
+  changed();
+}
+
 void BitmapData::fillRect(const Rect& r, uint32_t argb) {
   own();
   if (!surface_) return;
@@ -287,7 +355,13 @@ void BitmapData::fillRect(const Rect& r, uint32_t argb) {
   if (i.empty()) return;
   cairo_surface_flush(surface_);
   uint32_t p = transparent_ ? premultiply(argb) : (argb | 0xFF000000u);
-  for (int y = i.y0; y < i.y1; ++y) std::fill(row(y) + i.x0, row(y) + i.x1, p);
+  // Clear and white are one byte four times over: the C library's fill is many times faster
+  // than a loop of words (a block's overlay, 10 MB, is wiped at every load).
+  const bool bytes = p == 0 || p == 0xFFFFFFFFu;
+  for (int y = i.y0; y < i.y1; ++y) {
+    if (bytes) std::memset(row(y) + i.x0, int(p & 0xFF), std::size_t(i.x1 - i.x0) * 4);
+    else std::fill(row(y) + i.x0, row(y) + i.x1, p);
+  }
   changed();
 }
 
@@ -377,27 +451,7 @@ void BitmapData::underlay(const BitmapData& below, const Rect& r) {
   own(i.x0, i.y0, i.x1, i.y1);
   cairo_surface_flush(below.surface_);
   cairo_surface_flush(surface_);
-  // Premultiplied this over an opaque below, channel by channel: c + b * (255 - a) / 255,
-  // rounded as the compositor rounds. Most pixels of an overlay are clear or solid.
-  for (int y = i.y0; y < i.y1; ++y) {
-    uint32_t* d = row(y);
-    const uint32_t* b = below.row(y);
-    for (int x = i.x0; x < i.x1; ++x) {
-      const uint32_t p = d[x], a = p >> 24;
-      if (a == 0xFF) continue;
-      if (p == 0) {
-        d[x] = b[x] | 0xFF000000u;
-        continue;
-      }
-      const uint32_t q = b[x], ia = 255 - a;
-      uint32_t out = 0xFF000000u;
-      for (int sh = 0; sh <= 16; sh += 8) {
-        const uint32_t t = ((q >> sh) & 0xFF) * ia + 0x80;
-        out |= std::min<uint32_t>(((p >> sh) & 0xFF) + (((t >> 8) + t) >> 8), 255) << sh;
-      }
-      d[x] = out;
-    }
-  }
+  for (int y = i.y0; y < i.y1; ++y) underlayRow(row(y) + i.x0, below.row(y) + i.x0, i.x1 - i.x0);
   changed();
 }
 

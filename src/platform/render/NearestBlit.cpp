@@ -114,6 +114,8 @@ __attribute__((target("avx2"))) int expandAvx2(uint32_t* out, const uint32_t* ro
     }
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_or_si256(px, f));
   }
+  // Said here rather than left to the compiler, which inserts it only when optimising.
+  _mm256_zeroupper();
   return x;
 }
 #endif
@@ -204,6 +206,9 @@ __attribute__((target("avx2"))) void overRowAvx2(uint32_t* d, const uint32_t* s,
     dhi = _mm256_mulhi_epu16(_mm256_adds_epu16(dhi, x0080), x0101);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x), _mm256_adds_epu8(sp, _mm256_packus_epi16(dlo, dhi)));
   }
+  // The compiler leaves the upper halves in use across this tail call, and every 128-bit
+  // instruction after it (the tail's, cairo's, pixman's) would run several times slower.
+  _mm256_zeroupper();
   overRowFrom(d, s, w, x);
 }
 #endif

@@ -112,6 +112,25 @@ void applyColorTransform(cairo_surface_t* surface, const ColorTransform& ct) {
   cairo_surface_mark_dirty(surface);
 }
 
+void fade(cairo_surface_t* dst, cairo_surface_t* src, double alpha) {
+  // Cairo keeps the alpha as 16 bits, of which pixman's solid colour keeps the upper 8.
+  const uint32_t m = uint32_t(std::clamp(alpha, 0.0, 1.0) * 65535.0 + 0.5) >> 8;
+  Pixels in = pixels(src), out = pixels(dst);
+  const uint32_t fill = cairo_image_surface_get_format(src) == CAIRO_FORMAT_RGB24 ? 0xFF000000u : 0;
+  const int w = std::min(in.w, out.w), h = std::min(in.h, out.h);
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* s = &in.at(0, y);
+    uint32_t* d = &out.at(0, y);
+    for (int x = 0; x < w; ++x) {
+      const uint32_t p = s[x] | fill;
+      d[x] = p == 0 ? 0
+                    : mul255(p >> 24, m) << 24 | mul255((p >> 16) & 0xFF, m) << 16 | mul255((p >> 8) & 0xFF, m) << 8 |
+                          mul255(p & 0xFF, m);
+    }
+  }
+  cairo_surface_mark_dirty(dst);
+}
+
 void boxBlur(uint8_t* a, int w, int h, int rx, int ry, int passes, uint8_t edge) {
   if (w <= 0 || h <= 0) return;
   std::vector<uint8_t> line(std::size_t(std::max(w, h)));

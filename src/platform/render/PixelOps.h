@@ -21,6 +21,11 @@ uint32_t unpremultiply(uint32_t premultiplied);
 // In place, exact per channel on straight values with clamping.
 void applyColorTransform(cairo_surface_t* surface, const ColorTransform& ct);
 
+// src's pixels (ARGB32 or RGB24, the same size) times alpha into the ARGB32 dst, each channel
+// as cairo multiplies a picture it paints with that alpha: drawn "over" something afterwards,
+// the same bytes as painting src over it with the alpha.
+void fade(cairo_surface_t* dst, cairo_surface_t* src, double alpha);
+
 // Replaces surface (w x h, the object's group with room for the effect around it) with the
 // filtered picture. scale multiplies blur sizes and distances (stage-to-device scale).
 void applyFilter(cairo_surface_t* surface, const BitmapFilter& filter, double scale);

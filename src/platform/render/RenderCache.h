@@ -17,6 +17,7 @@ class RenderCache {
     int offsetY = 0;
     uint64_t lastUsed = 0;
     std::size_t bytes = 0;
+    double fade = 1;  // a faded picture's alpha, when the key leaves it out
   };
 
   // Null when absent.

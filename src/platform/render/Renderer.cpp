@@ -297,6 +297,32 @@ struct Renderer::Impl {
     return cache.put(k.s, std::move(s), 0, 0).surface.get();
   }
 
+  // A bitmap's pixels with a colour transform and then a fade applied, as cairo composites
+  // them through a fade: an enlarged translucent fog then goes straight into the frame instead
+  // of through cairo's scaling path. One such picture is kept for each bitmap and transform,
+  // made again in place when the fade changes. Null when there is none.
+  cairo_surface_t* fadedBitmap(const BitmapData& bd, const ColorTransform& ct, double alpha) {
+    KeyBuilder k;
+    k.s = "F";
+    k.add(&bd).add(bd.version()).addCt(ct);
+    RenderCache::Entry* e = cache.find(k.s);
+    if (e && e->fade == alpha) {
+      ++stats->cacheHits;
+      return e->surface.get();
+    }
+    ++stats->cacheMisses;
+    // A picture still waiting to be drawn holds the old fade's pixels.
+    if (!e || cairo_surface_get_reference_count(e->surface.get()) > 1) {
+      CairoSurfacePtr s = newSurface(bd.width(), bd.height());
+      if (!s) return nullptr;
+      e = &cache.put(k.s, std::move(s), 0, 0);
+    }
+    // Not cairo's own fade into a clear picture, which rounds otherwise.
+    pixelops::fade(e->surface.get(), transformedBitmap(bd, ct), alpha);
+    e->fade = alpha;
+    return e->surface.get();
+  }
+
   void fillSource(cairo_t* cr, const FillStyle& f, const ColorTransform& ct, bool maskMode) {
     if (auto* s = std::get_if<SolidFill>(&f)) {
       if (maskMode) {
@@ -528,6 +554,7 @@ struct Renderer::Impl {
   // Below this many device pixels, a picture whose edges fall between pixels in view is left
   // to cairo whole: its rim would cost more cairo calls than the direct copy saves.
   static constexpr double kDirectRimMinArea = 256.0 * 256.0;
+  static constexpr double kFadedMinEnlargement = 2;
 
   // An upright picture sampled at its nearest pixels, shown at its size or enlarged, is
   // copied or composited straight into the target's pixels: cairo's scaling path cost a whole-screen
@@ -543,7 +570,9 @@ struct Renderer::Impl {
     if (mode != BlendMode::Normal || m.b != 0 || m.c != 0 || !(m.a >= narrowest) || !(m.d > 0)) return false;
     if (smooth && !drawrules::wholePixelShift(m)) return false;
     const SplitCt sc = split(ct);
-    if (sc.alpha < 1) return false;
+    // A fade is made into the picture's own pixels first: worth it where the picture is
+    // enlarged, which cairo's scaling path draws slowly.
+    if (sc.alpha < 1 && !(sc.alpha > 0 && m.a * m.d >= kFadedMinEnlargement)) return false;
     const std::optional<PixelBox> view = directView(t);
     if (!view) return false;
     const int w = bd.width(), h = bd.height();
@@ -552,8 +581,9 @@ struct Renderer::Impl {
     if (inner.empty()) return false;
     const bool rim = outer != inner;
     if (rim && m.a * w * m.d * h < kDirectRimMinArea) return false;
-    cairo_surface_t* src = transformedBitmap(bd, sc.inner);
-    if (!isPixelImage(src)) return false;
+    cairo_surface_t* const shown = transformedBitmap(bd, sc.inner);
+    cairo_surface_t* const src = sc.alpha < 1 ? fadedBitmap(bd, sc.inner, sc.alpha) : shown;
+    if (!src || !isPixelImage(src)) return false;
     Waiting& wt = waitFor(t.surface, src, inner);
     for (int x = inner.x0; x < inner.x1; ++x) wt.ix[x - inner.x0] = std::clamp(nearest::sampleIndex(m.tx, m.a, x), 0, w - 1);
     for (int y = inner.y0; y < inner.y1; ++y) wt.iy[y - inner.y0] = std::clamp(nearest::sampleIndex(m.ty, m.d, y), 0, h - 1);
@@ -566,9 +596,15 @@ struct Renderer::Impl {
         cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
         cairo_rectangle(cr, 0, 0, w, h);
-        cairo_set_source_surface(cr, src, 0, 0);
+        cairo_set_source_surface(cr, shown, 0, 0);
         cairo_pattern_set_filter(cairo_get_source(cr), smooth ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
-        cairo_fill(cr);
+        if (sc.alpha < 1) {
+          // As a translucent picture's rim is drawn anywhere else.
+          cairo_clip(cr);
+          cairo_paint_with_alpha(cr, sc.alpha);
+        } else {
+          cairo_fill(cr);
+        }
         cairo_restore(cr);
       };
       stripsAround(inner.x0, inner.y0, inner.x1, inner.y1, outer.x0, outer.y0, outer.x1, outer.y1, piece);

@@ -9,6 +9,11 @@ std::optional<T> typed(const std::optional<StoreValue>& v) {
 }
 }  // namespace
 
+const std::string& KeyValueStore::setAsidePath() const {
+  static const std::string none;
+  return none;
+}
+
 std::optional<int32_t> KeyValueStore::getInt(const std::string& k) const { return typed<int32_t>(get(k)); }
 std::optional<double> KeyValueStore::getNumber(const std::string& k) const {
   auto v = get(k);

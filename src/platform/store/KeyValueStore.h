@@ -34,6 +34,11 @@ class KeyValueStore {
   virtual void copyFrom(const KeyValueStore& other) = 0;  // replaces every key with other's
   // Writes everything; false (with a line in the trace) when the write did not happen.
   virtual bool flush() = 0;
+  // Where a damaged file of this store was moved when it was opened ("" when none was).
+  virtual const std::string& setAsidePath() const;
+  // The store's file exists or may, but could not be used for a reason other than damage and
+  // is left as it is.
+  virtual bool unavailable() const { return false; }
 
   // Typed readers: the value when the key holds that type, otherwise nullopt.
   std::optional<int32_t> getInt(const std::string& key) const;

@@ -20,9 +20,15 @@ class MemoryStore : public KeyValueStore {
   std::vector<std::string> keys() const override;
   void copyFrom(const KeyValueStore& other) override;
   bool flush() override;
+  const std::string& setAsidePath() const override { return setAside; }
+  bool unavailable() const override { return isUnavailable; }
 
   int flushCount = 0;
   bool failFlush = false;
+  // What a disk store would report after its open: a damaged file moved here, or a file left
+  // alone because it could not be used.
+  std::string setAside;
+  bool isUnavailable = false;
   // What the last successful flush wrote: what a restart would read back.
   std::map<std::string, StoreValue> flushed;
 

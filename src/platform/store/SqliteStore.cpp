@@ -223,17 +223,21 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const std::string& name, const st
     return store;
   }
   if (!store->openFile() || !store->readAll()) {
-    if (store->busy()) {
-      // Locked by another process is not damaged: leave the file alone and write nothing to
-      // it this run, so neither copy of the save is lost.
+    if (!store->damaged_) {
+      // A full disk, a missing permission, a failing disk or another program holding the file
+      // says nothing about the save in it: leave the file alone and write nothing to it this
+      // run, so the save is there as it was once the disk can be used again.
       store->closeFile();
       store->values_.clear();
-      Trace::line("save: " + path + " is in use by another program; store " + name + " lives in memory only");
+      store->unavailable_ = true;
+      Trace::line("save: " + path + " cannot be used now; store " + name +
+                  " lives in memory only and the file is left as it is");
       return store;
     }
-    store->setFileAside("unreadable");
+    store->setFileAside("damaged");
     if (!store->openFile()) {
       store->closeFile();
+      store->unavailable_ = true;
       Trace::line("save: cannot create " + path + "; store " + name + " lives in memory only");
     }
   }
@@ -244,10 +248,16 @@ SqliteStore::SqliteStore(std::string name, std::string path) : name_(std::move(n
 
 SqliteStore::~SqliteStore() = default;
 
-bool SqliteStore::busy() const {
-  if (!db_) return false;
-  int code = sqlite3_errcode(db_.get()) & 0xFF;
-  return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+bool SqliteStore::fail(bool damage) {
+  damaged_ = damage;
+  return false;
+}
+
+bool SqliteStore::failFromCode() {
+  // Only these say the file itself is wrong; busy, locked, full, read-only, no permission, an
+  // I/O error or no memory are about the moment or the device.
+  const int code = db_ ? sqlite3_extended_errcode(db_.get()) & 0xFF : SQLITE_CANTOPEN;
+  return fail(code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_FORMAT);
 }
 
 void SqliteStore::closeFile() {
@@ -271,12 +281,13 @@ bool SqliteStore::openFile() {
   changed_.clear();
   rewriteAll_ = true;
   fileVersion_ = 0;
+  damaged_ = false;
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   db_.reset(raw);  // a failed open still hands back a handle to close
   if (rc != SQLITE_OK) {
     Trace::line("save: cannot open " + path_ + ": " + (raw ? sqlite3_errmsg(raw) : "out of memory"));
-    return false;
+    return failFromCode();
   }
   sqlite3* db = db_.get();
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
@@ -289,7 +300,7 @@ bool SqliteStore::openFile() {
   // waits for the disk.
   if (!exec(db, "PRAGMA journal_mode=WAL") || !exec(db, "PRAGMA synchronous=NORMAL")) {
     Trace::line("save: " + path_ + ": " + sqlite3_errmsg(db));
-    return false;
+    return failFromCode();
   }
   // In place of SQLite's own checkpoints, which would run on the committing thread.
   sqlite3_wal_hook(db, &SqliteStore::walCommitted, this);
@@ -297,12 +308,12 @@ bool SqliteStore::openFile() {
     Stmt check = prepare(db, "PRAGMA integrity_check");
     if (!check || sqlite3_step(check.get()) != SQLITE_ROW) {
       Trace::line("save: integrity check of " + path_ + " failed: " + sqlite3_errmsg(db));
-      return false;
+      return failFromCode();
     }
     const unsigned char* res = sqlite3_column_text(check.get(), 0);
     if (!res || std::strcmp(reinterpret_cast<const char*>(res), "ok") != 0) {
       Trace::line("save: integrity check of " + path_ + ": " + (res ? reinterpret_cast<const char*>(res) : "?"));
-      return false;
+      return fail(true);
     }
   }
   auto pragmaInt = [db](const char* sql, int64_t& out) {
@@ -315,7 +326,7 @@ bool SqliteStore::openFile() {
   if (!pragmaInt("PRAGMA application_id", appId) || !pragmaInt("PRAGMA user_version", version) ||
       !pragmaInt("SELECT count(*) FROM sqlite_master", tables)) {
     Trace::line("save: cannot read " + path_ + ": " + sqlite3_errmsg(db));
-    return false;
+    return failFromCode();
   }
   if (appId == 0 && version == 0 && tables == 0) {
     // A new file: give it our schema.
@@ -329,6 +340,7 @@ bool SqliteStore::openFile() {
                 exec(db, "COMMIT");
     if (!made) {
       Trace::line("save: cannot create the schema of " + path_ + ": " + sqlite3_errmsg(db));
+      failFromCode();
       exec(db, "ROLLBACK");
       return false;
     }
@@ -338,7 +350,7 @@ bool SqliteStore::openFile() {
   if (appId != kApplicationId || (version != kSchemaVersion && version != kSchemaWithoutDigest)) {
     Trace::line("save: " + path_ + " is not a store of this game (application id " + std::to_string(appId) +
                 ", version " + std::to_string(version) + ")");
-    return false;
+    return fail(true);
   }
   fileVersion_ = version;
   return true;
@@ -349,7 +361,9 @@ bool SqliteStore::readAll() {
   Stmt s = prepare(db_.get(), "SELECT key, kind, i, t, b FROM entries");
   if (!s) {
     Trace::line("save: " + path_ + " has the wrong schema: " + sqlite3_errmsg(db_.get()));
-    return false;
+    // A table of ours missing is damage; a schema that cannot be read now is not.
+    if ((sqlite3_extended_errcode(db_.get()) & 0xFF) == SQLITE_ERROR) return fail(true);
+    return failFromCode();
   }
   int rc;
   while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
@@ -359,14 +373,14 @@ bool SqliteStore::readAll() {
     if (!value) {
       Trace::line("save: " + path_ + " holds an unreadable value under \"" + key + "\"");
       values_.clear();
-      return false;
+      return fail(true);
     }
     values_[key] = std::move(*value);
   }
   if (rc != SQLITE_DONE) {
     Trace::line("save: reading " + path_ + " failed: " + sqlite3_errmsg(db_.get()));
     values_.clear();
-    return false;
+    return failFromCode();
   }
   if (!digestMatches()) {
     values_.clear();
@@ -389,13 +403,18 @@ bool SqliteStore::digestMatches() {
   // A new file has no digest until its first flush, and no entries either.
   if (!d) {
     Trace::line("save: " + path_ + " has no digest table");
-    return false;
+    if ((sqlite3_extended_errcode(db) & 0xFF) == SQLITE_ERROR) return fail(true);
+    return failFromCode();
   }
   int rc = sqlite3_step(d.get());
   if (rc == SQLITE_DONE && values_.empty()) return true;
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+    Trace::line("save: reading the digest of " + path_ + " failed: " + sqlite3_errmsg(db));
+    return failFromCode();
+  }
   if (rc != SQLITE_ROW || sqlite3_column_int64(d.get(), 0) != digestOf(values_)) {
     Trace::line("save: " + path_ + " does not match its digest");
-    return false;
+    return fail(true);
   }
   return true;
 }

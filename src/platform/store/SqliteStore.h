@@ -14,8 +14,13 @@ namespace zen {
 
 // The save store on disk: one SQLite database per store, <dir>/<name>.sqlite. Values live in
 // memory; flush() makes the file's contents equal to them in one transaction (writing only the
-// keys that changed), so a crash at any moment leaves the old contents or the new ones. A file that cannot be read as a store is
-// renamed aside (never deleted) and the store starts empty.
+// keys that changed), so a crash at any moment leaves the old contents or the new ones.
+//
+// Only a file that is damaged (SQLite finds it malformed, it is not one of our stores, or its
+// digest does not match) is renamed aside, never deleted, and the store starts empty in a new
+// file. A file that cannot be opened or read for any other reason (no space, no permission, a
+// read-only or failing disk, another program holding it) is left exactly as it is: the store
+// lives in memory only and never writes, so the next launch finds the save as it was.
 class SqliteStore : public KeyValueStore {
  public:
   // nullptr (with a trace line) for a name that could change the path: only [A-Za-z0-9_-].
@@ -37,8 +42,8 @@ class SqliteStore : public KeyValueStore {
   bool flush() override;
 
   const std::string& filePath() const { return path_; }
-  // Where an unreadable file was moved at open ("" when none was).
-  const std::string& setAsidePath() const { return setAside_; }
+  const std::string& setAsidePath() const override { return setAside_; }
+  bool unavailable() const override { return unavailable_; }
   // Checkpoints of the write-ahead log finished off the saving thread so far.
   int64_t checkpointsDone() const { return checkpointer_ ? checkpointer_->done() : 0; }
   bool checkpointsIdle() const { return !checkpointer_ || checkpointer_->idle(); }
@@ -51,7 +56,9 @@ class SqliteStore : public KeyValueStore {
   bool openFile();
   bool readAll();
   bool digestMatches();
-  bool busy() const;
+  // Notes why the last step failed: damage, or the database's error code says otherwise.
+  bool fail(bool damage);
+  bool failFromCode();
   void setFileAside(const std::string& why);
   void closeFile();
   static int walCommitted(void* store, sqlite3* db, const char* schema, int frames);
@@ -67,6 +74,8 @@ class SqliteStore : public KeyValueStore {
   std::set<std::string> changed_;
   bool rewriteAll_ = false;
   int64_t fileVersion_ = 0;
+  bool damaged_ = false;
+  bool unavailable_ = false;
 };
 
 }  // namespace zen

@@ -20,6 +20,15 @@ struct EngineWebView::Impl {
   // The engine's count of paints at the last copy and at the last version handed out.
   uint64_t copied = 0, seen = 0;
   uint64_t version = WebLayer::freshPictureVersion();  // moves with every change of the picture
+  // Whether the committed page is one to show, and whether the load asked for last is: an
+  // empty page, a page that failed to load or a move the game cancelled shows nothing.
+  bool shows = false, nextShows = true;
+
+  void setShows(bool s) {
+    if (s == shows) return;
+    shows = s;
+    version = WebLayer::freshPictureVersion();
+  }
 
   ~Impl() { destroy(); }
 
@@ -45,14 +54,22 @@ struct EngineWebView::Impl {
   }
   static int locationChange(void* self, const char* uri) {
     EngineWebView& o = of(self);
+    Impl& m = *static_cast<Impl*>(self);
     o.location_ = uri;
+    m.setShows(m.nextShows);
+    m.nextShows = true;  // a page's own moves show what they load
     WebViewEvent e;
     e.location = uri;
     auto handler = o.onLocationChange;
-    return emit(o, handler, e) ? 1 : 0;
+    const bool cancelled = emit(o, handler, e);
+    // A page the game refused: none of it shows, though the engine has begun to draw it
+    // (a load the handler started instead decides afresh when it commits).
+    if (cancelled && !o.disposed_) m.setShows(false);
+    return cancelled ? 1 : 0;
   }
   static void error(void* self, const char* uri, const char* text) {
     EngineWebView& o = of(self);
+    static_cast<Impl*>(self)->setShows(false);
     WebViewEvent e;
     e.location = uri;
     e.errorText = text;
@@ -133,21 +150,27 @@ void EngineWebView::setViewport(const WebViewport& v) {
 void EngineWebView::loadURL(const std::string& url) {
   if (disposed_ || !impl_->view) return;
   location_ = url;
+  impl_->nextShows = true;
   impl_->api->loadUri(impl_->view, url.c_str());
 }
 
 void EngineWebView::loadString(const std::string& html) {
   if (disposed_ || !impl_->view) return;
   location_ = "about:blank";
+  // The empty page is nothing to show, from now on: not the engine's white.
+  impl_->nextShows = !html.empty();
+  if (html.empty()) impl_->setShows(false);
   impl_->api->loadHtml(impl_->view, html.c_str(), "about:blank");
 }
+
+bool EngineWebView::covers() const { return !disposed_ && impl_->view && impl_->shows; }
 
 void EngineWebView::stop() {
   if (!disposed_ && impl_->view) impl_->api->stop(impl_->view);
 }
 
 bool EngineWebView::drawViewPortToImage(Image& image) {
-  if (disposed_) return false;
+  if (disposed_ || !impl_->shows) return false;
   if (!impl_->haveSnapshot || impl_->damages() != impl_->copied) impl_->copySurface();
   if (!impl_->haveSnapshot || impl_->snapshot.width != viewport_.width || impl_->snapshot.height != viewport_.height)
     return false;

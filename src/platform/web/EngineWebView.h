@@ -28,6 +28,7 @@ class EngineWebView : public ViewState {
   uint64_t pictureVersion() const override;
   void dispose() override;
   void pointer(PointerKind kind, double x, double y) override;
+  bool covers() const override;
 
   struct Impl;
 

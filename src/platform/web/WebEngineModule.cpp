@@ -39,6 +39,11 @@ const ZenWebEngineApi* WebEngineModule::load(const std::string& path) {
   return api;
 }
 
+void WebEngineModule::prepareEnvironment(bool trace) {
+  // An empty bus address: the page processes start without connecting to any.
+  if (!trace) setenv("WEBKIT_A11Y_BUS_ADDRESS", "", 0);
+}
+
 const ZenWebEngineApi* WebEngineModule::engine() {
   static const ZenWebEngineApi* api = [] {
     if (const char* named = std::getenv("ZENFALL_WEB_MODULE"); named && *named) return load(named);

@@ -21,6 +21,12 @@ class WebEngineModule {
   // then where the install puts it.
   static std::vector<std::string> candidates(const std::string& exePath);
   static constexpr const char* kFileName = "zenfall-web.so";
+  // Unless the developer trace is asked for, keeps the engine's accessibility bridge off: its
+  // views are drawn into the game's own picture, where no assistive tool reaches them, and a
+  // machine without an accessibility bus would get its warnings on standard error. The engine
+  // reads this from the environment, so it is set before any thread runs (an address already
+  // set by the user is kept).
+  static void prepareEnvironment(bool trace);
 };
 
 }  // namespace zen

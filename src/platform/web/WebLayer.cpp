@@ -39,7 +39,7 @@ bool inside(const WebViewport& v, double x, double y) {
 
 bool painted(const WebView& v) {
   const WebViewport vp = v.viewport();
-  return v.hasEngine() && vp.width > 0 && vp.height > 0;
+  return v.covers() && vp.width > 0 && vp.height > 0;
 }
 
 CairoSurfacePtr convert(WebView& v) {
@@ -143,7 +143,7 @@ bool WebLayer::pointer(Pointer kind, double x, double y) {
   WebView* target = s.captured;
   if (!target) {
     for (auto it = s.views.rbegin(); it != s.views.rend(); ++it)
-      if ((*it)->hasEngine() && inside((*it)->viewport(), x, y)) {
+      if ((*it)->covers() && inside((*it)->viewport(), x, y)) {
         target = *it;
         break;
       }

@@ -51,6 +51,9 @@ class WebView {
   // False for a view without an engine (or a scripted one): it neither covers the stage nor
   // takes its pointer.
   virtual bool hasEngine() const { return true; }
+  // Whether the view covers its viewport on the stage and takes the pointer there: it has an
+  // engine and a page to show. An empty page, or one that failed to load, shows nothing.
+  virtual bool covers() const { return hasEngine(); }
 
   std::function<void(WebViewEvent&)> onError;
   std::function<void(WebViewEvent&)> onLocationChanging;  // cancellable: the move does not happen

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "assets/sounds/MusicLoudness.h"
 #include "assets/sounds/MusicPieces.h"
 #include "assets/style/Composer.h"
 #include "assets/style/SongStream.h"
@@ -127,5 +128,25 @@ TEST(SongStream, SilentAndEmptySongs) {
     const auto samples = clip.allSamples();
     EXPECT_EQ(samples, whole.samples);
     EXPECT_TRUE(std::all_of(samples.begin(), samples.end(), [](int16_t v) { return v == 0; }));
+  }
+}
+
+// The game scales each piece by the loudness found when it was built instead of synthesising
+// the piece: that table must hold every piece, each as the measuring pass finds it now, and a
+// score given it must scale as the measuring score does.
+TEST(SongStream, EveryPieceIsScaledByTheLoudnessFoundWhenTheGameWasBuilt) {
+  EXPECT_EQ(musicLoudnessTable().size(), musicPieces().size());
+  EXPECT_FALSE(musicLoudestOf("no_such_bgm"));
+  for (const MusicPiece& p : musicPieces()) {
+    SCOPED_TRACE(p.name);
+    const Song song = Composer::compose(p.mood, p.name);
+    const auto measured = SongStream::score(song);
+    const std::optional<float> built = musicLoudestOf(p.name);
+    ASSERT_TRUE(built);
+    EXPECT_EQ(*built, measured->loudest);
+    const auto given = SongStream::score(song, *built);
+    EXPECT_EQ(given->gain, measured->gain);
+    EXPECT_EQ(given->scaled, measured->scaled);
+    EXPECT_EQ(given->frames, measured->frames);
   }
 }

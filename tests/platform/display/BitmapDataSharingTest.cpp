@@ -255,17 +255,37 @@ TEST(BitmapDataViews, AChangeOfWhatNoViewReadsLeavesTheSourcesPixelsInPlace) {
 }
 
 // The field's cells are an overlay laid over the block's picture in place: the same pixels as
-// the picture copied and the overlay drawn over it, for every alpha and colour.
+// the picture copied and the overlay drawn over it, for every alpha and colour. Rows are laid
+// several pixels at a time: a rectangle that starts and ends between such groups, and rows
+// whose groups are all solid or all clear, show the pixels laid one by one and the quick cases.
 TEST(BitmapDataViews, AnOverlayLaidOverAPictureIsThePictureWithTheOverlayDrawnOverIt) {
   for (uint32_t seed : {1u, 2u, 3u}) {
     const auto below = BitmapData::fromImage(*opaqueImage(64, 48), false);
     auto over = mottled(64, 48, seed);
+    over->fillRect(Rect{0, 40, 64, 4}, 0xFF203040);
+    over->fillRect(Rect{0, 30, 64, 4}, 0);
     auto expected = below->clone();
     expected->draw(*over);
     over->underlay(*below, over->rect());
     for (int y = 0; y < 48; ++y)
       for (int x = 0; x < 64; ++x) ASSERT_EQ(over->getPixel32(x, y), 0xFF000000u | expected->getPixel(x, y)) << x << "," << y;
     EXPECT_EQ(BitmapData::view(*over, 0, 0, 64, 48, false)->toImage().pixels, expected->toImage().pixels);
+  }
+  {
+    const auto below = BitmapData::fromImage(*opaqueImage(64, 48), false);
+    auto over = mottled(64, 48, 5);
+    const Rect part{3, 2, 58, 41};
+    auto expected = over->clone();
+    auto laid = below->clone();
+    laid->draw(*over);
+    expected->copyPixels(*laid, part, {part.x, part.y});
+    over->underlay(*below, part);
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 64; ++x) {
+        const bool in = part.contains(x, y);
+        ASSERT_EQ(over->getPixel32(x, y), in ? 0xFF000000u | expected->getPixel(x, y) : expected->getPixel32(x, y))
+            << x << "," << y;
+      }
   }
   // Only within the rectangle; a picture of another size or with see-through pixels is not laid.
   auto over = mottled(8, 8, 4);

@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 #include <cairo.h>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <cpuid.h>
+#endif
+
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace zen {
@@ -176,6 +182,57 @@ TEST(NearestBlit, LayersDrawAsEachInTurn) {
   }
   nearest::allowWideLanes(true);
 }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Whether the upper halves of the vector registers are in use (XINUSE bit 2), where the
+// processor says: dirty halves make every later 128-bit instruction of cairo and pixman
+// several times slower on some processors.
+std::optional<bool> upperHalvesDirty() {
+  unsigned a = 0, b = 0, c = 0, d = 0;
+  if (!__get_cpuid(1, &a, &b, &c, &d) || !(c & bit_OSXSAVE)) return std::nullopt;
+  if (!__get_cpuid_count(0xD, 1, &a, &b, &c, &d) || !(a & (1u << 2))) return std::nullopt;
+  unsigned lo = 0, hi = 0;
+  asm volatile("xgetbv" : "=a"(lo), "=d"(hi) : "c"(1));
+  return (lo & (1u << 2)) != 0;
+}
+
+// Every eight-pixel path leaves the vector state clean behind it: translucent rows (whose
+// tail is finished four pixels at a time), enlarged rows made eight at a shuffle, and both
+// together as layers.
+TEST(NearestBlit, WidePathsLeaveTheUpperHalvesClean) {
+  if (!nearest::wideLanesInUse()) GTEST_SKIP() << "no eight-pixel paths on this processor";
+  // The probe must see a write to a whole register, or it proves nothing here.
+  asm volatile("vpcmpeqd %%ymm0, %%ymm0, %%ymm0" ::: "xmm0");
+  const std::optional<bool> seen = upperHalvesDirty();
+  asm volatile("vzeroupper" ::: "xmm0");
+  if (!seen || !*seen) GTEST_SKIP() << "the processor does not say when the upper halves are in use";
+  ASSERT_EQ(upperHalvesDirty(), false);
+
+  Surface dst(CAIRO_FORMAT_RGB24, 64, 4), src(CAIRO_FORMAT_ARGB32, 64, 4);
+  for (int i = 0; i < 4 * src.stride(); ++i) src.px()[i] = 0x80402010u;
+  std::vector<int> straight(61), doubled(61), rows{0, 1, 2, 3};
+  for (int x = 0; x < 61; ++x) straight[std::size_t(x)] = x, doubled[std::size_t(x)] = x / 2;
+  const PixelBox box{0, 0, 61, 4};
+  const nearest::Layer both[] = {{{src.px(), src.stride(), false}, box, straight.data(), rows.data()},
+                                 {{src.px(), src.stride(), true}, box, doubled.data(), rows.data()}};
+  struct Case {
+    const char* what;
+    const nearest::Layer* layers;
+    std::size_t count;
+  } cases[] = {
+      {"a translucent row, its last pixels four and one at a time", &both[0], 1},
+      {"an opaque row enlarged twice, made eight pixels at a shuffle", &both[1], 1},
+      {"both as layers", both, 2},
+  };
+  std::vector<std::string> dirty;
+  for (const Case& c : cases) {
+    nearest::overLayers({dst.px(), dst.stride(), true}, c.layers, c.count);
+    if (upperHalvesDirty() != false) dirty.push_back(c.what);
+    asm volatile("vzeroupper" ::: "xmm0");
+  }
+  EXPECT_EQ(dirty, std::vector<std::string>{});
+}
+#endif
 
 TEST(NearestBlit, SampleIndexTakesThePixelUnderTheCentre) {
   struct Case {

@@ -297,6 +297,64 @@ TEST(Renderer, UprightNearestPicturesDrawAsCairoFillsThem) {
       }
 }
 
+// An enlarged translucent picture is faded into a picture of its own and written into the
+// frame; it must still come out as cairo paints it with that alpha, when its fade changes
+// between frames (its faded picture made again) and when two pictures share its pixels with
+// different fades in one frame (one still waiting while the other is made).
+TEST(Renderer, FadedEnlargedPicturesDrawAsCairoPaintsThemWithAlpha) {
+  auto bd = std::make_shared<BitmapData>(9, 7, true, 0);
+  for (int y = 0; y < 7; ++y)
+    for (int x = 0; x < 9; ++x)
+      bd->setPixel32(x, y, (uint32_t(x == 4 ? 255 : 25 * x + 3) << 24) | uint32_t(x * 28) << 16 | uint32_t(y * 36) << 8 | 0x40);
+  struct Case {
+    double a, d, tx, ty;
+  } cases[] = {
+      {36, 40, -10.3, -3.2},     // large, two edges in view: its rim is cairo's
+      {33.3, 40.1, 3.37, 1.71},  // large, every edge in view
+      {8, 9, -11.37, -9.71},     // no edge in view
+      {3, 3, 2, 3},              // on whole pixels
+      {1.5, 1, 5.3, 2.25},       // enlarged too little: cairo's
+  };
+  const double fades[][2] = {{0.6, 0.8}, {0.35, 0.8}, {0.35, 0.8}, {0.35, 0.35}};
+  for (const Case& c : cases) {
+    auto st = make<Stage>(320, 320);
+    st->setColor(0x808080);
+    auto first = st->addChild(make<Bitmap>(bd)), second = st->addChild(make<Bitmap>(bd));
+    for (const auto& b : {first, second}) {
+      b->setScaleX(c.a);
+      b->setScaleY(c.d);
+    }
+    first->setX(c.tx), first->setY(c.ty);
+    second->setX(c.tx + 17), second->setY(c.ty + 29);
+    Renderer r;
+    for (const auto& f : fades) {
+      SCOPED_TRACE(testing::Message() << c.a << " " << c.d << " " << c.tx << " " << c.ty << " fades " << f[0] << " "
+                                      << f[1]);
+      first->setAlpha(f[0]);
+      second->setAlpha(f[1]);
+      const Image got = r.renderToImage(*st);
+      cairo_surface_t* want = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 320, 320);
+      cairo_t* cr = cairo_create(want);
+      cairo_set_source_rgb(cr, 0x80 / 255.0, 0x80 / 255.0, 0x80 / 255.0);
+      cairo_paint(cr);
+      for (int i = 0; i < 2; ++i) {
+        cairo_save(cr);
+        cairo_matrix_t m{c.a, 0, 0, c.d, c.tx + 17 * i, c.ty + 29 * i};
+        cairo_set_matrix(cr, &m);
+        cairo_rectangle(cr, 0, 0, 9, 7);
+        cairo_set_source_surface(cr, bd->surface(), 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        cairo_clip(cr);
+        cairo_paint_with_alpha(cr, f[i]);
+        cairo_restore(cr);
+      }
+      cairo_destroy(cr);
+      EXPECT_EQ(differingColours(got, want), 0);
+      cairo_surface_destroy(want);
+    }
+  }
+}
+
 // Pictures written straight into the frame wait to be drawn together; what cairo draws between
 // them (a shape, a translucent group) and cached groups drawn as pictures keep their order.
 TEST(Renderer, WaitingPicturesKeepTheirPlaceAmongCairosDrawing) {

@@ -18,6 +18,7 @@
 
 #include "platform/base/Trace.h"
 #include "platform/store/MemoryStore.h"
+#include "support/FullDisk.h"
 
 namespace zen {
 namespace {
@@ -260,6 +261,75 @@ TEST_F(SqliteStoreTest, AStoreInUseByAnotherWriterIsReadNotSetAside) {
   sqlite3_close(other);
   EXPECT_TRUE(s->flush());
   EXPECT_EQ(open()->getInt("level"), 7);
+}
+
+// A disk with no room says nothing about the save on it: whatever the state of the file when
+// the disk fills, nothing is set aside or replaced, a write says it failed, and once there is
+// room again the next start reads the save as it was.
+TEST_F(SqliteStoreTest, ADiskWithNoRoomIsNeverTakenForDamage) {
+  struct Case {
+    const char* what;
+    bool saved;         // a save exists before the disk fills
+    bool logHeld;       // its last write is still in the log (another reader keeps it there)
+    bool fullAtOpen;    // the disk is full already when the store is opened
+  };
+  const Case cases[] = {
+      {"full at launch, save copied into the database", true, false, true},
+      // The log must be read back, and its index made, on a disk with no room.
+      {"full at launch, last write still in the log", true, true, true},
+      // The disk fills while the game runs: the next write fails and is kept in memory.
+      {"fills during play", true, false, false},
+      // Nothing on the disk yet: no store can be made, and nothing is left behind as damaged.
+      {"full before the first save", false, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    sqlite3* reader = nullptr;
+    if (c.saved) {
+      auto s = open();
+      s->set("lv", int32_t(60));
+      s->set("g", int32_t(2940));
+      ASSERT_TRUE(s->flush());
+      if (c.logHeld) {
+        ASSERT_EQ(sqlite3_open((dir / "sodata.sqlite").c_str(), &reader), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(reader, "SELECT count(*) FROM entries", nullptr, nullptr, nullptr), SQLITE_OK);
+        s->set("g", int32_t(2941));
+        ASSERT_TRUE(s->flush());
+      }
+    }
+    const int32_t savedG = c.logHeld ? 2941 : 2940;
+    {
+      test::FullDisk disk(c.fullAtOpen);
+      auto s = open();
+      disk.fill();
+      ASSERT_TRUE(s);
+      EXPECT_TRUE(s->setAsidePath().empty());
+      if (c.saved && !s->unavailable()) {
+        EXPECT_EQ(s->getInt("g"), savedG);
+      }
+      s->set("g", int32_t(5));
+      s->set("new", int32_t(1));
+      EXPECT_FALSE(s->flush());
+      EXPECT_EQ(s->getInt("g"), 5);  // kept in memory
+      EXPECT_TRUE(brokenFiles().empty());
+    }
+    if (reader) sqlite3_close(reader);
+    EXPECT_TRUE(brokenFiles().empty());
+    auto back = open();
+    EXPECT_TRUE(back->setAsidePath().empty());
+    EXPECT_FALSE(back->unavailable());
+    if (c.saved) {
+      EXPECT_EQ(back->getInt("lv"), 60);
+      EXPECT_EQ(back->getInt("g"), savedG);
+    } else {
+      EXPECT_TRUE(back->keys().empty());
+    }
+    EXPECT_FALSE(back->has("new"));
+    back->set("g", int32_t(6));
+    EXPECT_TRUE(back->flush());
+  }
 }
 
 TEST_F(SqliteStoreTest, WithoutADirectoryTheStoreLivesInMemoryAndFlushFails) {

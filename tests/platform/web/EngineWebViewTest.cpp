@@ -1,6 +1,9 @@
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,15 +15,18 @@
 
 #include "core/AppLaunch.h"
 #include "platform/Services.h"
+#include "platform/base/TickHooks.h"
 #include "platform/render/Renderer.h"
 #include "platform/web/DesktopWebView.h"
 #include "platform/web/EngineWebView.h"
 #include "platform/web/UrlOpener.h"
+#include "platform/web/WebEngineModule.h"
 #include "platform/web/WebLayer.h"
 #include "services/Ad2.h"
 #include "services/Ad2_GameStart.h"
 #include "services/Ad300250.h"
 #include "services/Ad32050.h"
+#include "services/AdIco.h"
 #include "services/AdProbe.h"
 #include "support/TestServer.h"
 #include "toolkit/BlButton.h"
@@ -77,6 +83,16 @@ class Xvfb {
   std::string display_;
 };
 
+// The engine stays on the display it first opened for the rest of the process (it ends the
+// process when that display goes away): the whole-game runs share one for the process.
+const Xvfb& engineDisplay() {
+  static const Xvfb x = [] {
+    WebEngineModule::prepareEnvironment(false);
+    return Xvfb();
+  }();
+  return x;
+}
+
 bool near(uint32_t a, uint32_t b, int tol) {
   for (int sh : {16, 8, 0})
     if (std::abs(int((a >> sh) & 0xFF) - int((b >> sh) & 0xFF)) > tol) return false;
@@ -122,7 +138,7 @@ class EngineRun : public AppLaunch {
 };
 
 TEST_F(EngineRun, HouseBannerAndRectangleFromALocalServer) {
-  Xvfb x;
+  const Xvfb& x = engineDisplay();
   if (x.display().empty()) GTEST_SKIP() << "Xvfb cannot start here";
   setenv("DISPLAY", x.display().c_str(), 1);
   ASSERT_TRUE(EngineWebView::available());
@@ -164,12 +180,152 @@ TEST_F(EngineRun, HouseBannerAndRectangleFromALocalServer) {
   shot("launch_overlay.png");
   root->ad2_GameStart->close();
 
-  // A tap on the banner leads out of its page: the system is asked to open the link.
+  // A tap on the banner leads out of its page: the system is asked to open the link, and the
+  // slot goes on showing its own page, not the page the link leads to.
   driver->pointerDown(320, 910);
   driver->pointerUp(320, 910);
   ASSERT_TRUE(tickUntil([&] { return !opener->opened.empty(); })) << "the tap opened nothing";
   EXPECT_EQ(opener->opened[0].url, server.host() + "/app_ad/house/leaderboard.html?l=ja");
   EXPECT_TRUE(opener->opened[0].newWindow);
+  WebView& after = root->ad->webView();
+  ASSERT_TRUE(tickUntil([&] { return after.location() == root->ad->requestAddress() && painted(after, AdKind::Banner); }))
+      << "the banner did not show its page again: " << after.location();
+  for (int i = 0; i < 30; ++i) tick();
+  EXPECT_EQ(after.location(), root->ad->requestAddress());
+  EXPECT_TRUE(painted(after, AdKind::Banner));
+  EXPECT_EQ(opener->opened.size(), 1u);
+  const uint32_t again = shot("title_banner_after_tap.png").at(8, 860 + 33);
+  EXPECT_GT(int(again & 0xFF), int((again >> 16) & 0xFF) + 20) << std::hex << again;
+}
+
+// A port on which nothing listens: free when it was asked for, and closed again.
+int closedPort() {
+  const int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof a;
+  int port = 0;
+  if (fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+      getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+    port = ntohs(a.sin_port);
+  if (fd >= 0) close(fd);
+  return port;
+}
+
+TEST_F(EngineRun, APageThatFailsToLoadLeavesTheSlotEmpty) {
+  const Xvfb& x = engineDisplay();
+  if (x.display().empty()) GTEST_SKIP() << "Xvfb cannot start here";
+  setenv("DISPLAY", x.display().c_str(), 1);
+  ASSERT_TRUE(EngineWebView::available());
+  const int port = closedPort();
+  ASSERT_GT(port, 0);
+  setenv("ZENFALL_AD_SERVER", ("http://127.0.0.1:" + std::to_string(port) + "/").c_str(), 1);
+  Services::setUrlOpener(std::make_shared<RecordingUrlOpener>());
+  Services::setWebViewFactory([] { return std::shared_ptr<WebView>(EngineWebView::create()); });
+  fakeWebViews = false;
+  launchToTitle();
+  ASSERT_TRUE(root->ad && root->adIco1 && game() && game()->title);
+  Image before = shot("title_no_server_start.png");
+  // Long enough for both loads to be refused (at once, on loopback) and for the engine to
+  // have painted whatever it would paint.
+  for (int i = 0; i < 150; ++i) {
+    tick();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  WebView& banner = root->ad->webView();
+  WebView& icon = root->adIco1->webView();
+  EXPECT_TRUE(banner.onStage());
+  EXPECT_TRUE(icon.onStage());
+  EXPECT_FALSE(banner.covers());
+  EXPECT_FALSE(icon.covers());
+  Image probe;
+  EXPECT_FALSE(banner.drawViewPortToImage(probe));  // the probe counts it as an empty page
+  EXPECT_FALSE(WebLayer::paintsAny());
+  // Taps there reach the screen beneath.
+  EXPECT_FALSE(WebLayer::pointer(WebLayer::Pointer::Down, 60, 690));
+  EXPECT_FALSE(WebLayer::pointer(WebLayer::Pointer::Down, 320, 910));
+  // The screen shows what it shows without the slots: the dark band under the title, the
+  // title's own grass where the icon would be.
+  Image title = shot("title_no_server.png");
+  for (auto [px, py] : {std::pair{320, 910}, std::pair{8, 863}, std::pair{60, 690}}) {
+    const uint32_t c = title.at(px, py) & 0xFFFFFF;
+    EXPECT_LT(int((c >> 16) & 0xFF) + int((c >> 8) & 0xFF) + int(c & 0xFF), 3 * 160) << px << "," << py << std::hex << " " << c;
+  }
+  EXPECT_EQ(title.at(60, 690), before.at(60, 690));
+
+  // The post-run overlay: the dimmed title and the close box, no empty frame where the
+  // rectangle would be.
+  root->ad2->start([] {});
+  for (int i = 0; i < 30; ++i) {
+    tick();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  Ad300250& rect = *root->ad2->ad300250;
+  EXPECT_TRUE(rect.showing());
+  EXPECT_FALSE(rect.webView().covers());
+  EXPECT_FALSE(rect.frameShape()->visible());
+  Image overlay = shot("post_run_overlay_no_server.png");
+  const WebViewport rv = rect.webView().viewport();
+  for (auto [px, py] : {std::pair{rv.x - 1, rv.y + 250}, std::pair{rv.x + 300, rv.y - 1}})
+    EXPECT_NE(overlay.at(px, py) & 0xFFFFFF, 0u) << px << "," << py;  // the frame's black is not there
+  root->ad2->close();
+}
+
+// Every built-in house page in every language, through the real engine at the size of its
+// slot: each paints a page of its own (neither the empty colour nor the engine's white), and
+// ZEN_HOUSE_PAGES_PNG=dir writes them out to be looked at.
+TEST(HousePages, EveryKindAndLanguagePaintsInTheEngine) {
+  const Xvfb& x = engineDisplay();
+  if (x.display().empty()) GTEST_SKIP() << "Xvfb cannot start here";
+  setenv("DISPLAY", x.display().c_str(), 1);
+  ASSERT_TRUE(EngineWebView::available());
+  TestServer server;
+  ASSERT_TRUE(server.running());
+  const char* dir = std::getenv("ZEN_HOUSE_PAGES_PNG");
+  struct Kind {
+    const char* name;
+    WebViewport size;
+  } kinds[] = {{"32050", {0, 0, 640, 100}},
+               {"300250", {0, 0, 600, 500}},
+               {"icon", {0, 0, 80, 80}},    // the title's one-icon strip
+               {"icon", {0, 0, 160, 80}},   // the field menu's two
+               {"board", {0, 0, 640, 960}}};  // where their links lead, as a browser shows it
+  for (const Kind& k : kinds)
+    for (const char* lang : {"ja", "en", "zh-TW", "zh-CN", "ko", "es", "id"}) {
+      auto view = EngineWebView::create();
+      ASSERT_TRUE(view);
+      view->setViewport(k.size);
+      bool done = false;
+      view->onComplete = [&] { done = true; };
+      const bool board = std::string(k.name) == "board";
+      view->loadURL(server.host() + (board ? std::string("/app_ad/house/leaderboard.html?l=")
+                                           : "/app_ad/Zenfall/v135/ad_1_android_" + std::string(k.name) + ".php?s=1&l=") +
+                    lang);
+      Image img;
+      auto paintedPage = [&] {
+        if (!done || !view->drawViewPortToImage(img)) return false;
+        const uint32_t c = img.at(k.size.width / 2, k.size.height / 2) & 0xFFFFFF;
+        return c != 0x000003 && c != 0xFFFFFF;
+      };
+      for (int i = 0; i < 300 && !paintedPage(); ++i) {
+        TickHooks::runAll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+      // Let the fonts settle before the picture is kept.
+      for (int i = 0; i < 5; ++i) {
+        TickHooks::runAll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+      EXPECT_TRUE(paintedPage()) << k.name << " " << k.size.width << " " << lang;
+      if (!board) {
+        EXPECT_EQ(view->title(), "Zenfall") << k.name << " " << lang;  // no not-found or hide words
+      }
+      if (dir && view->drawViewPortToImage(img))
+        Renderer::writePng(img, (fs::path(dir) / (std::string(k.name) + "_" + std::to_string(k.size.width) + "_" +
+                                                  lang + ".png")).string());
+      view->dispose();
+    }
 }
 
 // Whether this process has mapped a library whose file name contains part.

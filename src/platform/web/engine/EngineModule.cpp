@@ -15,6 +15,7 @@ struct ZenWebEngineView {
   uint64_t damages = 0;
   bool failed = false;  // the load failed: its FINISHED is not a page
   std::string ownLoad;  // the address the game asked for, until its navigation is decided
+  uint64_t loads = 0;   // loads the game has asked for
   bool pressed = false;
   // The game may dispose of the view from inside one of its calls: the view is then freed
   // when the engine's signal that made the call has returned.
@@ -124,7 +125,11 @@ void onLoadChanged(WebKitWebView* web, WebKitLoadEvent event, gpointer data) {
   if (event == WEBKIT_LOAD_STARTED) v->failed = false;
   if (event == WEBKIT_LOAD_COMMITTED) {
     const char* uri = webkit_web_view_get_uri(web);
-    if (v->host.locationChange(v->host.self, uri ? uri : "") && v->web) webkit_web_view_stop_loading(v->web);
+    const uint64_t loads = v->loads;
+    // A cancelled move stops, unless the game has already loaded something in its place:
+    // stopping then would stop that load instead.
+    if (v->host.locationChange(v->host.self, uri ? uri : "") && v->web && v->loads == loads)
+      webkit_web_view_stop_loading(v->web);
   }
   if (event == WEBKIT_LOAD_FINISHED && !v->failed && v->web) v->host.complete(v->host.self);
 }
@@ -200,11 +205,13 @@ void resize(ZenWebEngineView* v, int w, int h) {
 }
 
 void loadUri(ZenWebEngineView* v, const char* uri) {
+  ++v->loads;
   v->ownLoad = uri;
   webkit_web_view_load_uri(v->web, uri);
 }
 
 void loadHtml(ZenWebEngineView* v, const char* html, const char* base) {
+  ++v->loads;
   v->ownLoad = base;
   webkit_web_view_load_html(v->web, html, base);
 }
