@@ -81,8 +81,8 @@ void AssetRegistry::enqueue(std::string_view name, bool beforeSounds) {
 
 void AssetRegistry::drain() {
   std::unique_lock lock(mutex_);
-  drainer_ = std::this_thread::get_id();
-  while (!toPrepare_.empty() && !stopping_) {
+  if (!toPrepare_.empty() && !stopping_) {
+    drainer_ = std::this_thread::get_id();
     claimed_ = std::move(toPrepare_.front());
     toPrepare_.pop_front();
     const Entry* e = find(claimed_);
@@ -95,11 +95,13 @@ void AssetRegistry::drain() {
     lock.lock();
     claimed_.clear();
     preparing_ = false;
-    made_.notify_all();
+    drainer_ = {};
   }
-  toPrepare_.clear();
-  draining_ = false;
-  drainer_ = {};
+  // One piece a job: work made ahead for the frame (a block's pictures, the title's fog) is
+  // not held up behind a queue of music.
+  draining_ = !toPrepare_.empty() && !stopping_ &&
+              Services::workers().post([this] { drain(); }, [this] { drainDropped(); });
+  if (!draining_) toPrepare_.clear();
   made_.notify_all();
 }
 

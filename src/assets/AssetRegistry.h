@@ -99,8 +99,9 @@ class AssetRegistry {
   };
   const Entry* find(std::string_view name) const;
   Entry* find(std::string_view name);
-  // Makes what is queued, on one of the game's background workers: one such job at a time,
-  // so what is asked for ahead is made in the order asked.
+  // Makes the first of what is queued, on one of the game's background workers, and posts
+  // itself again for the rest: one such job at a time, so what is asked for ahead is made in
+  // the order asked.
   void drain();
   void drainDropped();
   void enqueue(std::string_view name, bool beforeSounds);

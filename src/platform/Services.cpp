@@ -14,9 +14,10 @@
 namespace zen {
 namespace {
 
-// Enough for what is made ahead at once at launch (the fonts, the title's pictures and music,
-// its fog) without taking every core of a phone.
-constexpr int kBackgroundWorkers = 3;
+// As many as the jobs that are under way at once when the field first loads (the fonts, the
+// pictures and music asked for ahead, the title's fog, the block's pictures), so that none
+// waits for a worker: a job no worker has begun when its frame comes is done on that frame.
+constexpr int kBackgroundWorkers = 4;
 
 struct Registry {
   std::unique_ptr<WorkerPool> workers;

@@ -2,10 +2,15 @@
 
 #include <unistd.h>
 
+#include <atomic>
+
 namespace zen {
 namespace {
 
-volatile sig_atomic_t raisedFlag = 0;
+// Any thread may take the signal, and the frame thread reads it: a lock-free atomic, which a
+// handler may also touch.
+std::atomic<bool> raisedFlag{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 void onSignal(int sig) {
   if (raisedFlag) {
@@ -14,13 +19,13 @@ void onSignal(int sig) {
     ::raise(sig);
     return;
   }
-  raisedFlag = 1;
+  raisedFlag = true;
 }
 
 }  // namespace
 
 StopSignal::StopSignal() {
-  raisedFlag = 0;
+  raisedFlag = false;
   struct sigaction sa {};
   sa.sa_handler = onSignal;
   sigemptyset(&sa.sa_mask);
@@ -32,9 +37,9 @@ StopSignal::StopSignal() {
 StopSignal::~StopSignal() {
   ::sigaction(SIGTERM, &oldTerm_, nullptr);
   ::sigaction(SIGINT, &oldInt_, nullptr);
-  raisedFlag = 0;
+  raisedFlag = false;
 }
 
-bool StopSignal::raised() { return raisedFlag != 0; }
+bool StopSignal::raised() { return raisedFlag; }
 
 }  // namespace zen

@@ -14,11 +14,10 @@
 
 namespace zen {
 
-// Work started on the game's background workers for a later frame, which takes the result
-// (waiting for it if a worker is at it). Work no worker has begun yet is done by the taker
-// itself, so a take never waits behind other jobs, and work the pool dropped (it stops as the
-// game ends) is never waited for. An Ahead that goes away first waits for a worker that is at
-// its work, so nothing the work uses dies under it. A process forked meanwhile (tests kill a
+// Work started on the game's background workers for a later frame, which takes the result,
+// waiting for it if need be. Work the pool dropped (it stops as the game ends) is done by the
+// taker itself. An Ahead that goes away first drops its work if no worker has begun it, and
+// waits for the worker that has, so nothing the work uses dies under it. A process forked meanwhile (tests kill a
 // forked game) has none of its parent's threads: there the work is done when it is taken, and
 // the parent's is let be.
 template <class T>
@@ -35,7 +34,8 @@ class Ahead {
     if (job_) return;
     auto job = std::make_shared<Job>();
     job->make = std::move(make);
-    if (!Services::workers().post([job] { run(*job); })) return;  // no workers: made when taken
+    if (!Services::workers().post([job] { run(*job); }, [job] { dropped(*job); }))
+      return;  // no workers: made when taken
     job_ = std::move(job);
     pid_ = ::getpid();
   }
@@ -44,19 +44,19 @@ class Ahead {
     return job_ != nullptr;
   }
   // The result; the work is done here when none was started (or only in a parent process),
-  // or when no worker has begun it. What the work captured goes with the result.
+  // or when the pool dropped it. What the work captured goes with the result.
   T take(const std::function<T()>& orMake) {
     forgetIfForked();
     if (!job_) return orMake();
     const std::shared_ptr<Job> job = std::move(job_);
     std::unique_lock lock(job->mutex);
-    if (job->state == State::Queued) {
+    job->done.wait(lock, [&] { return job->state == State::Done || job->state == State::Dropped; });
+    if (job->state == State::Dropped) {
       job->state = State::Taken;
       auto make = std::move(job->make);
       lock.unlock();
       return make();
     }
-    job->done.wait(lock, [&] { return job->state == State::Done; });
     job->state = State::Taken;
     auto make = std::move(job->make);
     if (job->error) std::rethrow_exception(job->error);
@@ -66,7 +66,7 @@ class Ahead {
   }
 
  private:
-  enum class State { Queued, Running, Done, Taken };
+  enum class State { Queued, Running, Done, Dropped, Taken };
   struct Job {
     std::mutex mutex;
     std::condition_variable done;
@@ -78,7 +78,7 @@ class Ahead {
 
   static void run(Job& job) {
     std::unique_lock lock(job.mutex);
-    if (job.state != State::Queued) return;  // taken or dropped before a worker came to it
+    if (job.state != State::Queued) return;  // its Ahead went away before a worker came to it
     job.state = State::Running;
     lock.unlock();
     std::optional<T> result;
@@ -95,11 +95,17 @@ class Ahead {
     job.done.notify_all();
   }
 
+  static void dropped(Job& job) {
+    std::lock_guard lock(job.mutex);
+    if (job.state == State::Queued) job.state = State::Dropped;
+    job.done.notify_all();
+  }
+
   void drop() {
     forgetIfForked();
     if (!job_) return;
     std::unique_lock lock(job_->mutex);
-    if (job_->state == State::Queued) job_->state = State::Taken;
+    if (job_->state == State::Queued || job_->state == State::Dropped) job_->state = State::Taken;
     job_->done.wait(lock, [&] { return job_->state != State::Running; });
     lock.unlock();
     job_.reset();
