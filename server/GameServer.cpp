@@ -51,6 +51,7 @@ GameServer::GameServer(ServerOptions options)
   http.host = options_.host;
   http.port = options_.port;
   http.lanes = {kReaders, kWriters};
+  http.batches[kWriteLane] = kWriteBatch;
   http.connectionsPerAddress = options_.connectionsPerAddress;
   http.limits.bodyBytes = kBodyMax;
   http_ = std::make_unique<HttpServer>(
@@ -64,8 +65,9 @@ GameServer::GameServer(ServerOptions options)
       },
       [this](const HttpRequest& r) {
         const ScriptRoute* route = r.method == "POST" ? routeOf(r.path) : nullptr;
-        return route && route->writes ? size_t(1) : size_t(0);
-      });
+        return route && route->writes ? kWriteLane : size_t(0);
+      },
+      [this](std::vector<HttpRequest>& requests) { return answerWrites(requests); });
 }
 
 const ScriptRoute* GameServer::routeOf(const std::string& path) const {
@@ -96,6 +98,70 @@ HttpAnswer GameServer::answer(HttpRequest& request) {
   }
   router_.route(request, a);
   return a;
+}
+
+// Registrations and corrections that arrived together share one transaction, each in a
+// savepoint of its own: one commit for all of them, and one refused leaves the others.
+std::vector<HttpAnswer> GameServer::answerWrites(std::vector<HttpRequest>& requests) {
+  std::vector<HttpAnswer> answers(requests.size());
+  struct Write {
+    size_t index;
+    const ScriptRoute* route;
+    UrlVariables form;
+  };
+  std::vector<Write> writes;
+  for (size_t i = 0; i < requests.size(); ++i) {
+    HttpAnswer& a = answers[i];
+    const ScriptRoute* route = routeOf(requests[i].path);
+    if (!limiter_.allow(requests[i].address, wallSeconds())) {
+      a.status = 503;
+      a.why = "rate limit";
+    } else if (route) {
+      a.status = 503;
+      if (auto form = UrlCodec::decodeForm(requests[i].body))
+        writes.push_back({i, route, std::move(*form)});
+      else
+        a.why = "undecodable body";
+    }
+  }
+  if (writes.empty()) return answers;
+  Database& db = *databases_.at(requests.front().worker);
+  std::vector<std::function<void()>> committed;
+  try {
+    auto lock = db.lock();
+    std::lock_guard<std::mutex> writing(writeMutex_);
+    Transaction tx(db, true);
+    for (Write& w : writes) {
+      HttpAnswer& a = answers[w.index];
+      db.exec("SAVEPOINT one");
+      try {
+        ScriptCall call(w.form, db, playerLimiter_, ranks_, requests[w.index].address, wallMs());
+        UrlVariables out = w.route->handle(call);
+        db.exec("RELEASE one");
+        a.content(UrlCodec::encodeForm(out), "application/x-www-form-urlencoded; charset=utf-8");
+        a.status = 200;
+        for (auto& f : call.committed()) committed.push_back(std::move(f));
+        continue;
+      } catch (const BadInput& e) {
+        a.why = e.what();
+      } catch (const DbError& e) {
+        a.why = std::string("database: ") + e.what();
+      }
+      db.exec("ROLLBACK TO one");
+      db.exec("RELEASE one");
+    }
+    tx.commit();
+  } catch (const std::exception& e) {
+    // Nothing of the batch was stored.
+    for (Write& w : writes) {
+      answers[w.index] = HttpAnswer{};
+      answers[w.index].status = 503;
+      answers[w.index].why = std::string("database: ") + e.what();
+    }
+    return answers;
+  }
+  for (auto& f : committed) f();
+  return answers;
 }
 
 void GameServer::answerScript(const ScriptRoute& route, const HttpRequest& request, HttpAnswer& answer) {

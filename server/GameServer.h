@@ -40,6 +40,8 @@ class GameServer {
   // database connection of its own.
   static constexpr size_t kReaders = 8;
   static constexpr size_t kWriters = 2;
+  static constexpr size_t kWriteLane = 1;
+  static constexpr size_t kWriteBatch = 64;
 
   // Opens the database and creates every script's tables; throws DbError.
   explicit GameServer(ServerOptions options);
@@ -61,6 +63,7 @@ class GameServer {
   HttpAnswer answer(HttpRequest& request);
   const ScriptRoute* routeOf(const std::string& path) const;
   void answerScript(const ScriptRoute& route, const HttpRequest& request, HttpAnswer& answer);
+  std::vector<HttpAnswer> answerWrites(std::vector<HttpRequest>& requests);
   std::string scriptOf(const std::string& path) const;
   void logLine(const std::string& line);
 

@@ -76,8 +76,12 @@ struct HttpServer::Connection {
   bool writeDeadline = false;   // the deadline is for the answer under way
 };
 
-HttpServer::HttpServer(HttpServerOptions options, Handler handler, Log log, Lane lane)
-    : options_(std::move(options)), handler_(std::move(handler)), log_(std::move(log)), lane_(std::move(lane)) {
+HttpServer::HttpServer(HttpServerOptions options, Handler handler, Log log, Lane lane, BatchHandler batch)
+    : options_(std::move(options)),
+      handler_(std::move(handler)),
+      log_(std::move(log)),
+      lane_(std::move(lane)),
+      batch_(std::move(batch)) {
   if (options_.lanes.empty()) options_.lanes = {1};
   ready_ = std::vector<std::condition_variable>(options_.lanes.size());
   jobs_.resize(options_.lanes.size());
@@ -190,27 +194,41 @@ void HttpServer::run() {
 }
 
 void HttpServer::work(size_t lane, size_t index) {
+  const auto b = options_.batches.find(lane);
+  const size_t most = batch_ && b != options_.batches.end() ? std::max<size_t>(1, b->second) : 1;
   for (;;) {
-    Job job;
+    std::vector<uint64_t> ids;
+    std::vector<HttpRequest> requests;
     {
       std::unique_lock<std::mutex> l(mutex_);
       ready_[lane].wait(l, [this, lane] { return workersStop_ || !jobs_[lane].empty(); });
       if (workersStop_) return;
-      job = std::move(jobs_[lane].front());
-      jobs_[lane].pop_front();
+      while (!jobs_[lane].empty() && requests.size() < most) {
+        ids.push_back(jobs_[lane].front().id);
+        requests.push_back(std::move(jobs_[lane].front().request));
+        jobs_[lane].pop_front();
+      }
     }
-    job.request.worker = index;
-    HttpAnswer answer;
+    for (HttpRequest& r : requests) r.worker = index;
+    std::vector<HttpAnswer> answers;
     try {
-      answer = handler_(job.request);
+      if (most > 1) {
+        answers = batch_(requests);
+      } else {
+        answers.push_back(handler_(requests.front()));
+      }
     } catch (const std::exception&) {
-      answer = HttpAnswer{};
-      answer.status = 503;
-      answer.why = "internal error";
+      answers.clear();
+    }
+    if (answers.size() != requests.size()) {
+      HttpAnswer failed;
+      failed.status = 503;
+      failed.why = "internal error";
+      answers.assign(requests.size(), failed);
     }
     {
       std::lock_guard<std::mutex> l(mutex_);
-      done_.push_back({job.id, std::move(answer)});
+      for (size_t i = 0; i < ids.size(); ++i) done_.push_back({ids[i], std::move(answers[i])});
     }
     uint64_t one = 1;
     [[maybe_unused]] ssize_t n = ::write(wakeFd_, &one, sizeof one);

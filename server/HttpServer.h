@@ -24,6 +24,9 @@ struct HttpServerOptions {
   // Workers per lane: requests of one lane never wait for the workers of another (writers
   // that take turns on the database do not hold up readers). At least one lane.
   std::vector<size_t> lanes = {8};
+  // Lanes whose workers take every waiting request (up to this many) at once and answer them
+  // together through the batch handler; a lane not named takes one at a time.
+  std::map<size_t, size_t> batches;
   // Connections one address may hold open; more are answered 503 and closed at once.
   size_t connectionsPerAddress = 64;
   size_t connectionsMax = 8192;
@@ -48,11 +51,14 @@ class HttpServer {
   using Handler = std::function<HttpAnswer(HttpRequest&)>;
   // Which lane a complete request goes to; lane 0 when not given or out of range.
   using Lane = std::function<size_t(const HttpRequest&)>;
+  // Answers a batch of a batch lane, one answer per request in the same order; may throw
+  // (all answered 503).
+  using BatchHandler = std::function<std::vector<HttpAnswer>(std::vector<HttpRequest>&)>;
   // Called on the loop once per answer sent or refusal, with the time since the request's
   // head was complete. The request holds what was read of it (maybe only its path).
   using Log = std::function<void(const HttpRequest&, const HttpAnswer&, double ms)>;
 
-  HttpServer(HttpServerOptions options, Handler handler, Log log, Lane lane = {});
+  HttpServer(HttpServerOptions options, Handler handler, Log log, Lane lane = {}, BatchHandler batch = {});
   ~HttpServer();
   HttpServer(const HttpServer&) = delete;
   HttpServer& operator=(const HttpServer&) = delete;
@@ -94,6 +100,7 @@ class HttpServer {
   Handler handler_;
   Log log_;
   Lane lane_;
+  BatchHandler batch_;
   int listenFd_ = -1;
   int epollFd_ = -1;
   int wakeFd_ = -1;

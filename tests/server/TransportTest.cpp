@@ -308,6 +308,29 @@ TEST(ServerTransport, ExpectContinue) {
   EXPECT_EQ(server.rows("SELECT count(*) FROM corrections")[0][0], "1");
 }
 
+// Registrations that arrive together are stored together; one refused among them leaves the
+// others, and each gets its own answer.
+TEST(ServerTransport, WritesArrivingTogetherAreEachAnswered) {
+  TestServer server;
+  ASSERT_TRUE(server.running());
+  std::vector<std::unique_ptr<Socket>> clients;
+  for (int i = 0; i < 40; ++i) clients.push_back(std::make_unique<Socket>(server.port()));
+  for (int i = 0; i < 40; ++i) {
+    // Every fourth one has no name and is refused.
+    std::string body = registration(500 + i, 100 + i);
+    if (i % 4 == 0) body = body.substr(body.find("&s_score"));
+    ASSERT_TRUE(clients[i]->send(post("S1Write.php", body)));
+  }
+  for (int i = 0; i < 40; ++i) {
+    auto a = readAnswers(*clients[i], 1);
+    ASSERT_EQ(a.size(), 1u) << i;
+    EXPECT_EQ(a[0].status, i % 4 == 0 ? 503 : 200) << i;
+  }
+  EXPECT_EQ(server.rows("SELECT count(*), min(sid) % 4, sum(sid % 4 = 0) FROM rank_best WHERE period = -1")[0],
+            (std::vector<std::string>{"30", "1", "0"}));
+  EXPECT_EQ(server.rows("SELECT count(*) FROM rank_registrations")[0][0], "30");
+}
+
 // Range is not something this server does: the whole answer, 200, and the request done.
 TEST(ServerTransport, RangeIsIgnored) {
   TestServer server;
