@@ -82,9 +82,10 @@ void GData::sodataFunc_Status(int32_t syu) {
     if (gameon) {
       // A run with no experience as a number would never level up again.
       if (!std::isfinite(exp)) exp = 0;
-      const RunLevel r = loadedRunLevel(gameon, lv, lvC2);
+      const RunLevel r = loadedRunLevel(gameon, lv, lvC2, exp);
       lv = r.lv;
       lvC2 = r.lvC2;
+      exp = r.exp;
     }
     lvUpdata();
     for (const auto& c : counters) *c.field = F::loadInt(so, c.key);
@@ -215,11 +216,11 @@ void GData::lvupFunc() {
 
 void GData::lvUpdata() { onenextexp = ga->OneExpTableFunc(lv); }
 
-GData::RunLevel GData::loadedRunLevel(bool gameon, int32_t lv, double lvC2) {
-  if (!gameon) return {lv, lvC2};
-  if (lv < 1) return {1, lvC2Of(1)};
-  if (!std::isfinite(lvC2)) return {lv, lvC2Of(lv)};
-  return {lv, lvC2};
+GData::RunLevel GData::loadedRunLevel(bool gameon, int32_t lv, double lvC2, double exp) {
+  if (!gameon) return {lv, lvC2, exp};
+  if (lv < 1) return {1, lvC2Of(1), 0};
+  if (!std::isfinite(lvC2)) return {lv, lvC2Of(lv), exp};
+  return {lv, lvC2, exp};
 }
 
 bool GData::lvC2Check() const { return lvC2 == lvC2Of(lv); }

@@ -88,17 +88,18 @@ class GData : public ZoneBonusMemory {
   void EndGame();
   void lvupFunc();
   void lvUpdata();
-  // The level and shadow level a loaded run plays with. A run in progress is at level 1 at
-  // least: a level key that is missing, of another kind or out of range loads as 0, and the run
-  // then takes level 1 with the shadow level of level 1. A shadow level that is not a number
-  // takes the one of the level. A shadow level that is a number and disagrees is kept: that is
-  // how a changed save shows on the leaderboard.
+  // The level, shadow level and experience a loaded run plays with. A run in progress is at
+  // level 1 at least: a level key that is missing, of another kind or out of range loads as 0,
+  // and the run then takes level 1 with the shadow level of level 1 and no experience held (what
+  // it held was towards a level that is lost). A shadow level that is not a number takes the one
+  // of the level. A shadow level that is a number and disagrees is kept: that is how a changed
+  // save shows on the leaderboard.
   struct RunLevel {
     int32_t lv;
     double lvC2;
-    bool operator==(const RunLevel&) const = default;
+    double exp;
   };
-  static RunLevel loadedRunLevel(bool gameon, int32_t lv, double lvC2);
+  static RunLevel loadedRunLevel(bool gameon, int32_t lv, double lvC2, double exp);
 
   void EqStUpdate();
   void SBitLoad_KrakutaPower();

@@ -52,6 +52,7 @@ class SoData {
    private:
     SoData* s_;
   };
+
   // Replaces the backup by a copy of the main store and writes it.
   void soBackUpFlush();
 

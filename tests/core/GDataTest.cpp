@@ -283,34 +283,34 @@ TEST(GDataRunLevel, ARunInProgressLoadsAtLevelOneAtLeastWithAShadowThatAgrees) {
   struct Row {
     bool gameon;
     int32_t lv;
-    double lvC2;
+    double lvC2, exp;
     GData::RunLevel want;
   };
   const Row rows[] = {
-      {true, 60, s60, {60, s60}},  // a sound run is left as it is
-      {true, 0, nan, {1, s1}},     // the level key missing or of another kind: level 1, its shadow
-      {true, 0, s60, {1, s1}},     // the shadow of a lost level cannot be kept beside level 1
-      {true, -5, s1, {1, s1}},     // below any level a run can have
-      {true, 60, nan, {60, s60}},  // a shadow that is no number follows the level
-      {true, 60, s1, {60, s1}},    // a shadow that disagrees is kept: the leaderboard refuses it
-      {true, 1, s1, {1, s1}},      // the first level is a level
-      {false, 0, nan, {0, nan}},   // no run: nothing to mend
+      {true, 60, s60, 77, {60, s60, 77}},  // a sound run is left as it is
+      {true, 0, nan, 0, {1, s1, 0}},       // the level key missing or of another kind: level 1, its shadow
+      {true, 0, s60, 5e6, {1, s1, 0}},     // nothing of a lost level is kept beside level 1
+      {true, -5, s1, 3, {1, s1, 0}},       // below any level a run can have
+      {true, 60, nan, 77, {60, s60, 77}},  // a shadow that is no number follows the level
+      {true, 60, s1, 77, {60, s1, 77}},    // a shadow that disagrees is kept: the leaderboard refuses it
+      {true, 1, s1, 3, {1, s1, 3}},        // the first level is a level
+      {false, 0, nan, 0, {0, nan, 0}},     // no run: nothing to mend
   };
+  const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
   int wrong = 0;
   for (const auto& r : rows) {
-    const GData::RunLevel got = GData::loadedRunLevel(r.gameon, r.lv, r.lvC2);
-    const bool same = got.lv == r.want.lv && (got.lvC2 == r.want.lvC2 || (std::isnan(got.lvC2) && std::isnan(r.want.lvC2)));
-    if (!same) {
+    const GData::RunLevel got = GData::loadedRunLevel(r.gameon, r.lv, r.lvC2, r.exp);
+    if (got.lv != r.want.lv || !same(got.lvC2, r.want.lvC2) || !same(got.exp, r.want.exp)) {
       ++wrong;
-      ADD_FAILURE() << "gameon " << r.gameon << ", lv " << r.lv << ", lvC2 " << r.lvC2 << ": got " << got.lv << ", "
-                    << got.lvC2;
+      ADD_FAILURE() << "gameon " << r.gameon << ", lv " << r.lv << ", lvC2 " << r.lvC2 << ", exp " << r.exp
+                    << ": got " << got.lv << ", " << got.lvC2 << ", " << got.exp;
     }
   }
   EXPECT_EQ(wrong, 0);
 }
 
 // A run whose level key is gone plays at level 1 on the field, with a next level above the
-// experience held.
+// experience held, whatever experience it held before.
 TEST_F(GDataTest, ARunWithoutItsLevelKeyPlaysFromLevelOne) {
   {
     Hub hub(dev);
@@ -319,6 +319,7 @@ TEST_F(GDataTest, ARunWithoutItsLevelKeyPlaysFromLevelOne) {
     hub.gd().sodataFunc_Status(1);
     hub.so().set("lv", std::string("12"));
     hub.so().remove("lvC2");
+    hub.so().set("exp", 9.0e6);
     hub.ga.sodata->flush();
   }
   dev.relaunch();

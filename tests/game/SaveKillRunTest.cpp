@@ -3,8 +3,9 @@
 // and back to the title), once through to count the writes to the save's write-ahead logs and
 // then again once for every one of those writes, SIGKILLed right after it. Every save a kill
 // leaves must be one a finished event leaves: a battle running exactly when it is counted, a
-// spent point, zone-bonus charge or map bonus only with its battle or bonus, gold and
-// experience only with the win that pays them, and no counter below what an earlier kill found.
+// spent point, zone-bonus charge or map bonus only with its battle or bonus, a run in progress
+// only with its count, gold and experience only with the win that pays them, and no counter
+// below what an earlier kill found.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -316,6 +317,9 @@ TEST(SaveKillRun, EveryKillOfTheRoadLeavesTheSaveOfAFinishedEvent) {
         << at << "battles counted " << v.at("BattleTimes") << ", won " << v.at("winbattle") << ", lost "
         << v.at("losebattle") << ", running " << v.at("running");
     EXPECT_EQ(v.at("oneBounas1_usecount"), v.at("gameBounas1_usecount")) << at << "the map bonus counted apart";
+    EXPECT_EQ(v.at("newgamecount"), v.at("gameovercount") + v.at("gameon"))
+        << at << "runs started " << v.at("newgamecount") << ", ended " << v.at("gameovercount") << ", running "
+        << v.at("gameon");
     if (before) {
       const auto& b = before->n;
       for (const char* k : {"winbattle", "losebattle", "newgamecount", "gameovercount", "gameBounas1_usecount",

@@ -21,7 +21,8 @@ namespace zen {
 // digest does not match) is renamed aside, never deleted, and the store starts empty in a new
 // file. A file that cannot be opened or read for any other reason (no space, no permission, a
 // read-only or failing disk, another program holding it) is left exactly as it is: the store
-// lives in memory only and never writes, so the next launch finds the save as it was.
+// lives in memory, holding the save when it could still be read without writing, and never
+// writes this run, so the next launch finds the save as it was.
 class SqliteStore : public KeyValueStore {
  public:
   // nullptr (with a trace line) for a name that could change the path: only [A-Za-z0-9_-].
