@@ -582,8 +582,9 @@ struct Renderer::Impl {
     const bool rim = outer != inner;
     if (rim && m.a * w * m.d * h < kDirectRimMinArea) return false;
     cairo_surface_t* const shown = transformedBitmap(bd, sc.inner);
+    if (!isPixelImage(shown)) return false;
     cairo_surface_t* const src = sc.alpha < 1 ? fadedBitmap(bd, sc.inner, sc.alpha) : shown;
-    if (!src || !isPixelImage(src)) return false;
+    if (!src) return false;
     Waiting& wt = waitFor(t.surface, src, inner);
     for (int x = inner.x0; x < inner.x1; ++x) wt.ix[x - inner.x0] = std::clamp(nearest::sampleIndex(m.tx, m.a, x), 0, w - 1);
     for (int y = inner.y0; y < inner.y1; ++y) wt.iy[y - inner.y0] = std::clamp(nearest::sampleIndex(m.ty, m.d, y), 0, h - 1);
