@@ -78,7 +78,12 @@ void StageMap::mapLoadEEF(Event&) {
       if (kind == 1 || kind == 5) loadStepBattleEnd();
       // The cover is opaque from step 4 on: the cells the window still shows, none of them
       // drawn by this load, need not stay until the ageing (step 16).
-      if (kind != 1) releaseCellsUnderTheCover();
+      if (kind != 1) {
+        releaseCellsUnderTheCover();
+        // What they and the block left behind held is handed back before this load's block
+        // is drawn and its strips are painted, rather than after, on top of them.
+        Memory::requestCollect();
+      }
       break;
     case 6:
       StageBitDSetStageLvSetFunc(0);
