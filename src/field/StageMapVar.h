@@ -176,9 +176,10 @@ class StageMapVar : public Sprite {
   void cutCells(int32_t num, const BitmapData& pic, int32_t firstRow, int32_t lastRow, int32_t firstColumn,
                 int32_t lastColumn, int32_t cw, int32_t ch, int32_t picX, int32_t picY);
 
-  // Enlarged block pictures by block, made by a whole-block draw and kept while the block is
-  // in the cell window: a block is drawn whole again after every battle (its zone overlay
-  // follows the hero's level), and the art need not be enlarged each time.
+  // Enlarged block pictures by block, made by a whole-block draw and kept while the hero is
+  // in the block (a load keeps its own block's only): a block is drawn whole again after
+  // every battle (its zone overlay follows the hero's level), and the art need not be
+  // enlarged each time.
   std::map<int32_t, std::shared_ptr<BitmapData>> keptBlockPictures_;
   // The block as the whole-block draw draws it (its picture with the zone overlay drawn over
   // it), held until its last row of cells is cut (its cells then hold it).

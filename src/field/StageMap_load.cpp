@@ -29,16 +29,17 @@ void StageMap::MapLoadStart(int32_t syu) {
   // neighbours' art are drawn from the sixth frame on: all are made meanwhile on the worker.
   SeBgm::prepare(3, MapNum);
   StageMapBitData::prepareArtAround(MapNum);
-  // The window this load ends on is already known: pictures of blocks outside it are let go
-  // now rather than after the new ones are made beside them. So are the cells the window
-  // does not show, at every load but the battle return: the cells the window shows after it
-  // are all drawn by it.
+  // Only the picture of the block this load draws is kept (for the draw after each battle
+  // here); the others are let go now rather than after the new ones are made beside them:
+  // a block left is 10 MB for one edge strip, which is painted on its own instead. So are
+  // the cells the window does not show, at every load but the battle return: the cells the
+  // window shows after it are all drawn by it.
   if (syu != 1) releaseCellsOffScreen();
   // A battle return without a warp draws this block whole again under the battle, which
   // hides the field: its cells go now (an ordinary battle let them go at its start; a boss
   // battle, which may warp, kept them), so that the draw reuses the last one's pixels.
   if (syu == 1) releaseCellsOf(MapNum);
-  keepBlockPicturesOf(windowBlocks());
+  keepBlockPicturesOf({MapNum});
   prepareBlockDraw(MapNum);
   // What a battle or the last block let go is free but still resident: once the load's
   // pictures have taken what they can of it, the rest is handed back.
