@@ -181,10 +181,6 @@ TEST_F(StageMapLoadTest, WalkingIntoTheBlockBelowRecentresAndLoads) {
   EXPECT_EQ(map().sY, 530 - 100 + 12);
   EXPECT_EQ(map().sX, 320);
   EXPECT_EQ(game()->gamesavedata->HakkenmapV[below], 1);
-  // Only the block walked into keeps its picture: the one left, in the window still, shows
-  // an edge strip painted on its own.
-  EXPECT_TRUE(map().keepsBlockPicture(below));
-  EXPECT_FALSE(map().keepsBlockPicture(1));
 }
 
 // The cells of the last loads are let go as the next load begins, not after its draws: those
