@@ -55,8 +55,6 @@ class StageMap : public StageMapVar {
   void BottomInterUpdate();
   // Arranges the cell window around (mapnx, mapny) and places the world layer.
   void StageMapBitSeiretu();
-  // The blocks of the 3 x 3 cells around the window's centre cell.
-  std::vector<int32_t> windowBlocks() const;
   // Places the hero marker and the world layer from sX, sY, backSpx, backSpy.
   void placeMarkerAndWorld();
   // A load is running (button presses are ignored meanwhile).

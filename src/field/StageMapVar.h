@@ -95,13 +95,8 @@ class StageMapVar : public Sprite {
     return StageMapBitD[row][column];
   }
   int32_t cellLoadState(int32_t row, int32_t column) const { return StageMapData[row][column][7]; }
-  // Whether the enlarged picture of block num is kept for its next whole-block draw.
-  bool keepsBlockPicture(int32_t num) const { return keptBlockPictures_.count(num) != 0; }
-  std::shared_ptr<const BitmapData> keptBlockPicture(int32_t num) const {
-    auto it = keptBlockPictures_.find(num);
-    return it == keptBlockPictures_.end() ? nullptr : it->second;
-  }
-  // The zone overlay of a whole-block draw still cutting its cells.
+  // Whether the field still holds pixels of a whole-block draw (pending, or kept for the next).
+  bool holdsBlockDrawing() const { return drawn_ || lastDrawn_; }
   // The block as a pending draw draws it, before its cells are cut.
   std::shared_ptr<const BitmapData> pendingDrawing() const { return pendingDraw_ ? drawn_ : nullptr; }
   int32_t fogKind() const { return fogSyurui; }
@@ -143,19 +138,15 @@ class StageMapVar : public Sprite {
   // 3,000 bitmaps of their own held 2 MB); it is never disposed, unlike a cell's picture.
   static const std::shared_ptr<BitmapData>& blankCell(bool letGo);
   static void disposeCell(const std::shared_ptr<BitmapData>& cell);
-  // Lets go of the kept block pictures of every block but these (the blocks of the cell
-  // window).
-  void keepBlockPicturesOf(const std::vector<int32_t>& blocks);
   // The whole-block draw of StageBitDSetStageLvSet(num) spread over frames: begin makes the
   // block current and draws its zone overlay (borders, labels, boss marks) over a copy of its
   // picture; the cells are then cut up to `rows` rows at a time (all of them when 0). A
   // pending draw is finished before anything reads the cells (another whole-block draw, the
   // ageing, the cell window).
   void beginBlockDraw(int32_t num);
-  // Has what the whole-block draw of num will need (the block's enlarged picture when it is
-  // not kept, and the copy of it that the overlay is drawn over) made on a thread of its own
-  // from now on: the draw frame then only takes them, and their memory is filled, and its
-  // fresh pages paid, off the frame thread.
+  // Has the block's enlarged picture, which the draw draws the overlay over, painted on a
+  // thread of its own from now on: the draw frame then only takes it, and its memory is
+  // filled, and its fresh pages paid, off the frame thread.
   void prepareBlockDraw(int32_t num);
   void cutPendingCells(int32_t rows = 0);
   bool blockDrawPending() const { return pendingDraw_.has_value(); }
@@ -163,7 +154,7 @@ class StageMapVar : public Sprite {
   void drawZoneBorders(BitmapData& overlay, int32_t num, int32_t W, int32_t H);
   void drawZoneLabels(BitmapData& overlay, int32_t num, int32_t W, int32_t H);
   void drawBossMarks(BitmapData& overlay, int32_t num);
-  // Leaving the field: the pending draw, the kept pictures and the block as drawn are let go.
+  // Leaving the field: the pending draw and the block as drawn are let go.
   void releaseBlockDrawing();
   void fogSetFunc(int32_t num);
   void fogFunc();
@@ -176,12 +167,10 @@ class StageMapVar : public Sprite {
   void cutCells(int32_t num, const BitmapData& pic, int32_t firstRow, int32_t lastRow, int32_t firstColumn,
                 int32_t lastColumn, int32_t cw, int32_t ch, int32_t picX, int32_t picY);
 
-  // Enlarged block pictures by block, made by a whole-block draw and kept while the block is
-  // in the cell window: a block is drawn whole again after every battle (its zone overlay
-  // follows the hero's level), and the art need not be enlarged each time.
-  std::map<int32_t, std::shared_ptr<BitmapData>> keptBlockPictures_;
-  // The block as the whole-block draw draws it (its picture with the zone overlay drawn over
-  // it), held until its last row of cells is cut (its cells then hold it).
+  // The block as the whole-block draw draws it (its enlarged picture, painted afresh from the
+  // block's art at each draw, with the zone overlay drawn over it), held until its last row
+  // of cells is cut (its cells then hold it). The bare picture is not kept: painting it again
+  // writes the block's pixels once, as copying a kept one would, without 10 MB held for it.
   std::shared_ptr<BitmapData> drawn_;
   // The last block drawn, kept after its cells are cut: once they are all let go (a battle
   // lets go of the cells of the block it is fought in, which its return draws again), the
@@ -192,11 +181,8 @@ class StageMapVar : public Sprite {
     int32_t num, R, C, cw, ch, nextRow;
   };
   std::optional<PendingDraw> pendingDraw_;
-  struct AheadPictures {
-    std::shared_ptr<BitmapData> picture;
-    std::shared_ptr<BitmapData> drawn;  // a copy of the picture, for the overlay
-  };
-  zen::Ahead<AheadPictures> ahead_;
+  // The block's picture painted ahead for the draw of block aheadNum_.
+  zen::Ahead<std::shared_ptr<BitmapData>> ahead_;
   int32_t aheadNum_ = 0;
   int32_t fogSyurui = 3, fogmoveSyu = 0, fogmoveSyu2 = 0;
   int32_t fogeeftime = 0, fogeefRtime = 0, fogplus = 2;

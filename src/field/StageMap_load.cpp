@@ -29,16 +29,14 @@ void StageMap::MapLoadStart(int32_t syu) {
   // neighbours' art are drawn from the sixth frame on: all are made meanwhile on the worker.
   SeBgm::prepare(3, MapNum);
   StageMapBitData::prepareArtAround(MapNum);
-  // The window this load ends on is already known: pictures of blocks outside it are let go
-  // now rather than after the new ones are made beside them. So are the cells the window
-  // does not show, at every load but the battle return: the cells the window shows after it
-  // are all drawn by it.
+  // The cells the window does not show are let go now rather than after the new ones are
+  // made beside them, at every load but the battle return: the cells the window shows after
+  // it are all drawn by it.
   if (syu != 1) releaseCellsOffScreen();
   // A battle return without a warp draws this block whole again under the battle, which
   // hides the field: its cells go now (an ordinary battle let them go at its start; a boss
   // battle, which may warp, kept them), so that the draw reuses the last one's pixels.
   if (syu == 1) releaseCellsOf(MapNum);
-  keepBlockPicturesOf(windowBlocks());
   prepareBlockDraw(MapNum);
   // What a battle or the last block let go is free but still resident: once the load's
   // pictures have taken what they can of it, the rest is handed back.
@@ -178,7 +176,6 @@ void StageMap::StageMapBitSeiretu() {
       StageMapBit[r][c]->setVisible(pic && pic->width() > 1);
     }
   }
-  keepBlockPicturesOf(windowBlocks());
   const auto& centre = StageMapBit[1][1]->bitmapData();
   const double cw = centre ? centre->width() : 0, ch = centre ? centre->height() : 0;
   for (int32_t r = 0; r < 3; ++r) {
@@ -198,13 +195,6 @@ void StageMap::StageMapBitSeiretu() {
   }
   BackSp->setX(backSpx);
   BackSp->setY(backSpy);
-}
-
-std::vector<int32_t> StageMap::windowBlocks() const {
-  std::vector<int32_t> blocks;
-  for (int32_t r = -1; r <= 1; ++r)
-    for (int32_t c = -1; c <= 1; ++c) blocks.push_back(cellRecord(mapny + r, mapnx + c)[0]);
-  return blocks;
 }
 
 void StageMap::MapSetStart(int32_t ndx, int32_t ndy) {

@@ -99,13 +99,8 @@ void StageMapVar::StageBitDSetStageLvSet(int32_t num, const std::string& syutuge
     else if (syutugennmuki == "u") r1 = 0;
     else if (syutugennmuki == "l") c1 = 0;
     else if (syutugennmuki == "r") c0 = C - 1;
-    // Only the strip of cells shown next to the current block is made.
-    // The cells read the block's kept picture, or else a picture of the strip alone, which
-    // goes with the last of them.
-    if (const auto kept = keptBlockPictures_.find(num); kept != keptBlockPictures_.end()) {
-      cutCells(num, *kept->second, r0, r1, c0, c1, cw, ch, 0, 0);
-      return;
-    }
+    // Only the strip of cells shown next to the current block is made: the cells read a
+    // picture of the strip alone, which goes with the last of them.
     auto strip = StageMapBitData::GetStageMapBitD(num, c0 * cw, r0 * ch, (c1 - c0 + 1) * cw, (r1 - r0 + 1) * ch);
     if (!strip) return;
     cutCells(num, *strip, r0, r1, c0, c1, cw, ch, c0 * cw, r0 * ch);
@@ -127,16 +122,16 @@ void StageMapVar::beginBlockDraw(int32_t num) {
   const CellRecord& first = StageMapData[origin[1]][origin[0]];
   const int32_t C = std::max(1, first[5]), R = std::max(1, first[6]);
   const int32_t cw = W / C, ch = H / R;
-  AheadPictures ahead;
+  std::shared_ptr<BitmapData> drawn;
   if (ahead_.pending()) {
-    ahead = ahead_.take([] { return AheadPictures{}; });
-    if (aheadNum_ != num) ahead = {};
+    drawn = ahead_.take([] { return std::shared_ptr<BitmapData>(); });
+    if (aheadNum_ != num || !drawn || drawn->width() != W || drawn->height() != H) drawn.reset();
   }
-  auto& kept = keptBlockPictures_[num];
-  if (!kept) kept = ahead.picture ? std::move(ahead.picture) : StageMapBitData::GetStageMapBitD(num);
-  const auto pic = kept;
-  if (!pic) {
-    keptBlockPictures_.erase(num);
+  if (!drawn) {
+    drawn = BitmapData::unwritten(W, H, false);
+    if (!StageMapBitData::paintPicture(num, *drawn)) drawn.reset();
+  }
+  if (!drawn) {
     Trace::line("エラー:StageBitDSet:1Not_num " + std::to_string(num));
     return;
   }
@@ -159,14 +154,9 @@ void StageMapVar::beginBlockDraw(int32_t num) {
   mapSizeH = ch;
 
   beforeZoneLabels();
-  // The overlay is drawn straight over a copy of the picture: no picture of its own to wipe
-  // and then lay over the block, each the size of the block.
-  if (ahead.drawn && ahead.drawn->width() == W && ahead.drawn->height() == H) {
-    drawn_ = std::move(ahead.drawn);
-  } else {
-    drawn_ = BitmapData::unwritten(W, H, false);
-    drawn_->copyWhole(*pic);
-  }
+  // The overlay is drawn straight over the picture: no bitmap of its own to wipe and then
+  // lay over the block, each the size of the block.
+  drawn_ = std::move(drawn);
   drawZoneBorders(*drawn_, num, W, H);
   drawZoneLabels(*drawn_, num, W, H);
   BossTimes = 0;
@@ -176,33 +166,23 @@ void StageMapVar::beginBlockDraw(int32_t num) {
 
 void StageMapVar::prepareBlockDraw(int32_t num) {
   if (!isBlock(num)) return;
-  if (ahead_.pending()) ahead_.take([] { return AheadPictures{}; });  // a load begun again before its draw
+  // A load begun again before its draw.
+  if (ahead_.pending()) ahead_.take([] { return std::shared_ptr<BitmapData>(); });
   const auto [W, H] = StageMapBitData::pictureSize(num);
   if (W <= 0 || H <= 0) return;
-  const auto keptPicture = keptBlockPictures_.find(num);
-  std::shared_ptr<const BitmapData> kept = keptPicture != keptBlockPictures_.end() ? keptPicture->second : nullptr;
   aheadNum_ = num;
-  // The bitmaps are made here, so that their memory is the game's own heap's (what a thread
-  // of its own allocates stays in its heap), and painted there, which pays for their fresh
-  // pages; no one else sees them until they are taken. The art is shared and only read, and
-  // so is a kept picture: nothing draws into one.
-  AheadPictures made;
-  // Their memory is left as it is here: the paint and the copy there write every pixel (a
-  // 1600 x 1600 bitmap is 10 MB). Every draw has a copy of its own (its cells keep it).
-  if (!kept) made.picture = BitmapData::unwritten(W, H, false);
+  // The bitmap is made here, so that its memory is the game's own heap's (what a thread of
+  // its own allocates stays in its heap), and painted there, which pays for its fresh pages;
+  // no one else sees it until it is taken. The art is shared and only read. Its memory is
+  // left as it is here: the paint writes every pixel (a 1600 x 1600 bitmap is 10 MB). Every
+  // draw has a bitmap of its own (its cells keep it), the last draw's once they let it go.
+  std::shared_ptr<BitmapData> into;
   if (lastDrawn_ && !lastDrawn_->viewed() && lastDrawn_->width() == W && lastDrawn_->height() == H)
-    made.drawn = std::move(lastDrawn_);
+    into = std::move(lastDrawn_);
   else
-    made.drawn = BitmapData::unwritten(W, H, false);
+    into = BitmapData::unwritten(W, H, false);
   lastDrawn_.reset();
-  ahead_.start([num, made, kept] {
-    AheadPictures a = made;
-    if (a.picture && !StageMapBitData::paintPicture(num, *a.picture)) a.picture.reset();
-    const BitmapData* from = a.picture ? a.picture.get() : kept.get();
-    if (from) a.drawn->copyWhole(*from);
-    else a.drawn.reset();
-    return a;
-  });
+  ahead_.start([num, into] { return StageMapBitData::paintPicture(num, *into) ? into : nullptr; });
 }
 
 void StageMapVar::cutPendingCells(int32_t rows) {
@@ -219,17 +199,10 @@ void StageMapVar::cutPendingCells(int32_t rows) {
 }
 
 void StageMapVar::releaseBlockDrawing() {
-  if (ahead_.pending()) ahead_.take([] { return AheadPictures{}; });
+  if (ahead_.pending()) ahead_.take([] { return std::shared_ptr<BitmapData>(); });
   pendingDraw_.reset();
   drawn_.reset();
   lastDrawn_.reset();
-  keptBlockPictures_.clear();
-}
-
-void StageMapVar::keepBlockPicturesOf(const std::vector<int32_t>& blocks) {
-  std::erase_if(keptBlockPictures_, [&](const auto& kv) {
-    return std::find(blocks.begin(), blocks.end(), kv.first) == blocks.end();
-  });
 }
 
 void StageMapVar::cutCells(int32_t num, const BitmapData& pic, int32_t firstRow, int32_t lastRow,

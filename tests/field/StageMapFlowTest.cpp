@@ -254,7 +254,7 @@ TEST_F(StageMapFlowTest, LastBattlePointEndsTheRunAndReturnsToTheTitle) {
   const auto& stand = game()->backBit->bitmapData();
   ASSERT_TRUE(stand);
   EXPECT_NE(stand->getColorBoundsRect(0xFFFFFFFFu, stand->getPixel32(0, 0), false).width, 0) << "a blank stand-in";
-  EXPECT_FALSE(map().keepsBlockPicture(map().MapNum));
+  EXPECT_FALSE(map().holdsBlockDrawing());
   int32_t held = 0;
   for (int32_t row = 0; row < StageMapVar::GridRows; ++row)
     for (int32_t col = 0; col < StageMapVar::GridColumns; ++col)

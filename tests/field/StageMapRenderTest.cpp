@@ -73,7 +73,6 @@ class Probe : public StageMap {
   using StageMapVar::drawBossMarks;
   using StageMapVar::drawZoneBorders;
   using StageMapVar::drawZoneLabels;
-  using StageMapVar::keepBlockPicturesOf;
   using StageMapVar::releaseCellsOf;
   using StageMapVar::StageMapPointData;
 };
@@ -182,19 +181,18 @@ TEST_F(StageMapRenderTest, AgeingKeepsACellOnePassAndReleasesItOnTheSecond) {
   EXPECT_TRUE(trace.contains("エラー:StageBitDSet:1Not_num 69"));
 }
 
-// A block drawn whole again (after a battle) from its kept picture, or cut a row at a time
-// by the load, has the cells of a fresh draw, overlay included; the kept picture goes when
-// its block leaves the cell window.
-TEST_F(StageMapRenderTest, AKeptPictureAndARowByRowDrawGiveTheCellsOfAFreshDraw) {
+// A block drawn whole again (after a battle), cut a row at a time by the load, or painted
+// ahead on a thread of its own has the cells of a fresh draw, overlay included; the field
+// lets go of what it drew when it is left.
+TEST_F(StageMapRenderTest, ADrawAgainARowByRowDrawAndOnePaintedAheadGiveTheCellsOfAFreshDraw) {
   for (int32_t num : {1, 62}) {  // a plain block, and a cloud block over its sky
     SCOPED_TRACE(num);
     auto fresh = make<Probe>(game());
     fresh->StageBitDSetStageLvSet(num);
     const auto expected = blockCells(*fresh, num);
     ASSERT_FALSE(expected.empty());
-    EXPECT_TRUE(fresh->keepsBlockPicture(num));
     fresh->StageBitDSetStageLvSet(num);
-    EXPECT_EQ(blockCells(*fresh, num), expected) << "from the kept picture";
+    EXPECT_EQ(blockCells(*fresh, num), expected) << "drawn again";
 
     probe->beginBlockDraw(num);
     const int32_t rows = probe->mapSizeHM / probe->mapSizeH;
@@ -207,29 +205,22 @@ TEST_F(StageMapRenderTest, AKeptPictureAndARowByRowDrawGiveTheCellsOfAFreshDraw)
     EXPECT_EQ(blockCells(*probe, num), expected) << "row by row";
     EXPECT_EQ(probe->BossTimes, fresh->BossTimes);
 
-    // Each draw's overlay is made and wiped ahead, off the frame thread; one made ahead while
-    // a draw still cuts its cells leaves that draw's overlay as it is.
+    // Each draw's picture is painted ahead, off the frame thread; one painted ahead while a
+    // draw still cuts its cells leaves that draw's as it is.
     probe->prepareBlockDraw(num);
     probe->beginBlockDraw(num);
     probe->cutPendingCells(1);
     probe->prepareBlockDraw(num);
     probe->cutPendingCells();
-    EXPECT_EQ(blockCells(*probe, num), expected) << "overlay wiped ahead";
+    EXPECT_EQ(blockCells(*probe, num), expected) << "painted ahead";
     probe->beginBlockDraw(num);
     probe->cutPendingCells();
-    EXPECT_EQ(blockCells(*probe, num), expected) << "overlay made with the draw";
+    EXPECT_EQ(blockCells(*probe, num), expected) << "painted with the draw";
   }
-  // The field on screen keeps the picture of the block it stands in, until it is left; its
-  // load painted that picture ahead on a thread of its own, the same as one made here.
   ASSERT_EQ(game()->stagemap->MapNum, 1);
-  const auto ahead = game()->stagemap->keptBlockPicture(1);
-  ASSERT_TRUE(ahead);
-  EXPECT_EQ(ahead->toImage().pixels, StageMapBitData::GetStageMapBitD(1)->toImage().pixels);
+  EXPECT_TRUE(game()->stagemap->holdsBlockDrawing());
   game()->stagemap->endf();
-  EXPECT_FALSE(game()->stagemap->keepsBlockPicture(game()->stagemap->MapNum));
-  probe->keepBlockPicturesOf({62, 2});
-  EXPECT_FALSE(probe->keepsBlockPicture(1));
-  EXPECT_TRUE(probe->keepsBlockPicture(62));
+  EXPECT_FALSE(game()->stagemap->holdsBlockDrawing());
   // A draw left half done is finished before the cells age.
   probe->beginBlockDraw(1);
   probe->cutPendingCells(1);
@@ -250,7 +241,7 @@ TEST_F(StageMapRenderTest, CellsAreViewsOfThePictureWithTheOverlayDrawnOverIt) {
     probe->beginBlockDraw(num);
     ASSERT_TRUE(probe->pendingDrawing());
     const Image drawn = probe->pendingDrawing()->toImage();
-    const auto pic = probe->keptBlockPicture(num);
+    const auto pic = StageMapBitData::GetStageMapBitD(num);
     ASSERT_TRUE(pic);
     const int32_t W = pic->width(), H = pic->height();
     BitmapData overlay(W, H, true, 0);
@@ -295,31 +286,26 @@ TEST_F(StageMapRenderTest, CellsAreViewsOfThePictureWithTheOverlayDrawnOverIt) {
     const auto asCut = blockCells(*probe, num);
     probe->StageBitDdispose();
     probe->StageBitDdispose();
-    probe->keepBlockPicturesOf({});
-    ASSERT_FALSE(probe->keepsBlockPicture(num));
     probe->StageBitDSetStageLvSet(num);
     EXPECT_EQ(blockCells(*probe, num), asCut) << "drawn again from its art";
   }
-  // A strip of a block whose picture is kept reads that one; it is as painted on its own.
+  // A strip is painted on its own, whether or not the block was just drawn whole: each of its
+  // cells is the part of the block's picture at its place.
   for (int32_t num : {2, 62}) {
     SCOPED_TRACE(num);
     const auto& origin = probe->cellRecord(probe->StageMapPointData[num][1], probe->StageMapPointData[num][0]);
     const auto [W, H] = StageMapBitData::pictureSize(num);
     const int32_t rows = origin[6], cw = W / origin[5], ch = H / rows;
     ASSERT_GT(rows, 1);
-    for (bool kept : {false, true}) {
-      if (kept) {
-        probe->StageBitDSetStageLvSet(num);
-        ASSERT_TRUE(probe->keepsBlockPicture(num));
-      } else {
-        probe->keepBlockPicturesOf({});
-      }
+    const auto whole = StageMapBitData::GetStageMapBitD(num);
+    for (bool drawnWhole : {false, true}) {
+      if (drawnWhole) probe->StageBitDSetStageLvSet(num);
       probe->StageBitDSetStageLvSet(num, "l");
       for (int32_t r = 0; r < rows; ++r) {
         const auto& cell = probe->cellPicture(probe->StageMapPointData[num][1] + r, probe->StageMapPointData[num][0]);
         EXPECT_TRUE(cell->sharesPixels());
-        EXPECT_EQ(cell->toImage().pixels, StageMapBitData::GetStageMapBitD(num, 0, r * ch, cw, ch)->toImage().pixels)
-            << r << (kept ? " from the kept picture" : "");
+        EXPECT_EQ(cell->toImage().pixels, BitmapData::view(*whole, 0, r * ch, cw, ch, false)->toImage().pixels)
+            << r << (drawnWhole ? " after a whole draw" : "");
       }
     }
   }

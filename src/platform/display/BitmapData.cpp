@@ -339,20 +339,6 @@ void BitmapData::setPixel(int x, int y, uint32_t rgb) {
   setPixel32(x, y, a | (rgb & 0xFFFFFF));
 }
 
-void BitmapData::copyWhole(const BitmapData& source) {
-  if (!surface_ || !source.surface_ || &source == this || source.width_ != width_ || source.height_ != height_ ||
-      source.transparent_ != transparent_)
-    return;
-  own();
-  cairo_surface_flush(surface_);
-  // Only the getters of source's surface: no flush, which would change its state.
-  const unsigned char* from = cairo_image_surface_get_data(source.surface_);
-  const int fromStride = cairo_image_surface_get_stride(source.surface_);
-  for (int y = 0; y < height_; ++y)
-    std::memcpy(row(y), from + std::size_t(y) * fromStride, std::size_t(width_) * 4);
-  changed();
-}
-
 void BitmapData::fillRect(const Rect& r, uint32_t argb) {
   own();
   if (!surface_) return;

@@ -64,10 +64,6 @@ class BitmapData {
   // Writes the image enlarged so into this bitmap, which must be exactly that size (nothing
   // otherwise): a bitmap made on one thread can be painted on another.
   void setEnlarged(const Image& image, int factor);
-  // Every pixel of source, a bitmap of this one's size and kind, copied into this one
-  // (nothing when they differ). Of source only its pixels are read, so another thread may
-  // read it meanwhile, while nothing changes it (a kept picture copied off the frame thread).
-  void copyWhole(const BitmapData& source);
 
   int width() const { return width_; }
   int height() const { return height_; }
