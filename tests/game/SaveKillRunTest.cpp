@@ -124,9 +124,10 @@ class Player {
       else if (auto d2 = std::dynamic_pointer_cast<Select2YNDialog>(d))
         tap(ga->title && ga->title->parent() ? *d2->yesButton() : *d2->noButton());
       else if (auto ds = std::dynamic_pointer_cast<SelectDialog>(d)) {
+        // The bonus dialog: its first button uses the map bonus.
         bonusTaken_ = true;
         tap(*ds->buttons().front());
-      }  // the map bonus
+      }
       return true;
     }
     if (ga->gameover && ga->gameover->parent()) {
