@@ -88,16 +88,19 @@ bool StageMapBitData::paintPart(int32_t num, int32_t x, int32_t y, BitmapData& i
       for (int32_t i = 0; i < part.width; ++i) part.set(i, j, from.at(x / k + i, y / k + j));
     return part;
   };
+  // The whole picture (every whole-block draw paints one) is the art as it is: no crop.
+  const auto whole = [&](const Image& from) { return x == 0 && y == 0 && w / k == from.width && h / k == from.height; };
   if (!*design->backdropName) {
-    into.setEnlarged(crop(*own), k);
+    if (whole(*own)) into.setEnlarged(*own, k);
+    else into.setEnlarged(crop(*own), k);
     return true;
   }
   // The cloud blocks: the block's own picture laid twice over the sky, first in hard light,
   // then faintly as it is. The blends are per pixel, so they are made at art size.
   const auto sky = art(design->backdropName);
   if (!sky) return false;
-  BitmapData back(crop(*sky), false);
-  const BitmapData over(crop(*own), true);
+  BitmapData back(whole(*sky) ? *sky : crop(*sky), false);
+  const BitmapData over(whole(*own) ? *own : crop(*own), true);
   back.draw(over, {}, ColorTransform(1, 1, 1, 0.7), BlendMode::HardLight);
   back.draw(over, {}, ColorTransform(1, 1, 1, 0.25), BlendMode::Normal);
   into.setEnlarged(back.toImage(), k);
