@@ -9,7 +9,9 @@
 //   build/bench_frame_budget [frames] [seed] [height: run only that one]
 //
 // ZEN_SLOW_TICKS=1 lists the ticks over 16 ms (CPU or wall clock; ZEN_SLOW_MS sets another
-// bound) with their steady-clock span and, where the run draws, the part of it spent drawing;
+// bound) with their steady-clock span, how much of that the frame thread stood waiting for a
+// free core (a loaded machine) and how often it slept (a lock, a disk, a worker), and, where the
+// run draws, the part of it spent drawing;
 // ZEN_BOT_LOG=1 lists every change of screen. ZEN_PEAK_LOG=1 lists every rise of the peak
 // resident memory by a megabyte or more: the tick, the screen, the step of a block load, and the
 // heap's bytes in use and free (free but resident memory counts too). ZEN_REAL_TIME=1 starts each tick no sooner
@@ -98,6 +100,24 @@ double cpuMs(clockid_t clock) {
 }
 double threadCpuMs() { return cpuMs(CLOCK_THREAD_CPUTIME_ID); }
 double processCpuMs() { return cpuMs(CLOCK_PROCESS_CPUTIME_ID); }
+
+// How long this thread has stood ready to run with no core free for it (the kernel's
+// schedstat; 0 where it is not kept), and how often it has gone to sleep of its own accord
+// (a lock, a disk sync, a wait for a worker). Together they tell a slow tick that waited for
+// the machine from one that waited for something of ours.
+double runQueueMs() {
+  std::FILE* f = std::fopen("/proc/thread-self/schedstat", "r");
+  if (!f) return 0;
+  unsigned long long onCpu = 0, waiting = 0;
+  const bool read = std::fscanf(f, "%llu %llu", &onCpu, &waiting) == 2;
+  std::fclose(f);
+  return read ? waiting / 1e6 : 0;
+}
+long sleeps() {
+  struct rusage u {};
+  getrusage(RUSAGE_THREAD, &u);
+  return u.ru_nvcsw;
+}
 
 Game* hubOf(Session& s) {
   auto& st = s.stage();
@@ -327,13 +347,16 @@ Figures run(int frames, uint64_t seed, int height) {
       bot.act(t, ga, w);
       const bool wasLoading = ga && ga->stagemap && ga->stagemap->loading();
       const auto a = std::chrono::steady_clock::now();
-      const double c0 = threadCpuMs();
+      const double c0 = threadCpuMs(), q0 = runQueueMs();
+      const long z0 = sleeps();
       s.runTick(err);
       const double ticked = threadCpuMs();
       if (window) s.renderer().renderStageChanges(s.stage(), window.get());
       const double d = threadCpuMs() - c0, drawnMs = c0 + d - ticked;
       const auto b = std::chrono::steady_clock::now();
       const double dw = std::chrono::duration<double, std::milli>(b - a).count();
+      const double queuedMs = runQueueMs() - q0;
+      const long slept = sleeps() - z0;
       f.wallMs += dw;
       ms.push_back(d);
       if (d > 33.3) ++f.overBudget;
@@ -361,8 +384,10 @@ Figures run(int frames, uint64_t seed, int height) {
       // With the steady clock's readings, a profile taken alongside (perf record -k mono) can be
       // cut to the slow tick alone.
       if ((d > slowMs || dw > slowMs) && listSlow)
-        std::fprintf(stderr, "slow tick %d: %.1f ms (%.1f ms by the wall clock, %.6f-%.6f s%s) on %s%s\n", t, d, dw,
-                     std::chrono::duration<double>(a.time_since_epoch()).count(),
+        std::fprintf(stderr,
+                     "slow tick %d: %.1f ms (%.1f ms by the wall clock, %.1f ms of it waiting for a core, %ld sleeps, "
+                     "%.6f-%.6f s%s) on %s%s\n",
+                     t, d, dw, queuedMs, slept, std::chrono::duration<double>(a.time_since_epoch()).count(),
                      std::chrono::duration<double>(b.time_since_epoch()).count(),
                      window ? (", " + std::to_string(drawnMs).substr(0, 4) + " ms of it drawing").c_str() : "",
                      whereName(then), after && after->stagemap && after->stagemap->loading() ? " (block loading)" : "");

@@ -21,7 +21,8 @@ std::shared_ptr<KeyValueStore> openOrMemory(const SoData::StoreOpener& open, con
 
 }  // namespace
 
-SoData::SoData(const StoreOpener& open) : so(openOrMemory(open, "sodata")), backup_(openOrMemory(open, "sodataBackUp")) {
+SoData::SoData(const StoreOpener& open)
+    : so(openOrMemory(open, kStoreNames[0])), backup_(openOrMemory(open, kStoreNames[1])) {
   // Saves from before the validity mark existed carry a player id; they count as valid.
   if (!storeMarkedValid(*so) && so->has("playerid")) so->set("ok", int32_t{1});
   // A valid save always holds the player's id, written at the first start. A main store that

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,6 +19,8 @@ namespace zen {
 class SoData {
  public:
   using StoreOpener = std::function<std::shared_ptr<KeyValueStore>(const std::string& name)>;
+  // Its two stores, the main one and the backup, by name.
+  static constexpr std::array<const char*, 2> kStoreNames{"sodata", "sodataBackUp"};
 
   // Opens both stores through `open` and restores the main store from the backup when the
   // main store holds no valid save.

@@ -1,8 +1,11 @@
 #include "platform/Services.h"
 
 #include <cstdlib>
+#include <map>
 
 #include "platform/app/LaunchOptions.h"
+#include "platform/base/Ahead.h"
+#include "platform/base/Trace.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/sound/SdlSoundService.h"
 #include "platform/sound/SilentSoundService.h"
@@ -19,8 +22,16 @@ namespace {
 // waits for a worker: a job no worker has begun when its frame comes is done on that frame.
 constexpr int kBackgroundWorkers = 4;
 
+// A store opened on a worker, with the trace lines its opening wrote there.
+struct OpenedStore {
+  std::string dir;
+  std::shared_ptr<KeyValueStore> store;
+  std::vector<std::string> trace;
+};
+
 struct Registry {
   std::unique_ptr<WorkerPool> workers;
+  std::map<std::string, std::unique_ptr<Ahead<OpenedStore>>> storesAhead;
   std::shared_ptr<SoundService> sound;
   SoundResolver soundResolver;
   std::function<void(const std::string&)> soundPreparer;
@@ -105,10 +116,37 @@ WorkerPool& Services::workers() {
   return *r.workers;
 }
 
+namespace {
+OpenedStore openedStore(const std::string& name, const std::string& dir) {
+  Trace::Hold hold;
+  std::shared_ptr<KeyValueStore> store = SqliteStore::open(name, dir);
+  return {dir, std::move(store), hold.take()};
+}
+}  // namespace
+
+void Services::openStoreAhead(const std::string& name) {
+  auto& r = reg();
+  if (r.stores || r.storesAhead.count(name)) return;
+  // The directory is claimed here, on this thread; the worker only opens the file in it.
+  const std::string dir = DataDir::path();
+  auto ahead = std::make_unique<Ahead<OpenedStore>>();
+  ahead->start([name, dir] { return openedStore(name, dir); });
+  r.storesAhead.emplace(name, std::move(ahead));
+}
+
 std::shared_ptr<KeyValueStore> Services::openStore(const std::string& name) {
   auto& r = reg();
   if (r.stores) return r.stores(name);
-  return SqliteStore::open(name, DataDir::path());
+  const std::string dir = DataDir::path();
+  if (auto it = r.storesAhead.find(name); it != r.storesAhead.end()) {
+    const std::unique_ptr<Ahead<OpenedStore>> ahead = std::move(it->second);
+    r.storesAhead.erase(it);
+    OpenedStore opened = ahead->take([&] { return openedStore(name, dir); });
+    for (const auto& line : opened.trace) Trace::line(line);
+    // Opened for another directory (one set since): closed again, and this one opened.
+    if (opened.dir == dir) return std::move(opened.store);
+  }
+  return SqliteStore::open(name, dir);
 }
 
 void Services::setSound(std::shared_ptr<SoundService> s) {

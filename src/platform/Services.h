@@ -36,6 +36,10 @@ class Services {
   // A save store by name ("sodata"): its file in the data directory (--data-dir, else
   // $XDG_DATA_HOME/zenfall). nullptr for a name that is not [A-Za-z0-9_-].
   static std::shared_ptr<KeyValueStore> openStore(const std::string& name);
+  // Starts opening that store on a background worker, long before the frame that opens it: a
+  // new save file is made with the disk syncs of its first writes, which no frame should wait
+  // for. openStore() takes it (waiting if need be). Nothing when tests installed an opener.
+  static void openStoreAhead(const std::string& name);
 
   static void setSound(std::shared_ptr<SoundService> s);
   // Where sounds come from (the asset registry); kept for every sound service made later too.

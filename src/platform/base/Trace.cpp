@@ -12,9 +12,17 @@ bool& echo() {
   static bool on = true;
   return on;
 }
+thread_local Trace::Hold* held = nullptr;
 }  // namespace
 
+Trace::Hold::Hold() : outer_(held) { held = this; }
+Trace::Hold::~Hold() { held = outer_; }
+
 void Trace::line(std::string_view text) {
+  if (held) {
+    held->lines_.emplace_back(text);
+    return;
+  }
   if (sink()) {
     sink()(std::string(text));
     return;

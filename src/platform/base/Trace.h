@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zen {
 
@@ -15,6 +16,23 @@ class Trace {
   // Whether lines without a sink reach stderr (on unless the program turns it off: the game
   // is quiet unless asked with --verbose or ZENFALL_TRACE=1).
   static void setEcho(bool on);
+
+  // While one lives, the lines its thread writes are kept in it instead: work done ahead on a
+  // worker hands them to the thread that takes its result, which writes them as if the work
+  // had been done there (a test's sink is never called from two threads).
+  class Hold {
+   public:
+    Hold();
+    ~Hold();
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+    std::vector<std::string> take() { return std::move(lines_); }
+
+   private:
+    friend class Trace;
+    std::vector<std::string> lines_;
+    Hold* outer_;
+  };
 };
 
 }  // namespace zen

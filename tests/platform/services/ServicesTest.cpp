@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/app/LaunchOptions.h"
+#include "platform/base/Trace.h"
 #include "platform/net/FakeHttpClient.h"
 #include "platform/sound/SilentSoundService.h"
 #include "platform/store/MemoryStore.h"
@@ -56,6 +59,50 @@ TEST_F(ServicesTest, StoresLiveInTheDataDirectoryGiven) {
   EXPECT_EQ(Services::openStore("../sodata"), nullptr);
   s.reset();
   fs::remove_all(dir);
+}
+
+TEST_F(ServicesTest, AStoreOpenedAheadIsTheOneOpenedLaterInTheDirectoryThen) {
+  namespace fs = std::filesystem;
+  const fs::path first = fs::temp_directory_path() / ("zen-services-a-" + std::to_string(::getpid()));
+  const fs::path second = fs::temp_directory_path() / ("zen-services-b-" + std::to_string(::getpid()));
+  fs::remove_all(first);
+  fs::remove_all(second);
+  LaunchOptions::current().dataDir = first.string();
+  {
+    auto s = Services::openStore("sodata");
+    ASSERT_TRUE(s);
+    s->set("ok", int32_t(7));
+    ASSERT_TRUE(s->flush());
+  }
+  std::vector<std::string> trace;
+  Trace::setSink([&](const std::string& line) { trace.push_back(line); });
+
+  Services::openStoreAhead("sodata");
+  Services::openStoreAhead("so data");  // refused, with a trace line
+  auto s = Services::openStore("sodata");
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->getNumber("ok").value_or(0), 7);
+  EXPECT_TRUE(trace.empty());
+  // The refusal written on the worker reaches the trace as the store is asked for, here.
+  EXPECT_EQ(Services::openStore("so data"), nullptr);
+  ASSERT_EQ(trace.size(), 1u);
+  EXPECT_NE(trace[0].find("refused store name"), std::string::npos);
+
+  // Asked for after the directory changed: opened again in the new one.
+  Services::openStoreAhead("sodataBackUp");
+  LaunchOptions::current().dataDir = second.string();
+  auto b = Services::openStore("sodataBackUp");
+  ASSERT_TRUE(b);
+  b->set("ok", int32_t(1));
+  EXPECT_TRUE(b->flush());
+  EXPECT_TRUE(fs::exists(second / "sodataBackUp.sqlite"));
+
+  Trace::setSink({});
+  s.reset();
+  b.reset();
+  Services::reset();
+  fs::remove_all(first);
+  fs::remove_all(second);
 }
 
 TEST_F(ServicesTest, TestsInstallDoubles) {
