@@ -17,9 +17,9 @@ namespace zen {
 // Work started on the game's background workers for a later frame, which takes the result,
 // waiting for it if need be. Work the pool dropped (it stops as the game ends) is done by the
 // taker itself. An Ahead that goes away first drops its work if no worker has begun it, and
-// waits for the worker that has, so nothing the work uses dies under it. A process forked meanwhile (tests kill a
-// forked game) has none of its parent's threads: there the work is done when it is taken, and
-// the parent's is let be.
+// waits for the worker that has, so nothing the work uses dies under it. A process forked
+// meanwhile (tests kill a forked game) has none of its parent's threads: there the work is
+// done when it is taken, and the parent's is let be.
 template <class T>
 class Ahead {
  public:
