@@ -347,16 +347,19 @@ Figures run(int frames, uint64_t seed, int height) {
       bot.act(t, ga, w);
       const bool wasLoading = ga && ga->stagemap && ga->stagemap->loading();
       const auto a = std::chrono::steady_clock::now();
-      const double c0 = threadCpuMs(), q0 = runQueueMs();
-      const long z0 = sleeps();
+      // The scheduler's counters are read only when slow ticks are listed: opening the proc
+      // file every tick cost the process a fifth of its CPU and would be counted as the game's.
+      const double q0 = listSlow ? runQueueMs() : 0;
+      const long z0 = listSlow ? sleeps() : 0;
+      const double c0 = threadCpuMs();
       s.runTick(err);
       const double ticked = threadCpuMs();
       if (window) s.renderer().renderStageChanges(s.stage(), window.get());
       const double d = threadCpuMs() - c0, drawnMs = c0 + d - ticked;
       const auto b = std::chrono::steady_clock::now();
       const double dw = std::chrono::duration<double, std::milli>(b - a).count();
-      const double queuedMs = runQueueMs() - q0;
-      const long slept = sleeps() - z0;
+      const double queuedMs = listSlow ? runQueueMs() - q0 : 0;
+      const long slept = listSlow ? sleeps() - z0 : 0;
       f.wallMs += dw;
       ms.push_back(d);
       if (d > 33.3) ++f.overBudget;
