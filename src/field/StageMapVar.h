@@ -177,6 +177,8 @@ class StageMapVar : public Sprite {
   // next draw of a block of its size draws into its pixels, whose pages are in place. Let go
   // at the next draw otherwise, so that it never holds a block's pixels its cells do not.
   std::shared_ptr<BitmapData> lastDrawn_;
+  // The bitmap a whole-block draw of W x H paints into (lastDrawn_ when it may).
+  std::shared_ptr<BitmapData> bitmapForDraw(int32_t W, int32_t H);
   struct PendingDraw {
     int32_t num, R, C, cw, ch, nextRow;
   };

@@ -128,7 +128,7 @@ void StageMapVar::beginBlockDraw(int32_t num) {
     if (aheadNum_ != num || !drawn || drawn->width() != W || drawn->height() != H) drawn.reset();
   }
   if (!drawn) {
-    drawn = BitmapData::unwritten(W, H, false);
+    drawn = bitmapForDraw(W, H);
     if (!StageMapBitData::paintPicture(num, *drawn)) drawn.reset();
   }
   if (!drawn) {
@@ -174,15 +174,18 @@ void StageMapVar::prepareBlockDraw(int32_t num) {
   // The bitmap is made here, so that its memory is the game's own heap's (what a thread of
   // its own allocates stays in its heap), and painted there, which pays for its fresh pages;
   // no one else sees it until it is taken. The art is shared and only read. Its memory is
-  // left as it is here: the paint writes every pixel (a 1600 x 1600 bitmap is 10 MB). Every
-  // draw has a bitmap of its own (its cells keep it), the last draw's once they let it go.
-  std::shared_ptr<BitmapData> into;
-  if (lastDrawn_ && !lastDrawn_->viewed() && lastDrawn_->width() == W && lastDrawn_->height() == H)
-    into = std::move(lastDrawn_);
-  else
-    into = BitmapData::unwritten(W, H, false);
+  // left as it is here: the paint writes every pixel (a 1600 x 1600 bitmap is 10 MB).
+  std::shared_ptr<BitmapData> into = bitmapForDraw(W, H);
   lastDrawn_.reset();
   ahead_.start([num, into] { return StageMapBitData::paintPicture(num, *into) ? into : nullptr; });
+}
+
+std::shared_ptr<BitmapData> StageMapVar::bitmapForDraw(int32_t W, int32_t H) {
+  // Every draw has a bitmap of its own (its cells keep it): the last draw's once they have
+  // let it go, whose pages are in place, else a new one.
+  if (lastDrawn_ && !lastDrawn_->viewed() && lastDrawn_->width() == W && lastDrawn_->height() == H)
+    return std::move(lastDrawn_);
+  return BitmapData::unwritten(W, H, false);
 }
 
 void StageMapVar::cutPendingCells(int32_t rows) {
@@ -194,7 +197,7 @@ void StageMapVar::cutPendingCells(int32_t rows) {
   p.nextRow = last + 1;
   if (p.nextRow < p.R) return;
   pendingDraw_.reset();
-  // Its cells hold it now; the next draw has a copy made off the frame.
+  // Its cells hold it now; the next draw paints into it once they let it go.
   lastDrawn_ = std::move(drawn_);
 }
 
