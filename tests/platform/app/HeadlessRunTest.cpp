@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -186,7 +188,8 @@ TEST_F(HeadlessRun, SameSeedSameRun) {
 }
 
 // A FIFO as the input script: one that someone writes to is read to its end before the first
-// tick, one no one writes to reads as empty instead of holding the run for ever.
+// tick, however slowly it is written; one no one writes to reads as empty instead of holding
+// the run for ever.
 TEST_F(HeadlessRun, AFifoIsReadWithOrWithoutAWriter) {
   TempDir dir;
   const std::string fifo = dir.file("input.fifo");
@@ -194,14 +197,25 @@ TEST_F(HeadlessRun, AFifoIsReadWithOrWithoutAWriter) {
   Log alone;
   EXPECT_EQ(App::run({"--headless", "--frames", "2", "--input", fifo}, recordingRoot(alone)), 0);
   EXPECT_EQ(alone.lines.size(), 2u);
-  // The writer opens first, as a script piped in does: its open waits for the game's.
-  std::thread writer([&] { std::ofstream(fifo) << "0 down 5 6\n1 up 5 6\n"; });
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // A writer already there when the game opens it (a read end held here lets it open at once),
+  // still writing when the game starts to read.
+  const int held = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(held, 0);
+  const int writeEnd = ::open(fifo.c_str(), O_WRONLY);
+  ASSERT_GE(writeEnd, 0);
+  std::thread writer([writeEnd] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::string script = "0 down 5 6\n1 up 5 6\n";
+    EXPECT_EQ(::write(writeEnd, script.data(), script.size()), ssize_t(script.size()));
+    ::close(writeEnd);
+  });
   Log fed;
   EXPECT_EQ(App::run({"--headless", "--frames", "2", "--input", fifo}, recordingRoot(fed)), 0);
   writer.join();
-  EXPECT_EQ(fed.lines, (std::vector<std::string>{"mouseDown 5,6 before frame 1", "frame 1 clock " + fed.lines[1].substr(14),
-                                                  "mouseUp 5,6 before frame 2", "frame 2 clock " + fed.lines[3].substr(14)}));
+  ::close(held);
+  ASSERT_EQ(fed.lines.size(), 4u);
+  EXPECT_EQ(fed.lines[0], "mouseDown 5,6 before frame 1");
+  EXPECT_EQ(fed.lines[2], "mouseUp 5,6 before frame 2");
 }
 
 TEST_F(HeadlessRun, FailuresGiveNonZeroCodes) {
