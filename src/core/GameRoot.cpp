@@ -2,6 +2,7 @@
 
 #include "assets/AssetRegistry.h"
 #include "core/SeBgm.h"
+#include "core/SoData.h"
 #include "core/Zenfall.h"
 #include "platform/Services.h"
 #include "platform/display/Make.h"
@@ -14,6 +15,9 @@ std::shared_ptr<DisplayObject> makeGameRoot(Stage&) {
   // The first text is laid out a third of a second after launch; the font configuration and
   // the screens' text styles are readied by then.
   Fonts::prepare(TextStylesAhead::styles(), TextStylesAhead::sample());
+  // The save is first read some ten frames from now; a first launch makes its files then, and
+  // with them waits for the disk. That is done on a worker meanwhile, before the music is.
+  for (const char* name : SoData::kStoreNames) Services::openStoreAhead(name);
   registerAllAssets();
   Services::setSoundResolver([](const std::string& name) { return AssetRegistry::instance().sound(name); });
   Services::setSoundPreparer([](const std::string& name) { AssetRegistry::instance().prepareSound(name); });

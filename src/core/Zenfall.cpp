@@ -4,7 +4,6 @@
 #include "core/Content.h"
 #include "core/DelayFunc.h"
 #include "core/Scr.h"
-#include "core/SoData.h"
 #include "platform/Services.h"
 #include "platform/base/Trace.h"
 #include "platform/display/Event.h"
@@ -50,9 +49,6 @@ void Zenfall::addedToStage(Event&) {
   st = stage();
   // What no screen covers (the banner band while no banner shows) stays dark.
   if (st) st->setColor(0x000000);
-  // The save is first read some ten frames from now; a first launch makes its files then, and
-  // with them waits for the disk. That is done on a worker meanwhile.
-  for (const char* name : SoData::kStoreNames) Services::openStoreAhead(name);
   addEventListener(Event::ENTER_FRAME, this, &Zenfall::waitEEF);
 }
 

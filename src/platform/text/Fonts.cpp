@@ -183,10 +183,6 @@ void paintSamples(const std::vector<FontStyle>& styles, const std::string& sampl
     p.antiAlias = st.antiAlias;
     layout.set(p);
     layout.paint(cr, 0, 0, layout.textWidth());
-    // An empty line takes its height from the font the context's own language picks, a
-    // match of its own; the game lays out many empty fields before their first texts.
-    p.text.clear();
-    layout.set(p);
   }
   cairo_destroy(cr);
   cairo_surface_destroy(surface);
