@@ -8,6 +8,7 @@
 #include "core/GameSaveData.h"
 #include "core/ScoreCheck.h"
 #include "core/SaveWarning.h"
+#include "title/Title.h"
 #include "field/StageMap.h"
 #include "platform/store/SqliteStore.h"
 #include "support/FullDisk.h"
@@ -22,6 +23,14 @@ std::shared_ptr<Select1Dialog> dialogOver(Game& ga) {
   for (const auto& c : ga.children())
     if (auto d = std::dynamic_pointer_cast<Select1Dialog>(c)) return d;
   return nullptr;
+}
+
+std::string textOf(const DisplayObject& o) {
+  std::string all;
+  if (auto* t = dynamic_cast<const TextField*>(&o)) all += t->text();
+  if (auto* k = dynamic_cast<const DisplayObjectContainer*>(&o))
+    for (const auto& c : k->children()) all += textOf(*c);
+  return all;
 }
 
 struct Case {
@@ -171,6 +180,39 @@ INSTANTIATE_TEST_SUITE_P(
         TellCase{"WrittenAfterAToldStreak", false, true, Moment::TitleTop, false, false, false}),
     [](const ::testing::TestParamInfo<TellCase>& i) { return std::string(i.param.name); });
 
+// A write that fails on the title waits for the dialog already up there to be closed, and
+// then comes over the title's menu.
+class SaveFailureTitleTest : public test::AppLaunch {};
+
+TEST_F(SaveFailureTitleTest, AFailureOnTheTitleWaitsForTheDialogOverIt) {
+  facts.languageCode = "en";
+  launchToTitle();
+  tick(10);
+  ASSERT_FALSE(dialogOver(*game()));
+  game()->addChild(make<Select1Dialog>("another", nullptr, "OK"));
+  device.store("sodata")->failFlush = true;
+  game()->gamesavedata->sodataFunc(1);
+  tick(3);
+  int dialogs = 0;
+  for (const auto& c : game()->children()) dialogs += std::dynamic_pointer_cast<Select1Dialog>(c) != nullptr;
+  EXPECT_EQ(dialogs, 1) << "not over another dialog";
+  auto tapOk = [&] {
+    auto d = dialogOver(*game());
+    ASSERT_TRUE(d);
+    const Point p = centreOf(*d->button());
+    driver->pointerDown(p.x, p.y);
+    tick();
+    driver->pointerUp(p.x, p.y);
+    tick(2);
+  };
+  tapOk();
+  ASSERT_TRUE(dialogOver(*game()));
+  EXPECT_NE(textOf(*dialogOver(*game())).find("cannot be saved"), std::string::npos);
+  tapOk();
+  EXPECT_FALSE(dialogOver(*game()));
+  EXPECT_EQ(game()->title->screen(), Title::Screen::Top);
+}
+
 // The disk fills while the hero walks: the next calm frame of the field says so, once; room
 // comes back and a write reaches the disk, which ends the streak; it fills again and the
 // player is told again. The next launch, with room, goes on from the last save that reached
@@ -178,16 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
 class FullDiskPlayTest : public test::TitleScreen {
  protected:
   std::string dialogText() {
-    std::string shown;
-    if (auto d = dialogOver(*game())) {
-      std::function<void(const DisplayObject&)> scan = [&](const DisplayObject& o) {
-        if (auto* t = dynamic_cast<const TextField*>(&o)) shown += t->text();
-        if (auto* k = dynamic_cast<const DisplayObjectContainer*>(&o))
-          for (const auto& g : k->children()) scan(*g);
-      };
-      scan(*d);
-    }
-    return shown;
+    auto d = dialogOver(*game());
+    return d ? textOf(*d) : "";
   }
   bool walking() {
     auto& f = *game()->stagemap;
