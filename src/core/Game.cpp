@@ -173,9 +173,12 @@ void Game::loadEND() {
   addSaturating(gamesavedata->playTimes, 1);
   gamesavedata->sodataFunc(1);
   SaveWarning::showIfNeeded(*this);
+  addEventListener(Event::ENTER_FRAME, this, &Game::saveEEF);
   addEventListener(Event::DEACTIVATE, this, &Game::deactivated);
   addEventListener(Event::ACTIVATE, this, &Game::activated);
 }
+
+void Game::saveEEF(Event&) { SaveWarning::tellDuringPlay(*this); }
 
 void Game::deactivated(Event&) {
   if (Stage* s = stage()) s->setFrameRate(0);

@@ -79,6 +79,8 @@ class Game : public Sprite, public GameVar {
   void load5();
   void load6();
   void loadEND();
+  // A write of the save that failed during play is told at the next calm moment.
+  void saveEEF(Event& e);
   void MMD(MouseEvent& e);
   void MMU(MouseEvent& e);
   void activated(Event& e);

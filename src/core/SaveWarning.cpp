@@ -1,13 +1,21 @@
 #include "core/SaveWarning.h"
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 
 #include "core/Game.h"
 #include "core/L.h"
 #include "core/SoData.h"
+#include "field/StageMap.h"
+#include "menu/StMapMenu.h"
 #include "platform/base/Trace.h"
+#include "platform/display/Event.h"
 #include "platform/display/Make.h"
+#include "platform/display/Stage.h"
 #include "platform/store/DataDir.h"
+#include "title/Title.h"
+#include "toolkit/ModalDialog.h"
 #include "toolkit/Select1Dialog.h"
 
 namespace zen {
@@ -36,12 +44,7 @@ void tellSaveLost(Game& ga, const SoData& so) {
       nullptr, L::Str("はい", "OK")));
 }
 
-}  // namespace
-
-bool SaveWarning::showIfNeeded(Game& ga) {
-  if (!ga.sodata) return false;
-  if (ga.sodata->saveLost) tellSaveLost(ga, *ga.sodata);
-  if (!ga.sodata->writeFailed) return ga.sodata->saveLost;
+void tellCannotSave(Game& ga, std::function<void()> closed) {
   const std::string dir = DataDir::chosenPath();
   const std::string where = dir.empty() ? "" : "\n(" + dir + ")";
   Trace::line("save: the save cannot be written" + where);
@@ -53,8 +56,63 @@ bool SaveWarning::showIfNeeded(Game& ga) {
              "게임을 저장할 수 없습니다. 계속 플레이하면 종료할 때 진행 내용이 사라집니다." + where,
              "No se puede guardar la partida. Si sigues jugando, perderás tu progreso al salir." + where,
              "Permainan tidak dapat disimpan. Jika terus bermain, kemajuan akan hilang saat keluar." + where),
-      nullptr, L::Str("はい", "OK")));
+      std::move(closed), L::Str("はい", "OK")));
+}
+
+SaveWarning::Moment momentOf(const Game& ga) {
+  if (ga.title && ga.title->parent() && !ga.title->ended() && ga.title->screen() == Title::Screen::Top)
+    return SaveWarning::Moment::TitleTop;
+  // The field walks exactly while its frame listener runs and the menu is not over it; a
+  // battle, the results and every load take the listener away.
+  const auto& f = ga.stagemap;
+  if (f && f->parent() && !f->loading() && f->hasListener(Event::ENTER_FRAME, f.get(), &StageMap::MapEEF) &&
+      !(ga.stmapmenu && ga.stmapmenu->parent()))
+    return SaveWarning::Moment::FieldWalking;
+  return SaveWarning::Moment::Elsewhere;
+}
+
+bool dialogOpen(const DisplayObjectContainer& c) {
+  for (const auto& ch : c.children()) {
+    if (auto* d = dynamic_cast<const ModalDialog*>(ch.get()); d && !d->closed()) return true;
+    if (auto* k = dynamic_cast<const DisplayObjectContainer*>(ch.get()); k && dialogOpen(*k)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool SaveWarning::showIfNeeded(Game& ga) {
+  if (!ga.sodata) return false;
+  if (ga.sodata->saveLost) tellSaveLost(ga, *ga.sodata);
+  if (!ga.sodata->writeFailed) return ga.sodata->saveLost;
+  ga.sodata->failureTold = true;
+  tellCannotSave(ga, nullptr);
   return true;
+}
+
+bool SaveWarning::tellNow(bool writeFailed, bool toldThisStreak, Moment where, bool dialogOpen, bool fingerDown) {
+  return writeFailed && !toldThisStreak && where != Moment::Elsewhere && !dialogOpen && !fingerDown;
+}
+
+void SaveWarning::tellDuringPlay(Game& ga) {
+  SoData* so = ga.sodata.get();
+  // Nearly every frame: nothing untold, and the scene need not be looked at.
+  if (!so || !so->writeFailed || so->failureTold) return;
+  const Moment where = momentOf(ga);
+  const Stage* st = ga.stage();
+  if (!tellNow(so->writeFailed, so->failureTold, where, st ? dialogOpen(*st) : dialogOpen(ga), ga.mousedown)) return;
+  so->failureTold = true;
+  if (where != Moment::FieldWalking) {
+    tellCannotSave(ga, nullptr);
+    return;
+  }
+  // The hero stands while the dialog is up, and walks on when it is closed, as under the
+  // field's own dialogs.
+  ga.stagemap->tempstopf();
+  std::weak_ptr<StageMap> field = ga.stagemap;
+  tellCannotSave(ga, [field] {
+    if (auto f = field.lock()) f->MapEEFStart();
+  });
 }
 
 }  // namespace zen

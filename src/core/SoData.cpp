@@ -81,9 +81,11 @@ void SoData::write() {
   ok = true;
   so->set("ok", int32_t{1});
   writeLiveVectors();
-  // A failed write keeps everything in memory; the next flush writes it again. The hub tells
-  // the player once, since a save that never reaches the device loses the run at quitting.
+  // A failed write keeps everything in memory; the next flush writes it again. The player is
+  // told once for each streak of failures, since a save that never reaches the device loses
+  // the run at quitting; a write that reaches it ends the streak.
   writeFailed = !so->flush();
+  if (!writeFailed) failureTold = false;
 }
 
 void SoData::soBackUpFlush() {

@@ -32,6 +32,8 @@ class SoData {
   std::shared_ptr<KeyValueStore> so;  // the main store
   bool ok = false;                    // the main store holds a valid save
   bool writeFailed = false;           // the last write of the main store did not reach the device
+  // The player was told of the failed writes since the last one that reached the device.
+  bool failureTold = false;
   // Both stores were read and no save could be had from either, because damage was found:
   // the game starts a new save, and the files moved aside (setAside) hold what was there.
   bool saveLost = false;

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "AppLaunch.h"
+#include "title/TitleScreen.h"
 #include "platform/render/Renderer.h"
 #include "toolkit/Select1Dialog.h"
 #include "core/GData.h"
 #include "core/GameSaveData.h"
 #include "core/ScoreCheck.h"
+#include "core/SaveWarning.h"
+#include "title/Title.h"
+#include "field/StageMap.h"
 #include "platform/store/SqliteStore.h"
 #include "support/FullDisk.h"
 
@@ -19,6 +23,14 @@ std::shared_ptr<Select1Dialog> dialogOver(Game& ga) {
   for (const auto& c : ga.children())
     if (auto d = std::dynamic_pointer_cast<Select1Dialog>(c)) return d;
   return nullptr;
+}
+
+std::string textOf(const DisplayObject& o) {
+  std::string all;
+  if (auto* t = dynamic_cast<const TextField*>(&o)) all += t->text();
+  if (auto* k = dynamic_cast<const DisplayObjectContainer*>(&o))
+    for (const auto& c : k->children()) all += textOf(*c);
+  return all;
 }
 
 struct Case {
@@ -126,6 +138,174 @@ TEST_F(FullDiskLaunchTest, ADiskWithNoRoomKeepsTheSaveForTheNextLaunch) {
   EXPECT_TRUE(game()->gdata->gameon);
   EXPECT_EQ(game()->gdata->lv, 60);
   EXPECT_EQ(game()->gdata->g, 2940);
+  fs::remove_all(dir);
+}
+
+using Moment = SaveWarning::Moment;
+
+struct TellCase {
+  const char* name;
+  bool failed, told;
+  Moment where;
+  bool dialog, finger;
+  bool tell;
+};
+
+class SaveFailureTellTest : public ::testing::TestWithParam<TellCase> {};
+
+// When a write that failed during play is told.
+TEST_P(SaveFailureTellTest, OnceAStreakAtACalmMoment) {
+  const TellCase& c = GetParam();
+  EXPECT_EQ(SaveWarning::tellNow(c.failed, c.told, c.where, c.dialog, c.finger), c.tell);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, SaveFailureTellTest,
+    ::testing::Values(
+        // The hero walking with the finger up: the first calm moment of the field.
+        TellCase{"FailedOnTheFieldWalking", true, false, Moment::FieldWalking, false, false, true},
+        // The title's top menu: a run ended (or was left) with the failure still untold.
+        TellCase{"FailedOnTheTitle", true, false, Moment::TitleTop, false, false, true},
+        // A battle, its pause, the results' count-up, a menu or a load: wait.
+        TellCase{"FailedElsewhere", true, false, Moment::Elsewhere, false, false, false},
+        // Another dialog is up: not over it (its close resumes the field, which is calm again).
+        TellCase{"FailedUnderAnotherDialog", true, false, Moment::FieldWalking, true, false, false},
+        // A finger held to walk would lift onto the new button.
+        TellCase{"FailedWhileTheFingerIsDown", true, false, Moment::FieldWalking, false, true, false},
+        // Told already for this streak: the writes that keep failing say nothing more.
+        TellCase{"FailedAgainTold", true, true, Moment::FieldWalking, false, false, false},
+        TellCase{"FailedAgainToldOnTheTitle", true, true, Moment::TitleTop, false, false, false},
+        // The last write reached the device: nothing to tell, even with a streak told before.
+        TellCase{"WrittenNothingTold", false, false, Moment::FieldWalking, false, false, false},
+        TellCase{"WrittenAfterAToldStreak", false, true, Moment::TitleTop, false, false, false}),
+    [](const ::testing::TestParamInfo<TellCase>& i) { return std::string(i.param.name); });
+
+// A write that fails on the title waits for the dialog already up there to be closed, and
+// then comes over the title's menu.
+class SaveFailureTitleTest : public test::AppLaunch {};
+
+TEST_F(SaveFailureTitleTest, AFailureOnTheTitleWaitsForTheDialogOverIt) {
+  facts.languageCode = "en";
+  launchToTitle();
+  tick(10);
+  ASSERT_FALSE(dialogOver(*game()));
+  game()->addChild(make<Select1Dialog>("another", nullptr, "OK"));
+  device.store("sodata")->failFlush = true;
+  game()->gamesavedata->sodataFunc(1);
+  tick(3);
+  int dialogs = 0;
+  for (const auto& c : game()->children()) dialogs += std::dynamic_pointer_cast<Select1Dialog>(c) != nullptr;
+  EXPECT_EQ(dialogs, 1) << "not over another dialog";
+  auto tapOk = [&] {
+    auto d = dialogOver(*game());
+    ASSERT_TRUE(d);
+    const Point p = centreOf(*d->button());
+    driver->pointerDown(p.x, p.y);
+    tick();
+    driver->pointerUp(p.x, p.y);
+    tick(2);
+  };
+  tapOk();
+  ASSERT_TRUE(dialogOver(*game()));
+  EXPECT_NE(textOf(*dialogOver(*game())).find("cannot be saved"), std::string::npos);
+  tapOk();
+  EXPECT_FALSE(dialogOver(*game()));
+  EXPECT_EQ(game()->title->screen(), Title::Screen::Top);
+}
+
+// The disk fills while the hero walks: the next calm frame of the field says so, once; room
+// comes back and a write reaches the disk, which ends the streak; it fills again and the
+// player is told again. The next launch, with room, goes on from the last save that reached
+// the disk, with nothing set aside and nothing to tell.
+class FullDiskPlayTest : public test::TitleScreen {
+ protected:
+  std::string dialogText() {
+    auto d = dialogOver(*game());
+    return d ? textOf(*d) : "";
+  }
+  bool walking() {
+    auto& f = *game()->stagemap;
+    return !f.loading() && f.hasListener(Event::ENTER_FRAME, &f, &StageMap::MapEEF);
+  }
+  void closeDialog() {
+    auto d = dialogOver(*game());
+    ASSERT_TRUE(d);
+    tap(*d->button());
+    tick(2);
+    EXPECT_FALSE(dialogOver(*game()));
+  }
+};
+
+TEST_F(FullDiskPlayTest, ADiskThatFillsDuringPlayIsToldOnTheFieldAndTheSaveKept) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("zen_full_play_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  storeOpener = [d = dir.string()](const std::string& name) -> std::shared_ptr<KeyValueStore> {
+    return SqliteStore::open(name, d);
+  };
+  facts.languageCode = "en";
+  int32_t written = 0;
+  {
+    test::FullDisk disk(false);
+    launchToTitle();
+    tick(10);
+    ASSERT_FALSE(dialogOver(*game()));
+    tap(*title().startButton);
+    tap(*title().tHerosButton[9]);
+    untilOnField();
+    tick(5);
+    // A first run opens with a tutorial page.
+    for (int i = 0; i < 5 && dialogOver(*game()); ++i) closeDialog();
+    ASSERT_TRUE(walking());
+
+    disk.fill();
+    gd().g = 1111;
+    gd().sodataFunc_Status(1);
+    ASSERT_TRUE(game()->sodata->writeFailed);
+    EXPECT_FALSE(dialogOver(*game())) << "told by a frame of the field, not inside the write";
+    tick();
+    EXPECT_NE(dialogText().find("cannot be saved"), std::string::npos) << dialogText();
+    EXPECT_FALSE(walking()) << "the hero stands while it is up";
+    if (const char* out = std::getenv("ZEN_SAVE_FULL_FIELD_PNG"))
+      Renderer::writePng(Renderer().renderToImage(*stage), out);
+    closeDialog();
+    EXPECT_TRUE(walking());
+    // The position saves of the walk keep failing: the same streak, nothing more to tell.
+    tick(200);
+    EXPECT_TRUE(game()->sodata->writeFailed);
+    EXPECT_FALSE(dialogOver(*game()));
+
+    // Room again: the next position save writes everything held, and ends the streak.
+    disk.makeRoom();
+    tick(100);
+    EXPECT_FALSE(game()->sodata->writeFailed);
+    EXPECT_FALSE(dialogOver(*game()));
+    written = gd().g;
+    ASSERT_EQ(written, 1111);
+
+    // Full again: a new streak, told again.
+    disk.fill();
+    gd().g = 2222;
+    gd().sodataFunc_Status(1);
+    tick();
+    EXPECT_NE(dialogText().find("cannot be saved"), std::string::npos);
+    closeDialog();
+    // The app is closed with the disk still full.
+    driver.reset();
+    root.reset();
+    stage.reset();
+  }
+  relaunchToTitle();
+  tick(10);
+  ASSERT_TRUE(game() && game()->title);
+  EXPECT_FALSE(dialogOver(*game()));
+  int broken = 0;
+  for (const auto& e : fs::directory_iterator(dir)) broken += e.path().string().find(".broken-") != std::string::npos;
+  EXPECT_EQ(broken, 0);
+  EXPECT_TRUE(gd().gameon);
+  EXPECT_EQ(gd().heronum, 9);
+  EXPECT_EQ(gd().g, written);
   fs::remove_all(dir);
 }
 
