@@ -353,9 +353,17 @@ Figures run(int frames, uint64_t seed, int height) {
       const long z0 = listSlow ? sleeps() : 0;
       const double c0 = threadCpuMs();
       s.runTick(err);
-      const double ticked = threadCpuMs();
-      if (window) s.renderer().renderStageChanges(s.stage(), window.get());
-      const double d = threadCpuMs() - c0, drawnMs = c0 + d - ticked;
+      // The thread's clock is a system call: read between tick and draw only when there is a
+      // draw to tell apart, so a headless run does not pay for a third read every tick.
+      double drawnMs = 0, d = 0;
+      if (window) {
+        const double ticked = threadCpuMs();
+        s.renderer().renderStageChanges(s.stage(), window.get());
+        d = threadCpuMs() - c0;
+        drawnMs = c0 + d - ticked;
+      } else {
+        d = threadCpuMs() - c0;
+      }
       const auto b = std::chrono::steady_clock::now();
       const double dw = std::chrono::duration<double, std::milli>(b - a).count();
       const double queuedMs = listSlow ? runQueueMs() - q0 : 0;
