@@ -45,6 +45,14 @@ void TextField::setText(const std::string& utf8) {
   text_ = std::move(clean);
   composition_.clear();
   caret_ = text_.size();
+  // A field that grows from its left edge moves nothing when its text changes, so its box is
+  // fitted when it is next read or drawn: a line typed out a few letters a frame is laid
+  // out once a shown frame, not at every change, and not at all while nothing is shown.
+  if (autoSize_ == TextFieldAutoSize::Left && type_ == TextFieldType::Dynamic) {
+    dirty_ = true;
+    sizePending_ = true;
+    return;
+  }
   changed();
 }
 
@@ -61,11 +69,13 @@ void TextField::setTextColor(uint32_t rgb) {
 }
 
 void TextField::setAutoSize(TextFieldAutoSize a) {
+  update();  // the box a pending fit gives is where the new rule starts from
   autoSize_ = a;
   changed();
 }
 
 void TextField::setWordWrap(bool v) {
+  update();  // wrapping starts from the box a pending fit gives
   wordWrap_ = v;
   changed();
 }
@@ -92,6 +102,7 @@ void TextField::setBorderColor(uint32_t rgb) { borderColor_ = rgb; changed(); }
 
 void TextField::setType(TextFieldType t) {
   if (t == type_) return;
+  update();
   type_ = t;
   if (t == TextFieldType::Input)
     addEventListener(MouseEvent::MOUSE_DOWN, this, &TextField::onPress);
@@ -132,6 +143,10 @@ void TextField::update() const {
     p.underlineEnd = caret_ + composition_.size();
   }
   layout_.set(p);
+  if (sizePending_) {
+    sizePending_ = false;
+    fitBox();
+  }
 
   // An input field scrolls so the caret stays inside the box.
   scrollX_ = scrollY_ = 0;
@@ -176,18 +191,21 @@ void TextField::update() const {
   put(caret_, '|');
 }
 
+void TextField::fitBox() const {
+  if (!wordWrap_) width_ = layout_.textWidth() + 2 * kGutter;
+  height_ = layout_.textHeight() + 2 * kGutter;
+}
+
 void TextField::applyAutoSize() {
   update();
-  double newH = layout_.textHeight() + 2 * kGutter;
   if (!wordWrap_) {
-    double newW = layout_.textWidth() + 2 * kGutter;
+    const double newW = layout_.textWidth() + 2 * kGutter;
     double shift = 0;
     if (autoSize_ == TextFieldAutoSize::Center) shift = (width_ - newW) / 2;
     if (autoSize_ == TextFieldAutoSize::Right) shift = width_ - newW;
     if (shift != 0) setX(x() + shift * scaleX());
-    width_ = newW;
   }
-  height_ = newH;
+  fitBox();
   dirty_ = true;  // the box changed: scroll and cache key follow
 }
 
@@ -268,7 +286,10 @@ void TextField::onPress(MouseEvent&) {
 
 // --- Painting ---
 
-Rect TextField::Content::contentBounds() const { return {0, 0, field_.width_, field_.height_}; }
+Rect TextField::Content::contentBounds() const {
+  field_.update();
+  return {0, 0, field_.width_, field_.height_};
+}
 
 std::string TextField::Content::contentCacheKey() const {
   field_.update();

@@ -50,8 +50,8 @@ class TextField : public InteractiveObject {
   void setWidth(double w);
   void setHeight(double h);
   // The box in the field's own space (width() and height() give it in the parent's).
-  double boxWidth() const { return width_; }
-  double boxHeight() const { return height_; }
+  double boxWidth() const { update(); return width_; }
+  double boxHeight() const { update(); return height_; }
 
   // The text's own size, without the gutter.
   double textWidth() const;
@@ -115,6 +115,7 @@ class TextField : public InteractiveObject {
   void changed();
   void update() const;
   void applyAutoSize();
+  void fitBox() const;
   void edited();
   std::string shownText() const;
 
@@ -130,10 +131,11 @@ class TextField : public InteractiveObject {
   uint32_t backgroundColor_ = 0xFFFFFF, borderColor_ = 0x000000;
   int maxChars_ = 0;
 
-  double width_ = 100, height_ = 100;
-  // Layout state follows the properties lazily; autoSize moves the field at once.
+  // Layout state follows the properties lazily; autoSize moves the field at once, and a new
+  // text in a field growing from its left edge fits the box when it is next read.
+  mutable double width_ = 100, height_ = 100;
   mutable double scrollX_ = 0, scrollY_ = 0;
-  mutable bool dirty_ = true;
+  mutable bool dirty_ = true, sizePending_ = false;
   mutable TextLayout layout_;
   mutable std::string cacheKey_;
   Content content_{*this};

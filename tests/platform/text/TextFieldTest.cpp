@@ -67,6 +67,58 @@ TEST(TextField, AutoSizeKeepsItsEdge) {
   }
 }
 
+// A field growing from its left edge fits its box to a new text only when the box is next
+// read or drawn. Whatever comes after the texts, it must end as a field read after every
+// change does.
+TEST(TextField, LeftFitWaitsForAReadAndEndsTheSame) {
+  struct Case {
+    const char* name;
+    void (*then)(TextField&);
+  };
+  const Case cases[] = {
+      {"nothing more", [](TextField&) {}},
+      {"a colour", [](TextField& f) { f.setTextColor(0xFF0000); }},
+      {"word wrap from the fitted box", [](TextField& f) { f.setWordWrap(true); f.setText("one two three four five"); }},
+      {"no more fitting", [](TextField& f) { f.setAutoSize(TextFieldAutoSize::None); }},
+      {"centred from the fitted box", [](TextField& f) { f.setAutoSize(TextFieldAutoSize::Center); f.setText("W"); }},
+      {"a width set", [](TextField& f) { f.setWidth(40); }},
+      {"a bigger font", [](TextField& f) { TextFormat t = f.defaultTextFormat(); t.size = 30; f.setDefaultTextFormat(t); }},
+      {"an input field", [](TextField& f) { f.setType(TextFieldType::Input); f.setText("typed in"); }},
+  };
+  for (const Case& c : cases) {
+    auto eager = field(), lazy = field();
+    for (auto& f : {eager, lazy}) {
+      f->setX(30);
+      f->setWidth(300);
+      f->setAutoSize(TextFieldAutoSize::Left);
+    }
+    for (const char* text : {"A much longer line of text", "Short", "Two\nlines"}) {
+      eager->setText(text);
+      eager->boxWidth();
+      lazy->setText(text);
+    }
+    c.then(*eager);
+    eager->boxWidth();
+    c.then(*lazy);
+    EXPECT_EQ(lazy->boxWidth(), eager->boxWidth()) << c.name;
+    EXPECT_EQ(lazy->boxHeight(), eager->boxHeight()) << c.name;
+    EXPECT_EQ(lazy->x(), eager->x()) << c.name;
+    EXPECT_EQ(lazy->numLines(), eager->numLines()) << c.name;
+    EXPECT_EQ(lazy->customContent()->contentCacheKey(), eager->customContent()->contentCacheKey()) << c.name;
+  }
+}
+
+TEST(TextField, TextsSetBetweenReadsAreLaidOutOnce) {
+  auto f = field();
+  f->setAutoSize(TextFieldAutoSize::Left);
+  f->setText("T");
+  const int before = f->layout().builds();
+  for (const char* text : {"Ty", "Typ", "Typed", "Typed out"}) f->setText(text);
+  EXPECT_NEAR(f->width(), f->textWidth() + 4, 1e-9);  // the display tree sees the fitted box
+  EXPECT_EQ(f->layout().builds(), before + 1);
+  EXPECT_EQ(f->layout().shapedText(), "Typed out");
+}
+
 TEST(TextField, AutoSizeWithWordWrapGrowsDownOnly) {
   auto f = field();
   f->setX(10);
