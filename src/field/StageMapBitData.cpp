@@ -56,7 +56,9 @@ std::shared_ptr<BitmapData> StageMapBitData::GetStageMapBitD(int32_t num, int32_
   if (num < 1 || num > 68 || w <= 0 || h <= 0) return nullptr;
   if (num == 13) return std::make_shared<BitmapData>(w, h, false, 0xFFFFFFFF);
   if (num == 14) return std::make_shared<BitmapData>(w, h, false, 0xFF000000);
-  auto out = std::make_shared<BitmapData>(w, h, false, 0xFF000000);
+  // A painted part writes every pixel, so its memory is not cleared first (an edge strip of
+  // a big block is megabytes, made while the player walks).
+  auto out = BitmapData::unwritten(w, h, false);
   return paintPart(num, x, y, *out) ? out : nullptr;
 }
 
