@@ -97,10 +97,11 @@ void mountains(PixelCanvas& c) {
     const Ramp r = Palette::fromBase(l.color);
     for (int x = 0; x < kW; ++x) {
       const int top = l.base - ridge(x, l.amp, l.freq, l.seed);
+      // Slopes rising to the right face the light from the upper left, those falling lie in
+      // shade; near the ridge only, lower down the slopes fade into the haze. The slope is the
+      // column's, found once for it.
+      const int rise = ridge(x + 5, l.amp, l.freq, l.seed) - ridge(x - 5, l.amp, l.freq, l.seed);
       for (int y = top; y < kH; ++y) {
-        // Slopes rising to the right face the light from the upper left, those falling lie in
-        // shade; near the ridge only, lower down the slopes fade into the haze.
-        const int rise = ridge(x + 5, l.amp, l.freq, l.seed) - ridge(x - 5, l.amp, l.freq, l.seed);
         const int depth = y - top;
         uint32_t col = r[2];
         if (depth < 40 || (depth < 52 && ((x + y) & 1))) col = rise > 2 ? r[3] : rise < -2 ? r[1] : r[2];
