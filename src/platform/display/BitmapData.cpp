@@ -105,16 +105,20 @@ void underlayRow(uint32_t* d, const uint32_t* b, int n) {
 
 }  // namespace
 
-BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillColor)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)), transparent_(transparent) {
-  surface_ = cairo_image_surface_create(transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24,
+void BitmapData::makeCleared() {
+  surface_ = cairo_image_surface_create(transparent_ ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24,
                                         std::max(width_, 1), std::max(height_, 1));
   if (cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface_);
     surface_ = nullptr;
     width_ = height_ = 0;
-    return;
   }
+}
+
+BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillColor)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), transparent_(transparent) {
+  makeCleared();
+  if (!surface_) return;
   // A new image surface is all zeros in its colour and alpha channels: a fill that stores
   // zeros (clear, or opaque black, whose unused top byte every read forces to 0xFF) would
   // only write every page a second time.
@@ -124,10 +128,10 @@ BitmapData::BitmapData(int width, int height, bool transparent, uint32_t fillCol
 }
 
 BitmapData::BitmapData(Unwritten, int width, int height, bool transparent)
-    : width_(width), height_(height), transparent_(transparent) {
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), transparent_(transparent) {
   const cairo_format_t format = transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24;
   const int stride = cairo_format_stride_for_width(format, width_);
-  void* pixels = stride > 0 ? std::malloc(std::size_t(stride) * std::size_t(height_)) : nullptr;
+  void* pixels = stride > 0 && height_ > 0 ? std::malloc(std::size_t(stride) * std::size_t(height_)) : nullptr;
   if (pixels) {
     surface_ = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), format, width_, height_, stride);
     static cairo_user_data_key_t ownedPixels;
@@ -139,8 +143,9 @@ BitmapData::BitmapData(Unwritten, int width, int height, bool transparent)
     cairo_surface_destroy(surface_);
     std::free(pixels);
   }
-  surface_ = nullptr;
-  width_ = height_ = 0;
+  // Nothing to leave unwritten (an empty bitmap), or no memory for it: a cleared one.
+  makeCleared();
+  if (surface_) version_ = nextVersion();
 }
 
 std::shared_ptr<BitmapData> BitmapData::sharing(std::shared_ptr<const Image> image, bool transparent) {
@@ -247,8 +252,9 @@ std::shared_ptr<BitmapData> BitmapData::unwritten(int width, int height, bool tr
   return bd;
 }
 
+// Every pixel is written from the image, so the memory is not cleared first.
 BitmapData::BitmapData(const Image& image, bool transparent)
-    : BitmapData(image.width, image.height, transparent, 0) {
+    : BitmapData(Unwritten{}, image.width, image.height, transparent) {
   if (!surface_) return;
   cairo_surface_flush(surface_);
   for (int y = 0; y < height_; ++y) {
@@ -270,7 +276,8 @@ std::shared_ptr<BitmapData> BitmapData::fromImage(const Image& image, bool trans
 
 std::shared_ptr<BitmapData> BitmapData::fromImageEnlarged(const Image& image, int factor, bool transparent) {
   factor = std::max(factor, 1);
-  auto bd = std::make_shared<BitmapData>(image.width * factor, image.height * factor, transparent, 0);
+  // The enlargement writes every pixel.
+  auto bd = unwritten(image.width * factor, image.height * factor, transparent);
   bd->setEnlarged(image, factor);
   return bd;
 }

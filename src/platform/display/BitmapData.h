@@ -117,6 +117,7 @@ class BitmapData {
  private:
   struct Unwritten {};
   BitmapData(Unwritten, int width, int height, bool transparent);
+  void makeCleared();  // the surface for width_ x height_, all zeros
   struct Lent {};
   BitmapData(Lent, bool transparent) : transparent_(transparent) {}
   // Before any change of pixels (of those in [x0, x1) x [y0, y1) only, when given): lent

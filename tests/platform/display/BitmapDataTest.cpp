@@ -156,6 +156,23 @@ TEST(BitmapData, EnlargedFromAnImageIsTheImageEnlarged) {
   }
 }
 
+// Bitmaps made from images are not cleared before the image is written in; an empty image
+// (nothing to write) still gives the empty bitmap a new one of no size is.
+TEST(BitmapData, FromAnEmptyImageIsAnEmptyBitmapLikeANewOne) {
+  struct Case { int w, h, factor; };
+  for (bool transparent : {true, false})
+    for (Case c : {Case{0, 0, 1}, Case{4, 0, 1}, Case{0, 3, 1}, Case{0, 3, 2}}) {
+      const BitmapData fresh(c.w * c.factor, c.h * c.factor, transparent, 0);
+      const auto made = c.factor == 1 ? BitmapData::fromImage(Image(c.w, c.h), transparent)
+                                      : BitmapData::fromImageEnlarged(Image(c.w, c.h), c.factor, transparent);
+      EXPECT_EQ(made->width(), fresh.width()) << c.w << "x" << c.h;
+      EXPECT_EQ(made->height(), fresh.height()) << c.w << "x" << c.h;
+      EXPECT_EQ(made->disposed(), fresh.disposed()) << c.w << "x" << c.h;
+      EXPECT_EQ(made->transparent(), transparent);
+      EXPECT_NE(made->version(), fresh.version());
+    }
+}
+
 TEST(BitmapData, CopyPixelsFarOffEitherBitmapCopiesNothing) {
   BitmapData src(4, 4, true, 0xFF00FF00u);
   const struct { Rect r; Point d; } cases[] = {
