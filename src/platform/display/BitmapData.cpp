@@ -257,7 +257,8 @@ BitmapData::BitmapData(const Image& image, bool transparent)
     : BitmapData(Unwritten{}, image.width, image.height, transparent) {
   if (!surface_) return;
   cairo_surface_flush(surface_);
-  for (int y = 0; y < height_; ++y) {
+  // An image with no columns has no pixels to read a row from.
+  for (int y = 0; width_ > 0 && y < height_; ++y) {
     uint32_t* r = row(y);
     const uint32_t* src = &image.pixels[std::size_t(y) * image.width];
     if (transparent_)
@@ -287,7 +288,7 @@ void BitmapData::setEnlarged(const Image& image, int factor) {
   factor = std::max(factor, 1);
   if (!surface_ || image.width * factor != width_ || image.height * factor != height_) return;
   cairo_surface_flush(surface_);
-  for (int y = 0; y < image.height; ++y) {
+  for (int y = 0; image.width > 0 && y < image.height; ++y) {
     uint32_t* first = row(y * factor);
     const uint32_t* src = &image.pixels[std::size_t(y) * image.width];
     for (int x = 0; x < image.width; ++x) {
