@@ -174,13 +174,6 @@ const char* whereName(Where w) {
   return names[std::size_t(w)];
 }
 
-// The topmost dialog still open over the game, if any.
-std::shared_ptr<ModalDialog> openDialog(Game* ga) {
-  for (int i = ga->numChildren() - 1; i >= 0; --i)
-    if (auto d = std::dynamic_pointer_cast<ModalDialog>(ga->getChildAt(i)); d && !d->closed()) return d;
-  return nullptr;
-}
-
 // The player: walks the whole road again and again (title, a new run with a hero drawn from
 // its own seeded source, the field and its battles, the results and back to the title), so
 // that every screen's first and repeated costs are measured. It answers dialogs (yes on the
@@ -201,7 +194,7 @@ class RoadBot {
   void act(int t, Game* ga, Where w) {
     if (w == Where::Battle && was_ != Where::Battle && visitsMenu_ && battles_++ % 4 == 0) menuDue_ = true;
     was_ = w;
-    if (w == Where::Field && !openDialog(ga)) {
+    if (w == Where::Field && !ModalDialog::openOver(*ga)) {
       if (!menuDue_ || !ga->stagemap->menuButton || !ga->stagemap->menuButton->visible()) return hold(t);
       // Tapped again until it opens: the field may not take taps yet on its first frames.
       if (down_) st_.pointerUp(hx_, hy_), down_ = false;
@@ -214,7 +207,7 @@ class RoadBot {
     // The overlay after a run lies over everything until its close box is tapped.
     if (ga->main && ga->main->ad2 && ga->main->ad2->parent() && ga->main->ad2->CloseSp)
       return tap(*ga->main->ad2->CloseSp);
-    if (auto d = openDialog(ga)) {
+    if (auto d = ModalDialog::openOver(*ga)) {
       if (auto d1 = std::dynamic_pointer_cast<Select1Dialog>(d)) return tap(*d1->button());
       if (auto d2 = std::dynamic_pointer_cast<Select2YNDialog>(d))
         return tap(w == Where::Title ? *d2->yesButton() : *d2->noButton());

@@ -248,9 +248,7 @@ StMapMenu_sutetasuAllot::Hit StMapMenu_sutetasu::fingerOn(int32_t& stat) const {
 }
 
 bool StMapMenu_sutetasu::dialogUp() const {
-  for (const auto& c : ga->children())
-    if (auto d = std::dynamic_pointer_cast<ModalDialog>(c); d && !d->closed()) return true;
-  return false;
+  return ModalDialog::openOver(*ga) != nullptr;
 }
 
 void StMapMenu_sutetasu::allotFrame() {

@@ -11,6 +11,13 @@ ModalDialog::ModalDialog() { addEventListener(MouseEvent::MOUSE_UP, this, &Modal
 
 ModalDialog::~ModalDialog() = default;
 
+std::shared_ptr<ModalDialog> ModalDialog::openOver(const DisplayObjectContainer& c) {
+  const auto& kids = c.children();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+    if (auto d = std::dynamic_pointer_cast<ModalDialog>(*it); d && !d->closed()) return d;
+  return nullptr;
+}
+
 void ModalDialog::released(MouseEvent& e) {
   if (!closed_) onRelease(e);
 }

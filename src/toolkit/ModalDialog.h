@@ -1,12 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/display/Sprite.h"
 
 namespace zen {
 
+class DisplayObjectContainer;
 class MouseEvent;
 
 // What every modal dialog shares: a dimmer over the whole logical screen, choices made by
@@ -17,6 +19,8 @@ class ModalDialog : public Sprite {
 
   // True once a choice was made and the dialog took itself down.
   bool closed() const { return closed_; }
+  // The topmost dialog still open among c's own children, if any.
+  static std::shared_ptr<ModalDialog> openOver(const DisplayObjectContainer& c);
 
  protected:
   ModalDialog();

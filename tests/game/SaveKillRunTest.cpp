@@ -87,12 +87,6 @@ Game* hubOf(Session& s) {
   return nullptr;
 }
 
-std::shared_ptr<ModalDialog> openDialog(Game* ga) {
-  for (int i = ga->numChildren() - 1; i >= 0; --i)
-    if (auto d = std::dynamic_pointer_cast<ModalDialog>(ga->getChildAt(i)); d && !d->closed()) return d;
-  return nullptr;
-}
-
 // The player of the road: starts one normal run with the first hero, holds the finger on the
 // field so the hero walks into battles, lets them play and taps through their results, takes
 // the map bonus once after the second battle, and at the end of the run goes to the title.
@@ -106,7 +100,7 @@ class Player {
     const bool onField = ga->stagemap && ga->stagemap->parent() &&
                          ga->stagemap->hasListener(Event::ENTER_FRAME, ga->stagemap.get(), &StageMap::MapEEF);
     if (runEnded_ && ga->title && ga->title->parent()) return false;
-    if (onField && !openDialog(ga)) {
+    if (onField && !ModalDialog::openOver(*ga)) {
       // Until its dialog opens, the finger lifted a frame before: the field's buttons take
       // no touch while the hero walks.
       if (!bonusTaken_ && battles_ >= 2 && t % 30 == 0) return release(), true;
@@ -119,7 +113,7 @@ class Player {
       tap(*ga->main->ad2->CloseSp);
       return true;
     }
-    if (auto d = openDialog(ga)) {
+    if (auto d = ModalDialog::openOver(*ga)) {
       if (auto d1 = std::dynamic_pointer_cast<Select1Dialog>(d)) tap(*d1->button());
       else if (auto d2 = std::dynamic_pointer_cast<Select2YNDialog>(d))
         tap(ga->title && ga->title->parent() ? *d2->yesButton() : *d2->noButton());
