@@ -18,6 +18,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
+#include "platform/render/BlendOperator.h"
 #include "platform/render/DrawRules.h"
 #include "platform/render/Renderer.h"
 
@@ -63,20 +64,6 @@ class PlainLayers {
     int x = 0, y = 0;
     cairo_operator_t op = CAIRO_OPERATOR_OVER;
   };
-
-  static cairo_operator_t operatorFor(BlendMode m) {
-    switch (m) {
-      case BlendMode::Add: return CAIRO_OPERATOR_ADD;
-      case BlendMode::Multiply: return CAIRO_OPERATOR_MULTIPLY;
-      case BlendMode::Screen: return CAIRO_OPERATOR_SCREEN;
-      case BlendMode::Lighten: return CAIRO_OPERATOR_LIGHTEN;
-      case BlendMode::Darken: return CAIRO_OPERATOR_DARKEN;
-      case BlendMode::Difference: return CAIRO_OPERATOR_DIFFERENCE;
-      case BlendMode::Overlay: return CAIRO_OPERATOR_OVERLAY;
-      case BlendMode::HardLight: return CAIRO_OPERATOR_HARD_LIGHT;
-      default: return CAIRO_OPERATOR_OVER;
-    }
-  }
 
   static bool hasOwnPixels(const DisplayObject& o) {
     if (o.drawnGraphics() && !o.drawnGraphics()->empty()) return true;

@@ -16,6 +16,7 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Stage.h"
+#include "platform/render/BlendOperator.h"
 #include "platform/render/DrawRules.h"
 #include "platform/render/FrameRecords.h"
 #include "platform/render/NearestBlit.h"
@@ -56,22 +57,6 @@ Matrix translation(double x, double y) {
 bool invertible(const Matrix& m) {
   double det = m.a * m.d - m.b * m.c;
   return det != 0 && std::isfinite(det);
-}
-
-cairo_operator_t operatorFor(BlendMode m) {
-  switch (m) {
-    case BlendMode::Add: return CAIRO_OPERATOR_ADD;
-    case BlendMode::Multiply: return CAIRO_OPERATOR_MULTIPLY;
-    case BlendMode::Screen: return CAIRO_OPERATOR_SCREEN;
-    case BlendMode::Lighten: return CAIRO_OPERATOR_LIGHTEN;
-    case BlendMode::Darken: return CAIRO_OPERATOR_DARKEN;
-    case BlendMode::Difference: return CAIRO_OPERATOR_DIFFERENCE;
-    case BlendMode::Overlay: return CAIRO_OPERATOR_OVERLAY;
-    case BlendMode::HardLight: return CAIRO_OPERATOR_HARD_LIGHT;
-    case BlendMode::Alpha: return CAIRO_OPERATOR_DEST_IN;
-    case BlendMode::Erase: return CAIRO_OPERATOR_DEST_OUT;
-    default: return CAIRO_OPERATOR_OVER;
-  }
 }
 
 using drawrules::invisible;
