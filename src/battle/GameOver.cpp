@@ -271,8 +271,6 @@ int32_t GameOver::scoreCheckValue() const {
 void GameOver::HighLvUpdata() {
   auto& g = *ga->gdata;
   auto& rec = *ga->gamesavedata;
-  // The offer kept and a new best recorded: one write.
-  SoData::Batch one(ga->sodata.get());
   if (offerDue()) {
     std::weak_ptr<GameOver> self_ = std::static_pointer_cast<GameOver>(self());
     ga->addChild(make<Select2YNDialog>(GameOverTexts::D1(g.lv), [self_] {
