@@ -123,7 +123,8 @@ void Sns::deactivated(Event&) {
 
 void Sns::reviwe() {
   // A page that cannot be opened shows nothing.
-  if (!Services::urlOpener().open(storePage(main_ ? main_->iOSAndroid : 1))) Trace::line("review: the store page did not open");
+  if (!Services::urlOpener().open(storePage(main_ ? main_->iOSAndroid : 1)))
+    Trace::line("review: the store page did not open");
 }
 
 }  // namespace zen

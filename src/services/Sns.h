@@ -28,9 +28,9 @@ class Sns : public ListenerOwner {
   void reviwe();
 
   // Settings (the environment), each with a default: the store pages for the review
-  // (ZENFALL_STORE_IOS on iOS, ZENFALL_STORE_ANDROID on every other system), the short links of the shares (ZENFALL_LINK_IOS,
-  // ZENFALL_LINK_ANDROID), Twitter's web intent (ZENFALL_TWEET_INTENT) and the account offered
-  // with a post (ZENFALL_TWITTER_ACCOUNT).
+  // (ZENFALL_STORE_IOS on iOS, ZENFALL_STORE_ANDROID on every other system), the short links
+  // of the shares (ZENFALL_LINK_IOS, ZENFALL_LINK_ANDROID), Twitter's web intent
+  // (ZENFALL_TWEET_INTENT) and the account offered with a post (ZENFALL_TWITTER_ACCOUNT).
   static std::string storePage(int32_t iOSAndroid);
   static std::string setting(const char* name, const char* fallback);
 

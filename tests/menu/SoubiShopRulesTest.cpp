@@ -124,7 +124,8 @@ TEST(SoubiShopRules, BuyingASet) {
   };
   for (const Case& c : cases) {
     const SetPurchase b = buySet(c.gold, c.lockOk);
-    EXPECT_EQ(std::make_tuple(b.bought, b.gold, b.lockOkNum), std::make_tuple(c.want.bought, c.want.gold, c.want.lockOkNum))
+    EXPECT_EQ(std::make_tuple(b.bought, b.gold, b.lockOkNum),
+              std::make_tuple(c.want.bought, c.want.gold, c.want.lockOkNum))
         << c.gold << " " << c.lockOk;
   }
 }

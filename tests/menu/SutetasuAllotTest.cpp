@@ -197,7 +197,8 @@ TEST(SutetasuAllot, OkKeepsThePendingAllotment) {
     a.gain = c.gain;
     a.tstPt = c.pending;
     const A::Kept k = a.keep(c.base, c.freePoints, c.spent);
-    EXPECT_EQ(std::make_tuple(k.base, k.stPt, k.tukattastpt), std::make_tuple(c.want.base, c.want.stPt, c.want.tukattastpt))
+    EXPECT_EQ(std::make_tuple(k.base, k.stPt, k.tukattastpt),
+              std::make_tuple(c.want.base, c.want.stPt, c.want.tukattastpt))
         << c.pending;
   }
 }

@@ -113,6 +113,7 @@ TEST_F(SnsTest, ReviewOpensADefaultStorePageWithoutSettings) {
     root->iOSAndroid = code;
     sns().reviwe();
   }
-  EXPECT_EQ(urls(), (std::vector<std::string>{"https://zenfall.example/ios/review", "https://zenfall.example/android/review",
+  EXPECT_EQ(urls(), (std::vector<std::string>{"https://zenfall.example/ios/review",
+                                              "https://zenfall.example/android/review",
                                               "https://zenfall.example/android/review"}));
 }
