@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "field/StageMapVar_world.h"
+#include "field/ZoneBorders.h"
 #include "platform/base/Ahead.h"
+#include "platform/display/PixelPatch.h"
 #include "platform/display/Sprite.h"
 
 namespace zen {
@@ -152,6 +154,11 @@ class StageMapVar : public Sprite {
   bool blockDrawPending() const { return pendingDraw_.has_value(); }
   // The zone overlay of a whole-block draw, drawn into a bitmap of the block's size.
   void drawZoneBorders(BitmapData& overlay, int32_t num, int32_t W, int32_t H);
+  // The borders over the block's bare picture as a whole-block draw draws them: put back as
+  // the last draw of the block left them when its zones have the same colours again.
+  void drawBlockBorders(BitmapData& picture, int32_t num, int32_t W, int32_t H);
+  // The pieces of the block's zone outlines, in the colours of its zones for the hero's level.
+  std::vector<ZoneBorders::Piece> zoneBorderPieces(int32_t num, int32_t W, int32_t H) const;
   void drawZoneLabels(BitmapData& overlay, int32_t num, int32_t W, int32_t H);
   void drawBossMarks(BitmapData& overlay, int32_t num);
   // Leaving the field: the pending draw and the block as drawn are let go.
@@ -177,6 +184,15 @@ class StageMapVar : public Sprite {
   // next draw of a block of its size draws into its pixels, whose pages are in place. Let go
   // at the next draw otherwise, so that it never holds a block's pixels its cells do not.
   std::shared_ptr<BitmapData> lastDrawn_;
+  // The borders of the last block drawn as they lie over its bare picture, which is painted
+  // the same at every draw: a battle's return draws the block it left again, most often with
+  // its zones in the same colours, and hundreds of strokes cost its draw milliseconds.
+  struct KeptBorders {
+    int32_t num = 0;
+    std::vector<uint32_t> colors;  // of each piece
+    PixelPatch pixels;
+  };
+  std::optional<KeptBorders> keptBorders_;
   // The bitmap a whole-block draw of W x H paints into (lastDrawn_ when it may).
   std::shared_ptr<BitmapData> bitmapForDraw(int32_t W, int32_t H);
   struct PendingDraw {
