@@ -19,6 +19,7 @@ class Bitmap;
 class BitmapData;
 class Game;
 class MovieClip;
+class Renderer;
 struct Rect;
 
 // Base of the field screen, and the field's own layer: the world tables (the 100 x 30 grid
@@ -163,6 +164,10 @@ class StageMapVar : public Sprite {
   void drawBossMarks(BitmapData& overlay, int32_t num);
   // Leaving the field: the pending draw and the block as drawn are let go.
   void releaseBlockDrawing();
+  // The renderer of the field's pictures of its own: the labels over a block and the picture
+  // of the field a battle or the menu shows. It keeps the texts and shapes it drew, most of
+  // which are the same from one draw to the next, up to a few megabytes.
+  Renderer& pictureRenderer();
   void fogSetFunc(int32_t num);
   void fogFunc();
 
@@ -193,6 +198,7 @@ class StageMapVar : public Sprite {
     PixelPatch pixels;
   };
   std::optional<KeptBorders> keptBorders_;
+  std::unique_ptr<Renderer> pictureRenderer_;
   // The bitmap a whole-block draw of W x H paints into (lastDrawn_ when it may).
   std::shared_ptr<BitmapData> bitmapForDraw(int32_t W, int32_t H);
   struct PendingDraw {

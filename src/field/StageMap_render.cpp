@@ -23,6 +23,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Rect.h"
 #include "platform/display/Shape.h"
+#include "platform/render/Renderer.h"
 #include "platform/text/TextField.h"
 #include "toolkit/Tool_Text.h"
 
@@ -158,6 +159,20 @@ void StageMapVar::beginBlockDraw(int32_t num) {
   BossTimes = 0;
   drawBossMarks(*drawn_, num);
   pendingDraw_ = PendingDraw{num, R, C, cw, ch, 0};
+}
+
+namespace {
+// What the renderer of the field's own pictures keeps: the labels of a few blocks and the
+// texts of the field's panel.
+constexpr std::size_t kPictureCacheBytes = std::size_t(3) << 19;
+}  // namespace
+
+Renderer& StageMapVar::pictureRenderer() {
+  if (!pictureRenderer_) {
+    pictureRenderer_ = std::make_unique<Renderer>();
+    pictureRenderer_->setCacheBudget(kPictureCacheBytes);
+  }
+  return *pictureRenderer_;
 }
 
 void StageMapVar::prepareBlockDraw(int32_t num) {
@@ -297,7 +312,8 @@ void StageMapVar::drawZoneLabels(BitmapData& overlay, int32_t num, int32_t W, in
     Matrix m;
     m.tx = W * zones[z][1] / 100.0 - 120;
     m.ty = H * zones[z][2] / 100.0 - 40;
-    overlay.draw(*clip, m);
+    overlay.unshare();
+    pictureRenderer().drawInto(overlay, *clip, m, {}, BlendMode::Normal, std::nullopt, false);
   }
 }
 
