@@ -373,7 +373,9 @@ Figures run(int frames, uint64_t seed, int height) {
         if (loading)
           std::printf(" (block load of kind %d, next step %d)", g->stagemap->mapLoadEEFSyurui,
                       g->stagemap->mapLoadEEFdankai);
-        std::printf("; heap in use %.1f MB, free %.1f MB\n", heap.uordblks / 1048576.0, heap.fordblks / 1048576.0);
+        std::printf("; heap in use %.1f MB, free %.1f MB", heap.uordblks / 1048576.0, heap.fordblks / 1048576.0);
+        if (window) std::printf("; drawing cache %.1f MB", s.renderer().stats().cacheBytes / 1048576.0);
+        std::printf("\n");
       }
       // Named by the screen the tick led to: the tick that builds the title is a title tick.
       Game* after = hubOf(s);
