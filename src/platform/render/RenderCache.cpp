@@ -9,10 +9,12 @@ RenderCache::Entry* RenderCache::find(const std::string& key) {
   auto it = entries_.find(key);
   if (it == entries_.end()) return nullptr;
   Entry& e = it->second;
-  // A warmed picture's first drawing is its first use, as if made in that frame.
+  // A warmed picture's first drawing is its first use, as if made in that frame and the
+  // one before: it is kept as a still picture, not let go as a frame of an animation.
   if (e.warmed) {
     e.warmed = false;
     e.made = frame_;
+    e.madeBefore = true;
   } else if (frame_ > e.made) {
     e.drawnAgain = true;
   }
@@ -32,6 +34,10 @@ RenderCache::Entry& RenderCache::put(const std::string& key, CairoSurfacePtr sur
   e.lastUsed = frame_;
   e.made = frame_;
   e.warmed = warming_;
+  if (auto g = letGo_.find(key); g != letGo_.end()) {
+    e.madeBefore = g->second + 1 == frame_;
+    letGo_.erase(g);
+  }
   auto it = entries_.find(key);
   if (it != entries_.end()) erase(it);
   bytes_ += e.bytes;
@@ -39,7 +45,7 @@ RenderCache::Entry& RenderCache::put(const std::string& key, CairoSurfacePtr sur
 }
 
 cacherules::EntryState RenderCache::stateOf(const Entry& e) const {
-  return {e.bytes, frame_ - e.lastUsed, e.drawnAgain, e.warmed};
+  return {e.bytes, frame_ - e.lastUsed, e.drawnAgain, e.warmed, e.madeBefore};
 }
 
 void RenderCache::erase(std::unordered_map<std::string, Entry>::iterator it) {
@@ -59,14 +65,18 @@ void RenderCache::endFrame() {
     at.push_back(it);
   }
   const std::vector<bool> goes = cacherules::dropped(states, budget_, idleBudget_);
+  for (auto g = letGo_.begin(); g != letGo_.end();) g = g->second + 1 < frame_ ? letGo_.erase(g) : std::next(g);
   for (std::size_t i = 0; i < at.size(); ++i) {
-    if (goes[i]) erase(at[i]);
+    if (!goes[i]) continue;
+    if (at[i]->second.made == frame_) letGo_.emplace(at[i]->first, frame_);
+    erase(at[i]);
   }
   ++frame_;
 }
 
 void RenderCache::clear() {
   entries_.clear();
+  letGo_.clear();
   bytes_ = 0;
 }
 

@@ -23,6 +23,7 @@ class RenderCache {
     double fade = 1;  // a faded picture's alpha, when the key leaves it out
     bool drawnAgain = false;
     bool warmed = false;
+    bool madeBefore = false;
   };
 
   // Null when absent. Counts as a drawing of the entry.
@@ -47,6 +48,9 @@ class RenderCache {
   void erase(std::unordered_map<std::string, Entry>::iterator it);
 
   std::unordered_map<std::string, Entry> entries_;
+  // Keys let go at the end of the frame that made them, with that frame: made again in the
+  // next one, they are kept.
+  std::unordered_map<std::string, uint64_t> letGo_;
   std::size_t bytes_ = 0;
   std::size_t budget_ = cacherules::kBudgetBytes;
   std::size_t idleBudget_ = cacherules::kIdleBudgetBytes;
