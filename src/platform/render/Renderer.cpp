@@ -1234,4 +1234,8 @@ void Renderer::setCacheBudget(std::size_t budgetBytes) { impl_->cache.setBudget(
 
 void Renderer::clearCache() { impl_->cache.clear(); }
 
+void Renderer::setWarming(bool on) { impl_->cache.setWarming(on); }
+
+std::size_t Renderer::cacheRoom() const { return impl_->cache.room(); }
+
 }  // namespace zen
