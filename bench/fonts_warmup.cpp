@@ -1,9 +1,11 @@
 // The fonts' warm-up at launch: readying the font configuration and the screens' text styles on
-// a worker, as the game does a third of a second before its first text, until the frame thread
-// has the fonts. Each iteration is a new process (the fonts are readied once a process), so
-// every one starts cold as a launch does. Wall: launch to fonts in hand; cpu_ms: the CPU of the
-// whole child process (every thread: the worker, the text engine's own matching thread).
-// Run several at once to see a launch among other programs starting.
+// a worker, as the game does a third of a second before its first text. Each iteration is a
+// new process (the fonts are readied once a process), so every one starts cold as a launch
+// does. BM_FontsWarmUp: launch to every style readied (how long the game's first text may come
+// before it has to wait at all); BM_FontsFirstUseAtOnce: launch to the fonts in hand when the
+// first text comes at once (how long a first text can wait). cpu_ms: the CPU of the whole
+// child process (every thread: the worker, the text engine's own matching threads). Run
+// several at once to see a launch among other programs starting.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -26,8 +28,9 @@ double cpuMsOf(const rusage& u) {
   return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
 }
 
-// One launch's warm-up in a child process: prepare, then take the fonts as the first text does.
-bool warmUpInChild(Measured& out) {
+// One launch's warm-up in a child process: prepare, then take the fonts, after every style
+// (wholly) or as a first text does.
+bool warmUpInChild(bool wholly, Measured& out) {
   int fds[2];
   if (pipe(fds) != 0) return false;
   const pid_t pid = fork();
@@ -35,7 +38,10 @@ bool warmUpInChild(Measured& out) {
     close(fds[0]);
     const auto t0 = std::chrono::steady_clock::now();
     Fonts::prepare(TextStylesAhead::styles(), TextStylesAhead::sample());
-    Fonts::context(AntiAlias::Standard);
+    if (wholly)
+      Fonts::finishPreparing();
+    else
+      Fonts::context(AntiAlias::Standard);
     Measured m;
     m.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     rusage u{};
@@ -52,11 +58,11 @@ bool warmUpInChild(Measured& out) {
   return ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void BM_FontsWarmUp(benchmark::State& state) {
+void warmUps(benchmark::State& state, bool wholly) {
   double cpu = 0;
   for (auto _ : state) {
     Measured m;
-    if (!warmUpInChild(m)) {
+    if (!warmUpInChild(wholly, m)) {
       state.SkipWithError("the warm-up's child process failed");
       return;
     }
@@ -65,7 +71,12 @@ void BM_FontsWarmUp(benchmark::State& state) {
   }
   state.counters["cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
 }
+
+void BM_FontsWarmUp(benchmark::State& state) { warmUps(state, true); }
 BENCHMARK(BM_FontsWarmUp)->UseManualTime()->Iterations(10)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
+void BM_FontsFirstUseAtOnce(benchmark::State& state) { warmUps(state, false); }
+BENCHMARK(BM_FontsFirstUseAtOnce)->UseManualTime()->Iterations(10)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -150,6 +150,11 @@ thread_local FontState* readying = nullptr;
 // a first use either finds the readying under way or keeps a later prepare from starting it.
 std::mutex startMutex;
 bool asked = false;
+// Set by a first use that finds the readying still going: the worker hands the state over
+// after the style in hand instead of keeping the frame waiting for the rest, which are then
+// laid out where first used. A taker that means to wait for every style leaves it unset.
+std::atomic<bool> hurry{false};
+thread_local bool patient = false;
 
 Ahead<std::shared_ptr<FontState>>& ahead() {
   static Ahead<std::shared_ptr<FontState>> a;
@@ -163,6 +168,7 @@ FontState& state() {
       std::lock_guard lock(startMutex);
       asked = true;
     }
+    if (!patient) hurry.store(true, std::memory_order_relaxed);
     return ahead().take([] { return std::make_shared<FontState>(); });
   }();
   return *s;
@@ -175,6 +181,7 @@ void paintSamples(const std::vector<FontStyle>& styles, const std::string& sampl
   cairo_t* cr = cairo_create(surface);
   TextLayout layout;
   for (const FontStyle& st : styles) {
+    if (hurry.load(std::memory_order_relaxed)) break;
     TextLayout::Params p;
     p.text = sample;
     p.format.font = st.font;
@@ -203,6 +210,12 @@ void Fonts::prepare(std::vector<FontStyle> styles, std::string sample) {
     readying = nullptr;
     return s;
   });
+}
+
+void Fonts::finishPreparing() {
+  patient = true;
+  state();
+  patient = false;
 }
 
 bool Fonts::started() {
