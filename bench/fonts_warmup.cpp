@@ -37,7 +37,7 @@ bool warmUpInChild(bool wholly, Measured& out) {
   if (pid == 0) {
     close(fds[0]);
     const auto t0 = std::chrono::steady_clock::now();
-    Fonts::prepare(TextStylesAhead::styles(), TextStylesAhead::sample());
+    Fonts::prepare(TextStylesAhead::styles(), TextStylesAhead::samples());
     if (wholly)
       Fonts::finishPreparing();
     else

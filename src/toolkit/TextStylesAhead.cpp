@@ -35,10 +35,10 @@ const FontStyle kStyles[] = {
 
 std::vector<FontStyle> TextStylesAhead::styles() { return {std::begin(kStyles), std::end(kStyles)}; }
 
-std::string TextStylesAhead::sample() {
+std::vector<std::string> TextStylesAhead::samples() {
   std::string s;
   for (char c = ' '; c <= '~'; ++c) s += c;
-  return s;
+  return {s, "0123456789"};
 }
 
 }  // namespace zen

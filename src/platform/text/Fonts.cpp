@@ -174,22 +174,24 @@ FontState& state() {
   return *s;
 }
 
-void paintSamples(const std::vector<FontStyle>& styles, const std::string& sample) {
-  // Wide enough for the sample in the largest styles: glyphs painted outside the surface
+void paintSamples(const std::vector<FontStyle>& styles, const std::vector<std::string>& samples) {
+  // Wide enough for the samples in the largest styles: glyphs painted outside the surface
   // would not be drawn, and their drawn shapes are what is kept for later.
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4096, 128);
   cairo_t* cr = cairo_create(surface);
   TextLayout layout;
   for (const FontStyle& st : styles) {
     if (hurry.load(std::memory_order_relaxed)) break;
-    TextLayout::Params p;
-    p.text = sample;
-    p.format.font = st.font;
-    p.format.size = st.size;
-    p.format.bold = st.bold;
-    p.antiAlias = st.antiAlias;
-    layout.set(p);
-    layout.paint(cr, 0, 0, layout.textWidth());
+    for (const std::string& sample : samples) {
+      TextLayout::Params p;
+      p.text = sample;
+      p.format.font = st.font;
+      p.format.size = st.size;
+      p.format.bold = st.bold;
+      p.antiAlias = st.antiAlias;
+      layout.set(p);
+      layout.paint(cr, 0, 0, layout.textWidth());
+    }
   }
   cairo_destroy(cr);
   cairo_surface_destroy(surface);
@@ -199,14 +201,14 @@ void paintSamples(const std::vector<FontStyle>& styles, const std::string& sampl
 
 const std::vector<std::string>& Fonts::ensureLoaded() { return state().files; }
 
-void Fonts::prepare(std::vector<FontStyle> styles, std::string sample) {
+void Fonts::prepare(std::vector<FontStyle> styles, std::vector<std::string> samples) {
   std::lock_guard lock(startMutex);
   if (asked) return;
   asked = true;
-  ahead().start([styles = std::move(styles), sample = std::move(sample)] {
+  ahead().start([styles = std::move(styles), samples = std::move(samples)] {
     auto s = std::make_shared<FontState>();
     readying = s.get();
-    paintSamples(styles, sample);
+    paintSamples(styles, samples);
     readying = nullptr;
     return s;
   });

@@ -94,7 +94,7 @@ TEST(Fonts, ReadiedAheadTheyDrawTheSamePixelsAsReadiedOnFirstUse) {
   // come to laid out where used): both draw what fonts readied on first use draw.
   for (const bool waited : {true, false}) {
     const auto ahead = inChild([&] {
-      Fonts::prepare(styles, "Level 0123456789 HP ATK GAME START レベル");
+      Fonts::prepare(styles, {"Level 0123456789 HP ATK GAME START レベル", "123"});
       if (!Fonts::started()) return std::vector<uint8_t>{};
       if (waited) Fonts::finishPreparing();
       return paintedTexts();
