@@ -180,18 +180,18 @@ void paintSamples(const std::vector<FontStyle>& styles, const std::vector<std::s
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4096, 128);
   cairo_t* cr = cairo_create(surface);
   TextLayout layout;
-  for (const FontStyle& st : styles) {
+  // Each sample of a style in turn: a hurried hand-over waits for one layout at most.
+  for (std::size_t i = 0; i < styles.size() * samples.size(); ++i) {
     if (hurry.load(std::memory_order_relaxed)) break;
-    for (const std::string& sample : samples) {
-      TextLayout::Params p;
-      p.text = sample;
-      p.format.font = st.font;
-      p.format.size = st.size;
-      p.format.bold = st.bold;
-      p.antiAlias = st.antiAlias;
-      layout.set(p);
-      layout.paint(cr, 0, 0, layout.textWidth());
-    }
+    const FontStyle& st = styles[i / samples.size()];
+    TextLayout::Params p;
+    p.text = samples[i % samples.size()];
+    p.format.font = st.font;
+    p.format.size = st.size;
+    p.format.bold = st.bold;
+    p.antiAlias = st.antiAlias;
+    layout.set(p);
+    layout.paint(cr, 0, 0, layout.textWidth());
   }
   cairo_destroy(cr);
   cairo_surface_destroy(surface);
