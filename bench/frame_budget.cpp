@@ -18,8 +18,9 @@
 // than a real window would (30 a second): run as fast as it can, the game asks for work made
 // ahead on other threads long before a player's game would, and a tick then waits for it by
 // the wall clock. Paced, the wall-clock figures are what a player sees; paced runs also draw
-// every tick as the window does (only what changed, into a frame without alpha), and a tick's
-// figures include its drawing. ZEN_DRAW=1 draws so without the pacing.
+// every tick as the window does (only what changed, into a frame without alpha, then what the
+// next screens will show first with what is left of the frame), and a tick's figures include
+// its drawing. ZEN_DRAW=1 draws so without the pacing.
 // The player is the RoadBot below, with a seeded source of its own. The game's clock is the
 // fixed clock, so the run does not depend on how long ticks take.
 #include <cairo.h>
@@ -55,6 +56,7 @@
 #include "field/StageMap.h"
 #include "menu/StMapMenu.h"
 #include "menu/StMapMenu_top.h"
+#include "platform/app/DrawAheadSlice.h"
 #include "platform/app/LaunchOptions.h"
 #include "platform/app/Session.h"
 #include "platform/render/Renderer.h"
@@ -352,6 +354,10 @@ Figures run(int frames, uint64_t seed, int height) {
       if (window) {
         const double ticked = threadCpuMs();
         s.renderer().renderStageChanges(s.stage(), window.get());
+        // As the window does with what is left of the frame.
+        const auto drawn = std::chrono::steady_clock::now();
+        if (const double slice = DrawAheadSlice::ms(std::chrono::duration<double, std::milli>(drawn - a).count()); slice > 0)
+          s.renderer().drawAhead(s.stage(), drawn + std::chrono::microseconds(int64_t(slice * 1000)));
         d = threadCpuMs() - c0;
         drawnMs = c0 + d - ticked;
       } else {
