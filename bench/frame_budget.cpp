@@ -10,7 +10,8 @@
 //
 // ZEN_SLOW_TICKS=1 lists the ticks over 16 ms (CPU or wall clock; ZEN_SLOW_MS sets another
 // bound) with their steady-clock span, how much of that the frame thread stood waiting for a
-// free core (a loaded machine) and how often it slept (a lock, a disk, a worker), and, where the
+// free core (a loaded machine), how often it slept (a lock, a disk, a worker) and how many
+// fresh pages of memory it faulted in, and, where the
 // run draws, the part of it spent drawing;
 // ZEN_BOT_LOG=1 lists every change of screen. ZEN_PEAK_LOG=1 lists every rise of the peak
 // resident memory by a megabyte or more: the tick, the screen, the step of a block load, and the
@@ -119,6 +120,12 @@ long sleeps() {
   struct rusage u {};
   getrusage(RUSAGE_THREAD, &u);
   return u.ru_nvcsw;
+}
+// Pages the frame thread touched for the first time (the kernel handing it fresh memory).
+long pageFaults() {
+  struct rusage u {};
+  getrusage(RUSAGE_THREAD, &u);
+  return u.ru_minflt;
 }
 
 Game* hubOf(Session& s) {
@@ -346,6 +353,7 @@ Figures run(int frames, uint64_t seed, int height) {
       // file every tick cost the process a fifth of its CPU and would be counted as the game's.
       const double q0 = listSlow ? runQueueMs() : 0;
       const long z0 = listSlow ? sleeps() : 0;
+      const long f0 = listSlow ? pageFaults() : 0;
       const double c0 = threadCpuMs();
       s.runTick(err);
       // The thread's clock is a system call: read between tick and draw only when there is a
@@ -367,6 +375,7 @@ Figures run(int frames, uint64_t seed, int height) {
       const double dw = std::chrono::duration<double, std::milli>(b - a).count();
       const double queuedMs = listSlow ? runQueueMs() - q0 : 0;
       const long slept = listSlow ? sleeps() - z0 : 0;
+      const long faulted = listSlow ? pageFaults() - f0 : 0;
       f.wallMs += dw;
       ms.push_back(d);
       if (d > 33.3) ++f.overBudget;
@@ -395,9 +404,9 @@ Figures run(int frames, uint64_t seed, int height) {
       // cut to the slow tick alone.
       if ((d > slowMs || dw > slowMs) && listSlow)
         std::fprintf(stderr,
-                     "slow tick %d: %.1f ms (%.1f ms by the wall clock, %.1f ms of it waiting for a core, %ld sleeps, "
+                     "slow tick %d: %.1f ms (%.1f ms by the wall clock, %.1f ms of it waiting for a core, %ld sleeps, %ld page faults, "
                      "%.6f-%.6f s%s) on %s%s\n",
-                     t, d, dw, queuedMs, slept, std::chrono::duration<double>(a.time_since_epoch()).count(),
+                     t, d, dw, queuedMs, slept, faulted, std::chrono::duration<double>(a.time_since_epoch()).count(),
                      std::chrono::duration<double>(b.time_since_epoch()).count(),
                      window ? (", " + std::to_string(drawnMs).substr(0, 4) + " ms of it drawing").c_str() : "",
                      whereName(then), after && after->stagemap && after->stagemap->loading() ? " (block loading)" : "");

@@ -254,10 +254,7 @@ void StageMap::releasePictures(bool everyCell) {
   releaseBlockDrawing();
 }
 
-void StageMap::tempstopf() {
-  removeEventListener(Event::ENTER_FRAME, this, &StageMap::MapEEF);
-  drawNextScreensAhead(false);
-}
+void StageMap::tempstopf() { removeEventListener(Event::ENTER_FRAME, this, &StageMap::MapEEF); }
 
 void StageMap::tempstartf() { MapEEFStart(); }
 

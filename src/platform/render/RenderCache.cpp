@@ -9,7 +9,39 @@ RenderCache::Entry* RenderCache::find(const std::string& key) {
   auto it = entries_.find(key);
   if (it == entries_.end()) return nullptr;
   it->second.lastUsed = frame_;
+  if (!drawingAhead_ && it->second.undrawnAhead) {
+    it->second.undrawnAhead = false;
+    --undrawnAhead_;
+  }
   return &it->second;
+}
+
+void RenderCache::setDrawingAhead(bool on) {
+  drawingAhead_ = on;
+  putAhead_.clear();
+}
+
+void RenderCache::dropUndrawnAheadSince(std::size_t count, const std::string& keep) {
+  for (std::size_t i = count; i < putAhead_.size(); ++i) {
+    if (putAhead_[i] == keep) continue;
+    auto it = entries_.find(putAhead_[i]);
+    if (it == entries_.end() || !it->second.undrawnAhead) continue;
+    bytes_ -= it->second.bytes;
+    --undrawnAhead_;
+    entries_.erase(it);
+  }
+}
+
+void RenderCache::dropUndrawnAhead() {
+  for (auto it = entries_.begin(); undrawnAhead_ > 0 && it != entries_.end();) {
+    if (it->second.undrawnAhead) {
+      bytes_ -= it->second.bytes;
+      --undrawnAhead_;
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 RenderCache::Entry& RenderCache::put(const std::string& key, CairoSurfacePtr surface, int ox,
@@ -22,12 +54,18 @@ RenderCache::Entry& RenderCache::put(const std::string& key, CairoSurfacePtr sur
   e.offsetX = ox;
   e.offsetY = oy;
   e.lastUsed = frame_;
+  e.undrawnAhead = drawingAhead_;
   auto it = entries_.find(key);
   if (it != entries_.end()) {
     bytes_ -= it->second.bytes;
+    if (it->second.undrawnAhead) --undrawnAhead_;
     entries_.erase(it);
   }
   bytes_ += e.bytes;
+  if (e.undrawnAhead) {
+    ++undrawnAhead_;
+    putAhead_.push_back(key);
+  }
   return entries_[key] = std::move(e);
 }
 
@@ -35,6 +73,7 @@ void RenderCache::endFrame(uint64_t maxIdleFrames) {
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (frame_ - it->second.lastUsed > maxIdleFrames) {
       bytes_ -= it->second.bytes;
+      if (it->second.undrawnAhead) --undrawnAhead_;
       it = entries_.erase(it);
     } else {
       ++it;
@@ -48,6 +87,7 @@ void RenderCache::endFrame(uint64_t maxIdleFrames) {
       if (bytes_ <= budget_) break;
       auto it = entries_.find(k);
       bytes_ -= it->second.bytes;
+      if (it->second.undrawnAhead) --undrawnAhead_;
       entries_.erase(it);
     }
   }
@@ -57,6 +97,7 @@ void RenderCache::endFrame(uint64_t maxIdleFrames) {
 void RenderCache::clear() {
   entries_.clear();
   bytes_ = 0;
+  undrawnAhead_ = 0;
 }
 
 }  // namespace zen

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/display/CairoPath.h"
 
@@ -18,10 +19,20 @@ class RenderCache {
     uint64_t lastUsed = 0;
     std::size_t bytes = 0;
     double fade = 1;  // a faded picture's alpha, when the key leaves it out
+    bool undrawnAhead = false;  // made ahead of the screen that shows it, not yet drawn in a frame
   };
 
   // Null when absent.
   Entry* find(const std::string& key);
+  // While on, what is put is marked as made ahead, and finding it does not count as drawing.
+  void setDrawingAhead(bool on);
+  // Lets go of what was made ahead for screens that did not open.
+  void dropUndrawnAhead();
+  // How many pictures have been put ahead so far; those put since such a count that are not
+  // drawn yet, but for keep, let go (the parts of a group, once the group's picture is made).
+  std::size_t putAhead() const { return putAhead_.size(); }
+  void dropUndrawnAheadSince(std::size_t count, const std::string& keep);
+  bool holdsUndrawnAhead() const { return undrawnAhead_ > 0; }
   Entry& put(const std::string& key, CairoSurfacePtr surface, int offsetX, int offsetY);
   // Once per frame: drop entries unused for maxIdleFrames and keep within the budget.
   void endFrame(uint64_t maxIdleFrames = 90);
@@ -36,6 +47,9 @@ class RenderCache {
   std::size_t bytes_ = 0;
   std::size_t budget_ = std::size_t(96) << 20;
   uint64_t frame_ = 1;
+  bool drawingAhead_ = false;
+  std::vector<std::string> putAhead_;
+  std::size_t undrawnAhead_ = 0;
 };
 
 }  // namespace zen

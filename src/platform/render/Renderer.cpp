@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -131,6 +132,17 @@ std::optional<uint64_t> Renderer::sceneDigest(const Stage& stage, const Matrix& 
 
 namespace {
 
+// Reads a byte of every page of a picture's pixels: where nothing was painted the pages are
+// still unmapped, and the first frame to draw the picture would fault each one in.
+void touchPages(cairo_surface_t* s) {
+  const auto* p = cairo_image_surface_get_data(s);
+  if (!p) return;
+  const std::size_t n = std::size_t(cairo_image_surface_get_stride(s)) * std::size_t(cairo_image_surface_get_height(s));
+  unsigned sum = 0;
+  for (std::size_t i = 0; i < n; i += 4096) sum += static_cast<const volatile unsigned char*>(p)[i];
+  (void)sum;
+}
+
 CairoSurfacePtr newSurface(int w, int h) {
   CairoSurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(w, 1), std::max(h, 1)));
   if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
@@ -203,13 +215,17 @@ struct Renderer::Impl {
     auto it = onWorkers.find(key);
     if (it == onWorkers.end()) {
       WorkerPaint w;
-      w.paint = [layers = g.layers(), m, ct, aa = antialias, width = rb.w(), height = rb.h()]() -> CairoSurfacePtr {
-        CairoSurfacePtr s = newSurface(width, height);
+      // The pixels come from the frame thread's own memory, where the frame would have made
+      // them: memory a worker takes stays with the worker's heap once let go.
+      auto pixels = std::make_shared<CairoSurfacePtr>(newSurface(rb.w(), rb.h()));
+      w.paint = [layers = g.layers(), m, ct, aa = antialias, pixels]() -> CairoSurfacePtr {
+        CairoSurfacePtr s = std::move(*pixels);
         if (!s) return nullptr;
         CairoPtr c(cairo_create(s.get()));
         paintLayers(c.get(), layers, m, ct, false, aa, nullptr);
         c.reset();
         cairo_surface_flush(s.get());
+        touchPages(s.get());
         return s;
       };
       w.job = std::make_unique<Ahead<CairoSurfacePtr>>();
@@ -231,6 +247,66 @@ struct Renderer::Impl {
     if (!t.ahead) return false;
     if (!aheadLeft && std::chrono::steady_clock::now() >= aheadDeadline) aheadLeft = true;
     return aheadLeft;
+  }
+
+  // Pixels for pictures made for the frame at hand alone (a masked screen drawn as a group,
+  // its mask), kept from frame to frame: a battle draws two such of the whole screen on every
+  // frame, and fresh memory for them cost its first frame a fault every 4 KB, after the
+  // field's block loads had handed the memory back. Pictures larger than a frame, or more at
+  // once, get memory of their own.
+  static constexpr std::size_t kScratchBuffers = 2;
+  struct Scratch {
+    std::unique_ptr<uint32_t[]> pixels;
+    std::size_t size = 0;
+    bool inUse = false;
+  };
+  std::array<Scratch, kScratchBuffers> scratch;
+
+  std::size_t scratchMaxPixels() const {
+    return std::max<std::size_t>(std::size_t(1) << 18, std::size_t(framedWidth) * std::size_t(framedHeight));
+  }
+
+  // A cleared picture of w x h, over kept pixels when it may be; taken says which, for
+  // release once the picture has been drawn.
+  CairoSurfacePtr scratchSurface(int w, int h, Scratch*& taken) {
+    taken = nullptr;
+    if (w <= 0 || h <= 0) return newSurface(w, h);
+    const std::size_t n = std::size_t(w) * std::size_t(h);
+    if (n > scratchMaxPixels()) return newSurface(w, h);
+    for (Scratch& b : scratch)
+      if (!b.inUse && (!taken || b.size > taken->size)) taken = &b;
+    if (!taken) return newSurface(w, h);
+    // A picture still waiting to be drawn may read the pixels about to be cleared.
+    settle();
+    if (taken->size < n) {
+      taken->pixels.reset();
+      taken->pixels = std::make_unique<uint32_t[]>(n);
+      taken->size = n;
+    } else {
+      std::memset(taken->pixels.get(), 0, n * sizeof(uint32_t));
+    }
+    CairoSurfacePtr s(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(taken->pixels.get()),
+                                                          CAIRO_FORMAT_ARGB32, w, h, w * 4));
+    if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) {
+      taken = nullptr;
+      return newSurface(w, h);
+    }
+    taken->inUse = true;
+    return s;
+  }
+  static void release(Scratch* taken) {
+    if (taken) taken->inUse = false;
+  }
+  // Idle time: the kept pixels made ready for a frame's size, one buffer a call.
+  void readyScratch() {
+    const std::size_t n = std::size_t(framedWidth) * std::size_t(framedHeight);
+    for (Scratch& b : scratch) {
+      if (b.inUse || b.size >= n) continue;
+      b.pixels.reset();
+      b.pixels = std::make_unique<uint32_t[]>(n);
+      b.size = n;
+      return;
+    }
   }
 
   // Direct pictures wait to be drawn together, row by row (nearest::overLayers), until
@@ -995,17 +1071,23 @@ struct Renderer::Impl {
       composite(t, e->surface.get(), ix + e->offsetX, iy + e->offsetY, sc.alpha, mode);
       return;
     }
+    bool groupAhead = false;
+    std::size_t aheadPartsFrom = 0;
     if (t.ahead) {
       // What is drawn inside first, placed as in the group's own picture; then the picture,
       // when the group keeps one and time is left to make it.
       Target inner = t;
       inner.clip = {0, 0, rb.w(), rb.h()};
       const int waits = aheadWaits;
+      aheadPartsFrom = cache.putAhead();
       drawContent(o, mq * translation(-rb.x0, -rb.y0), sc.inner, inner, BlendMode::Normal);
       if (k.s.empty() || outOfTime(t) || aheadWaits != waits) return;
+      groupAhead = true;
     }
     if (!k.s.empty()) ++stats->cacheMisses;
-    CairoSurfacePtr s = newSurface(rb.w(), rb.h());
+    // A picture the cache keeps has pixels of its own; one for this frame alone, kept ones.
+    Scratch* kept = nullptr;
+    CairoSurfacePtr s = k.s.empty() ? scratchSurface(rb.w(), rb.h(), kept) : newSurface(rb.w(), rb.h());
     if (!s) return;
     {
       CairoPtr c(cairo_create(s.get()));
@@ -1017,7 +1099,8 @@ struct Renderer::Impl {
         const DisplayObject& mk = *o.mask();
         // The mask sits where it is in its own tree, relative to the masked object.
         Matrix maskDevice = mk.concatenatedMatrix() * o.concatenatedMatrix().inverted() * local;
-        CairoSurfacePtr ms = newSurface(rb.w(), rb.h());
+        Scratch* maskKept = nullptr;
+        CairoSurfacePtr ms = scratchSurface(rb.w(), rb.h(), maskKept);
         if (ms) {
           CairoPtr mc(cairo_create(ms.get()));
           Target mt{mc.get(), ms.get(), {0, 0, rb.w(), rb.h()}, true};
@@ -1028,17 +1111,23 @@ struct Renderer::Impl {
           cairo_set_operator(c.get(), CAIRO_OPERATOR_DEST_IN);
           cairo_set_source_surface(c.get(), ms.get(), 0, 0);
           cairo_paint(c.get());
+          cairo_set_source_rgba(c.get(), 0, 0, 0, 0);  // lets go of the mask's pixels
         }
+        ms.reset();
+        release(maskKept);
       }
     }
     cairo_surface_flush(s.get());
     for (const auto& f : o.filters()) pixelops::applyFilter(s.get(), f, filterScale);
     if (!k.s.empty()) {
       e = &cache.put(k.s, std::move(s), rb.x0, rb.y0);
+      // A frame draws the group's picture alone: what it was made of need not be kept.
+      if (groupAhead) cache.dropUndrawnAheadSince(aheadPartsFrom, k.s);
       composite(t, e->surface.get(), ix + e->offsetX, iy + e->offsetY, sc.alpha, mode);
     } else {
       composite(t, s.get(), ix + rb.x0, iy + rb.y0, sc.alpha, mode);
     }
+    release(kept);
   }
 
   // A mask draws its coverage whether or not it is visible itself.
@@ -1052,6 +1141,10 @@ struct Renderer::Impl {
   bool drawAhead(const Stage& stage, std::chrono::steady_clock::time_point deadline) {
     if (framed != &stage || framedWidth <= 0 || framedHeight <= 0) return false;
     const DrawAhead& wants = stage.drawAhead();
+    // Nothing wanted any more: the screen that opened drew what it needed, and the pictures
+    // of the others would only weigh on memory.
+    if (wants.empty() && cache.holdsUndrawnAhead()) cache.dropUndrawnAhead();
+    if (!wants.empty() && std::chrono::steady_clock::now() < deadline) readyScratch();
     if (wants.revision() == aheadRevision && aheadDone && cache.frame() - aheadFrame < kAheadRefreshFrames)
       return true;
     aheadRevision = wants.revision();
@@ -1071,6 +1164,7 @@ struct Renderer::Impl {
     CairoSurfacePtr nowhere(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents));
     CairoPtr cr(cairo_create(nowhere.get()));
     Target t{cr.get(), nowhere.get(), {0, 0, framedWidth, framedHeight}, false, false, true};
+    cache.setDrawingAhead(true);
     for (const DrawAhead::Piece& p : wants.pieces()) {
       if (aheadLeft) break;
       const auto object = p.object.lock();
@@ -1102,6 +1196,7 @@ struct Renderer::Impl {
       if (!object->visible() || invisible(whole)) continue;
       node(*object, m * framedBase, whole, t, true, object->blendMode());
     }
+    cache.setDrawingAhead(false);
     stats = frameStats;
     if (!aheadLeft) {
       // A walk that went through every piece tells which work is still wanted.

@@ -147,5 +147,35 @@ TEST(DrawAhead, PiecesOnTheStageOrGoneAreLeftAloneAndWantsCanBeDropped) {
   EXPECT_EQ(stage->drawAhead().pieces().size(), 1u);
 }
 
+TEST(DrawAhead, WhatAScreenThatDidNotOpenWouldShowIsLetGoOnceNothingIsWanted) {
+  auto stage = make<Stage>(160, 140);
+  auto hub = stage->addChild(make<Sprite>());
+  auto opened = screen(), other = screen();
+  other->setY(30);  // the same look elsewhere: pictures of their own only where it falls between pixels
+  other->setX(5.5);
+  stage->drawAhead().want("field", {{opened, {hub}}, {other, {hub}}});
+  CairoSurfacePtr frame(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 160, 140));
+  Renderer r;
+  r.renderStage(*stage, frame.get());
+  const std::size_t empty = r.stats().cacheBytes;
+  bool made = false;
+  for (int i = 0; i < 2000 && !made; ++i) {
+    made = r.drawAhead(*stage, Clock::now() + std::chrono::seconds(1));
+    if (!made) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  // One of them opens, and the field wants nothing more.
+  hub->addChild(opened);
+  opened->setAlpha(1);
+  stage->drawAhead().drop("field");
+  r.renderStage(*stage, frame.get());
+  const std::size_t both = r.stats().cacheBytes;
+  r.drawAhead(*stage, Clock::now() + std::chrono::seconds(1));
+  r.renderStage(*stage, frame.get());
+  const std::size_t shown = r.stats().cacheBytes;
+  // What the open screen drew stays and is found again; the other's pictures are gone.
+  EXPECT_EQ(std::make_tuple(made, r.stats().cacheMisses, empty < shown, shown < both),
+            std::make_tuple(true, 0, true, true));
+}
+
 }  // namespace
 }  // namespace zen
