@@ -5,12 +5,13 @@ namespace {
 
 constexpr AntiAlias S = AntiAlias::Standard, H = AntiAlias::Sharp;
 
-// Every style whole runs at both screen heights lay out, in the order they first do: the
-// loading frames', then the title's, the field's, a battle's and the results'. A first text
-// that comes while the fonts are still being readied waits only for the style in hand, and
-// the styles not come to are laid out where first used, so the first needed go first. Last,
-// styles of texts only ever laid out empty in those runs. A style missing here is only laid
-// out a little slower the first time.
+// Every style whole runs at both screen heights and in Japanese and English lay out a text in,
+// in the order they first do: the loading frames', then the title's, the field's, a battle's
+// and the results'. A first text that comes while the fonts are still being readied waits
+// only for the layout in hand, and the styles not come to are laid out where first used, so
+// the first needed go first. (Empty texts are measured without the fonts: a style only ever
+// laid out empty is not readied.) A style missing here is only laid out a little slower the
+// first time.
 const FontStyle kStyles[] = {
     {"mainFont", 24, false, S}, {"mainFont", 56, false, S}, {"mainFont", 20, false, H},
     {"dameFont", 50, false, H}, {"dameFont", 30, false, H}, {"dameFont", 54, false, H},
@@ -20,15 +21,12 @@ const FontStyle kStyles[] = {
     {"mainFont", 34, false, S}, {"mainFont", 15, false, S}, {"mainFont", 30, false, S},
     {"mainFont", 38, false, S}, {"mainFont", 20, false, S}, {"mainFont", 32, false, S},
     {"mainFont", 21, false, S}, {"mainFont", 18, false, S}, {"mainFont", 40, false, S},
-    {"mainFont", 16, false, S}, {"mainFont", 45, false, S}, {"mainFont", 28, false, S},
-    {"main2Font", 16, false, S}, {"mainFont", 19, false, S}, {"mainFont", 22, false, S},
-    {"mainFont", 13, false, S}, {"main2Font", 15, false, S}, {"mainFont", 48, false, S},
-    {"mainFont", 23, false, S}, {"mainFont", 23, false, H}, {"mainFont", 52, false, S},
-    {"mainFont", 17, false, H}, {"mainFont", 16, false, H}, {"mainFont", 11, false, H},
-    // Laid out empty only.
-    {"dameFont", 30, false, S}, {"dameFont", 34, false, S}, {"dameFont", 50, false, S},
-    {"dameFont", 54, false, S}, {"mainFont", 66, false, S}, {"mainFont", 22, false, H},
-    {"mainFont", 12, false, S}, {"mainFont", 14, false, H},
+    {"mainFont", 16, false, S}, {"mainFont", 25, false, S}, {"mainFont", 45, false, S},
+    {"mainFont", 28, false, S}, {"main2Font", 16, false, S}, {"mainFont", 19, false, S},
+    {"mainFont", 22, false, S}, {"mainFont", 13, false, S}, {"main2Font", 15, false, S},
+    {"mainFont", 48, false, S}, {"mainFont", 23, false, S}, {"mainFont", 23, false, H},
+    {"mainFont", 52, false, S}, {"mainFont", 17, false, H}, {"mainFont", 76, false, S},
+    {"mainFont", 16, false, H}, {"mainFont", 11, false, H},
 };
 
 }  // namespace

@@ -151,8 +151,8 @@ thread_local FontState* readying = nullptr;
 std::mutex startMutex;
 bool asked = false;
 // Set by a first use that finds the readying still going: the worker hands the state over
-// after the style in hand instead of keeping the frame waiting for the rest, which are then
-// laid out where first used. A taker that means to wait for every style leaves it unset.
+// after the sample it is laying out instead of keeping the frame waiting for the rest, which
+// are then laid out where first used. A taker that means to wait for every style leaves it unset.
 std::atomic<bool> hurry{false};
 thread_local bool patient = false;
 

@@ -59,8 +59,8 @@ class Fonts {
   // milliseconds, a new style about one). The worker makes a font configuration, text
   // contexts and layout cache of its own and hands them over whole; no other thread uses the
   // fonts meanwhile. A first use that comes while the worker is still at it waits only for
-  // the style in hand: the worker hands over what it has, and styles it did not come to are
-  // laid out where first used (so styles go first-needed first). A first use with no worker
+  // the sample it is laying out: the worker hands over what it has, and styles it did not come
+  // to are laid out where first used (so styles go first-needed first). A first use with no worker
   // begun does the readying itself. Only the first call counts, and only before any use.
   static void prepare(std::vector<FontStyle> styles, std::vector<std::string> samples);
   // Waits for a readying begun by prepare to finish every style, and takes the fonts (a bench
