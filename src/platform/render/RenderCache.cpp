@@ -9,12 +9,6 @@ RenderCache::Entry* RenderCache::find(const std::string& key) {
   auto it = entries_.find(key);
   if (it == entries_.end()) return nullptr;
   Entry& e = it->second;
-  // Drawing ahead wants what it finds for the frame it makes ahead: it is held for that
-  // frame as if warmed, and that is not a drawing of it.
-  if (warming_) {
-    e.warmed = true;
-    return &e;
-  }
   // A warmed picture's first drawing is its first use, as if made in that frame and the
   // one before: it is kept as a still picture, not let go as a frame of an animation.
   if (e.warmed) {

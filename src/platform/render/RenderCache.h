@@ -26,10 +26,10 @@ class RenderCache {
     bool madeBefore = false;
   };
 
-  // Null when absent. Counts as a drawing of the entry, except while warming.
+  // Null when absent. Counts as a drawing of the entry.
   Entry* find(const std::string& key);
-  // While warming, entries put or found are pictures made ahead of the frame that draws
-  // them: they stay, counted in bytes(), until they are found once after the warming.
+  // While warming, entries put are pictures made ahead of the frame that draws them: they
+  // stay, counted in bytes(), until they are found once.
   Entry& put(const std::string& key, CairoSurfacePtr surface, int offsetX, int offsetY);
   // Once per frame: drop what the rules let go, then keep within the budget.
   void endFrame();
