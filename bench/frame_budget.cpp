@@ -10,7 +10,8 @@
 //
 // ZEN_SLOW_TICKS=1 lists the ticks over 16 ms (CPU or wall clock; ZEN_SLOW_MS sets another
 // bound) with their steady-clock span, how much of that the frame thread stood waiting for a
-// free core (a loaded machine) and how often it slept (a lock, a disk, a worker), and, where the
+// free core (a loaded machine), how often it slept (a lock, a disk, a worker) and how many
+// fresh pages of memory it faulted in, and, where the
 // run draws, the part of it spent drawing;
 // ZEN_BOT_LOG=1 lists every change of screen. ZEN_RECORD_INPUT=FILE writes the bot's pointer
 // events as an input file for the game (--input), to play the same run in a window. ZEN_PEAK_LOG=1 lists every rise of the peak
@@ -19,8 +20,9 @@
 // than a real window would (30 a second): run as fast as it can, the game asks for work made
 // ahead on other threads long before a player's game would, and a tick then waits for it by
 // the wall clock. Paced, the wall-clock figures are what a player sees; paced runs also draw
-// every tick as the window does (only what changed, into a frame without alpha), and a tick's
-// figures include its drawing. ZEN_DRAW=1 draws so without the pacing.
+// every tick as the window does (only what changed, into a frame without alpha, then what the
+// next screens will show first with what is left of the frame), and a tick's figures include
+// its drawing. ZEN_DRAW=1 draws so without the pacing.
 // The player is the RoadBot below, with a seeded source of its own. The game's clock is the
 // fixed clock, so the run does not depend on how long ticks take.
 #include <cairo.h>
@@ -57,6 +59,7 @@
 #include "field/StageMap.h"
 #include "menu/StMapMenu.h"
 #include "menu/StMapMenu_top.h"
+#include "platform/app/DrawAheadSlice.h"
 #include "platform/app/LaunchOptions.h"
 #include "platform/app/Session.h"
 #include "platform/render/Renderer.h"
@@ -119,6 +122,12 @@ long sleeps() {
   struct rusage u {};
   getrusage(RUSAGE_THREAD, &u);
   return u.ru_nvcsw;
+}
+// Pages the frame thread touched for the first time (the kernel handing it fresh memory).
+long pageFaults() {
+  struct rusage u {};
+  getrusage(RUSAGE_THREAD, &u);
+  return u.ru_minflt;
 }
 
 Game* hubOf(Session& s) {
@@ -360,6 +369,7 @@ Figures run(int frames, uint64_t seed, int height) {
       // file every tick cost the process a fifth of its CPU and would be counted as the game's.
       const double q0 = listSlow ? runQueueMs() : 0;
       const long z0 = listSlow ? sleeps() : 0;
+      const long f0 = listSlow ? pageFaults() : 0;
       const double c0 = threadCpuMs();
       s.runTick(err);
       // The thread's clock is a system call: read between tick and draw only when there is a
@@ -368,6 +378,10 @@ Figures run(int frames, uint64_t seed, int height) {
       if (window) {
         const double ticked = threadCpuMs();
         s.renderer().renderStageChanges(s.stage(), window.get());
+        // As the window does with what is left of the frame.
+        const auto drawn = std::chrono::steady_clock::now();
+        if (const double slice = DrawAheadSlice::ms(std::chrono::duration<double, std::milli>(drawn - a).count()); slice > 0)
+          s.renderer().drawAhead(s.stage(), drawn + std::chrono::microseconds(int64_t(slice * 1000)));
         d = threadCpuMs() - c0;
         drawnMs = c0 + d - ticked;
       } else {
@@ -377,6 +391,7 @@ Figures run(int frames, uint64_t seed, int height) {
       const double dw = std::chrono::duration<double, std::milli>(b - a).count();
       const double queuedMs = listSlow ? runQueueMs() - q0 : 0;
       const long slept = listSlow ? sleeps() - z0 : 0;
+      const long faulted = listSlow ? pageFaults() - f0 : 0;
       f.wallMs += dw;
       ms.push_back(d);
       if (d > 33.3) ++f.overBudget;
@@ -407,9 +422,9 @@ Figures run(int frames, uint64_t seed, int height) {
       // cut to the slow tick alone.
       if ((d > slowMs || dw > slowMs) && listSlow)
         std::fprintf(stderr,
-                     "slow tick %d: %.1f ms (%.1f ms by the wall clock, %.1f ms of it waiting for a core, %ld sleeps, "
+                     "slow tick %d: %.1f ms (%.1f ms by the wall clock, %.1f ms of it waiting for a core, %ld sleeps, %ld page faults, "
                      "%.6f-%.6f s%s) on %s%s\n",
-                     t, d, dw, queuedMs, slept, std::chrono::duration<double>(a.time_since_epoch()).count(),
+                     t, d, dw, queuedMs, slept, faulted, std::chrono::duration<double>(a.time_since_epoch()).count(),
                      std::chrono::duration<double>(b.time_since_epoch()).count(),
                      window ? (", " + std::to_string(drawnMs).substr(0, 4) + " ms of it drawing").c_str() : "",
                      whereName(then), after && after->stagemap && after->stagemap->loading() ? " (block loading)" : "");

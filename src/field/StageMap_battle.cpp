@@ -13,12 +13,14 @@
 #include "platform/base/Random.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Matrix.h"
+#include "platform/render/Renderer.h"
 #include "toolkit/BlButton.h"
 
 namespace zen {
 
 void StageMap::fieldSnapshotStop() {
   removeEventListener(Event::ENTER_FRAME, this, &StageMap::MapEEF);
+  drawNextScreensAhead(false);
   for (auto* b : {menuButton.get(), sokuEnkauntoButton.get(), bounasukaButton.get()})
     if (b) b->setVisible(false);
 }
@@ -30,7 +32,7 @@ void StageMap::fieldSnapshotTake() {
   m.translate(0, -100);
   // The panel's cached backdrop is drawn live into the picture.
   if (stageMapBottomI) stageMapBottomI->setBackCache(false);
-  bit->draw(*this, m);
+  pictureRenderer().drawInto(*bit, *this, m, {}, BlendMode::Normal, std::nullopt, false);
   if (stageMapBottomI) stageMapBottomI->setBackCache(true);
   ga->backBitSetFunc(std::static_pointer_cast<StageMap>(self()), bit, 100);
 }
@@ -162,6 +164,8 @@ void StageMap::RestartToBattleFunc(int32_t mysibou, int32_t BossSyu) {
     g.sodataFunc_Status(1);
     g.sodataFunc_MapCH(1);
   }
+  // The menu may be opened as soon as the field walks again.
+  drawNextScreensAhead(true);
   MapLoadStart(warped ? 5 : 1);
 }
 
