@@ -198,6 +198,13 @@ class StageMapVar : public Sprite {
     PixelPatch pixels;
   };
   std::optional<KeptBorders> keptBorders_;
+  // The zone labels of the last block drawn, by their lines and font.
+  struct KeptLabel {
+    std::string level, bonus;
+    int32_t font;
+    auto operator<=>(const KeptLabel&) const = default;
+  };
+  std::map<KeptLabel, std::shared_ptr<Sprite>> keptLabels_;
   std::unique_ptr<Renderer> pictureRenderer_;
   // The bitmap a whole-block draw of W x H paints into (lastDrawn_ when it may).
   std::shared_ptr<BitmapData> bitmapForDraw(int32_t W, int32_t H);

@@ -64,8 +64,9 @@ namespace {
 
 // A label clip: the level line and the bonus line, centred on a point 120 px right of and
 // 40 px below the clip's origin, each over a dark copy of itself.
-std::shared_ptr<Sprite> labelClip(const std::string& t1, const std::string& t2) {
-  const int32_t font = (L::LNum == 2 || L::LNum == 3 || L::LNum == 4) ? L::FontNum() : 1;
+int32_t labelFont() { return (L::LNum == 2 || L::LNum == 3 || L::LNum == 4) ? L::FontNum() : 1; }
+
+std::shared_ptr<Sprite> labelClip(const std::string& t1, const std::string& t2, int32_t font) {
   auto clip = make<Sprite>();
   auto line = [&](int32_t y, int32_t size, uint32_t color, const std::string& s) {
     if (s.empty()) return;
@@ -218,6 +219,7 @@ void StageMapVar::releaseBlockDrawing() {
   drawn_.reset();
   lastDrawn_.reset();
   keptBorders_.reset();
+  keptLabels_.clear();
 }
 
 void StageMapVar::cutCells(int32_t num, const BitmapData& pic, int32_t firstRow, int32_t lastRow,
@@ -306,15 +308,25 @@ std::string StageMapVar::labelBonusLine(int32_t bonus, const std::vector<std::st
 void StageMapVar::drawZoneLabels(BitmapData& overlay, int32_t num, int32_t W, int32_t H) {
   const bool hard = ga && ga->gdata && ga->gdata->hardmode == 1;
   const auto& zones = StageLvData[num - 1];
+  const int32_t font = labelFont();
+  // The clips of the last draw are used again where their lines are the same: most are, from
+  // one draw of a block to the next, and each line is four laid-out texts.
+  std::map<KeptLabel, std::shared_ptr<Sprite>> kept;
   for (std::size_t z = 0; z < zones.size(); ++z) {
     const int32_t b = ga && ga->gdata && z < ga->gdata->StageLvBonasData1.size() ? ga->gdata->StageLvBonasData1[z] : 0;
-    auto clip = labelClip(labelLevelLine(zones[z][0], hard), labelBonusLine(b, BonasTxt));
+    KeptLabel key{labelLevelLine(zones[z][0], hard), labelBonusLine(b, BonasTxt), font};
+    auto& clip = kept[key];
+    if (!clip) {
+      auto last = keptLabels_.find(key);
+      clip = last != keptLabels_.end() ? last->second : labelClip(key.level, key.bonus, font);
+    }
     Matrix m;
     m.tx = W * zones[z][1] / 100.0 - 120;
     m.ty = H * zones[z][2] / 100.0 - 40;
     overlay.unshare();
     pictureRenderer().drawInto(overlay, *clip, m, {}, BlendMode::Normal, std::nullopt, false);
   }
+  keptLabels_ = std::move(kept);
 }
 
 void StageMapVar::drawBossMarks(BitmapData& overlay, int32_t num) {
