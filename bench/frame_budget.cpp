@@ -10,16 +10,19 @@
 //
 // ZEN_SLOW_TICKS=1 lists the ticks over 16 ms (CPU or wall clock; ZEN_SLOW_MS sets another
 // bound) with their steady-clock span, how much of that the frame thread stood waiting for a
-// free core (a loaded machine) and how often it slept (a lock, a disk, a worker), and, where the
+// free core (a loaded machine), how often it slept (a lock, a disk, a worker) and how many
+// fresh pages of memory it faulted in, and, where the
 // run draws, the part of it spent drawing;
-// ZEN_BOT_LOG=1 lists every change of screen. ZEN_PEAK_LOG=1 lists every rise of the peak
+// ZEN_BOT_LOG=1 lists every change of screen. ZEN_RECORD_INPUT=FILE writes the bot's pointer
+// events as an input file for the game (--input), to play the same run in a window. ZEN_PEAK_LOG=1 lists every rise of the peak
 // resident memory by a megabyte or more: the tick, the screen, the step of a block load, and the
 // heap's bytes in use and free (free but resident memory counts too). ZEN_REAL_TIME=1 starts each tick no sooner
 // than a real window would (30 a second): run as fast as it can, the game asks for work made
 // ahead on other threads long before a player's game would, and a tick then waits for it by
 // the wall clock. Paced, the wall-clock figures are what a player sees; paced runs also draw
-// every tick as the window does (only what changed, into a frame without alpha), and a tick's
-// figures include its drawing. ZEN_DRAW=1 draws so without the pacing.
+// every tick as the window does (only what changed, into a frame without alpha, then what the
+// next screens will show first with what is left of the frame), and a tick's figures include
+// its drawing. ZEN_DRAW=1 draws so without the pacing.
 // The player is the RoadBot below, with a seeded source of its own. The game's clock is the
 // fixed clock, so the run does not depend on how long ticks take.
 #include <cairo.h>
@@ -36,6 +39,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -55,6 +59,7 @@
 #include "field/StageMap.h"
 #include "menu/StMapMenu.h"
 #include "menu/StMapMenu_top.h"
+#include "platform/app/DrawAheadSlice.h"
 #include "platform/app/LaunchOptions.h"
 #include "platform/app/Session.h"
 #include "platform/render/Renderer.h"
@@ -117,6 +122,12 @@ long sleeps() {
   struct rusage u {};
   getrusage(RUSAGE_THREAD, &u);
   return u.ru_nvcsw;
+}
+// Pages the frame thread touched for the first time (the kernel handing it fresh memory).
+long pageFaults() {
+  struct rusage u {};
+  getrusage(RUSAGE_THREAD, &u);
+  return u.ru_minflt;
 }
 
 Game* hubOf(Session& s) {
@@ -192,17 +203,18 @@ class RoadBot {
         fieldBottom_(height >= 1080 ? 840.0 : 760.0), visitsMenu_(visitsMenu) {}
 
   void act(int t, Game* ga, Where w) {
+    tick_ = t;
     if (w == Where::Battle && was_ != Where::Battle && visitsMenu_ && battles_++ % 4 == 0) menuDue_ = true;
     was_ = w;
     if (w == Where::Field && !ModalDialog::openOver(*ga)) {
       if (!menuDue_ || !ga->stagemap->menuButton || !ga->stagemap->menuButton->visible()) return hold(t);
       // Tapped again until it opens: the field may not take taps yet on its first frames.
-      if (down_) st_.pointerUp(hx_, hy_), down_ = false;
+      if (down_) up(hx_, hy_), down_ = false;
       menuSince_ = t;
       if (t % 7 == 0) tap(*ga->stagemap->menuButton);
       return;
     }
-    if (down_) st_.pointerUp(hx_, hy_), down_ = false;
+    if (down_) up(hx_, hy_), down_ = false;
     if (w == Where::Loading || t % 7 != 0) return;
     // The overlay after a run lies over everything until its close box is tapped.
     if (ga->main && ga->main->ad2 && ga->main->ad2->parent() && ga->main->ad2->CloseSp)
@@ -234,11 +246,19 @@ class RoadBot {
   }
 
  private:
+  // The pointer, and its events written as an input file the game replays (--input).
+  void down(double x, double y) { st_.pointerDown(x, y), record("down", x, y); }
+  void move(double x, double y) { st_.pointerMove(x, y), record("move", x, y); }
+  void up(double x, double y) { st_.pointerUp(x, y), record("up", x, y); }
+  void record(const char* kind, double x, double y) {
+    if (recording_) std::fprintf(recording_.get(), "%d %s %.1f %.1f\n", tick_, kind, x, y);
+  }
+
   void hold(int t) {
     if (t % 60 == 0 || !down_) {
       hx_ = ux_(rng_), hy_ = std::clamp(uy_(rng_), 200.0, fieldBottom_);
-      if (down_) st_.pointerMove(hx_, hy_);
-      else st_.pointerDown(hx_, hy_), down_ = true;
+      if (down_) move(hx_, hy_);
+      else down(hx_, hy_), down_ = true;
     }
   }
   void onTitle(Title& ti) {
@@ -263,8 +283,8 @@ class RoadBot {
     tap(r.x + r.width / 2, r.y + r.height / 2);
   }
   void tap(double x, double y) {
-    st_.pointerDown(x, y);
-    st_.pointerUp(x, y);
+    down(x, y);
+    up(x, y);
   }
   void tapAnywhere() {
     const double x = ux_(rng_), y = uy_(rng_);
@@ -272,6 +292,11 @@ class RoadBot {
   }
 
   Stage& st_;
+  struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+  };
+  std::unique_ptr<std::FILE, FileCloser> recording_{std::getenv("ZEN_RECORD_INPUT") ? std::fopen(std::getenv("ZEN_RECORD_INPUT"), "w") : nullptr};
+  int tick_ = 0;
   std::mt19937 rng_;
   std::uniform_real_distribution<double> ux_, uy_;
   double fieldBottom_;
@@ -344,6 +369,7 @@ Figures run(int frames, uint64_t seed, int height) {
       // file every tick cost the process a fifth of its CPU and would be counted as the game's.
       const double q0 = listSlow ? runQueueMs() : 0;
       const long z0 = listSlow ? sleeps() : 0;
+      const long f0 = listSlow ? pageFaults() : 0;
       const double c0 = threadCpuMs();
       s.runTick(err);
       // The thread's clock is a system call: read between tick and draw only when there is a
@@ -352,6 +378,10 @@ Figures run(int frames, uint64_t seed, int height) {
       if (window) {
         const double ticked = threadCpuMs();
         s.renderer().renderStageChanges(s.stage(), window.get());
+        // As the window does with what is left of the frame.
+        const auto drawn = std::chrono::steady_clock::now();
+        if (const double slice = DrawAheadSlice::ms(std::chrono::duration<double, std::milli>(drawn - a).count()); slice > 0)
+          s.renderer().drawAhead(s.stage(), drawn + std::chrono::microseconds(int64_t(slice * 1000)));
         d = threadCpuMs() - c0;
         drawnMs = c0 + d - ticked;
       } else {
@@ -361,6 +391,7 @@ Figures run(int frames, uint64_t seed, int height) {
       const double dw = std::chrono::duration<double, std::milli>(b - a).count();
       const double queuedMs = listSlow ? runQueueMs() - q0 : 0;
       const long slept = listSlow ? sleeps() - z0 : 0;
+      const long faulted = listSlow ? pageFaults() - f0 : 0;
       f.wallMs += dw;
       ms.push_back(d);
       if (d > 33.3) ++f.overBudget;
@@ -373,7 +404,9 @@ Figures run(int frames, uint64_t seed, int height) {
         if (loading)
           std::printf(" (block load of kind %d, next step %d)", g->stagemap->mapLoadEEFSyurui,
                       g->stagemap->mapLoadEEFdankai);
-        std::printf("; heap in use %.1f MB, free %.1f MB\n", heap.uordblks / 1048576.0, heap.fordblks / 1048576.0);
+        std::printf("; heap in use %.1f MB, free %.1f MB", heap.uordblks / 1048576.0, heap.fordblks / 1048576.0);
+        if (window) std::printf("; drawing cache %.1f MB", s.renderer().stats().cacheBytes / 1048576.0);
+        std::printf("\n");
       }
       // Named by the screen the tick led to: the tick that builds the title is a title tick.
       Game* after = hubOf(s);
@@ -389,9 +422,9 @@ Figures run(int frames, uint64_t seed, int height) {
       // cut to the slow tick alone.
       if ((d > slowMs || dw > slowMs) && listSlow)
         std::fprintf(stderr,
-                     "slow tick %d: %.1f ms (%.1f ms by the wall clock, %.1f ms of it waiting for a core, %ld sleeps, "
+                     "slow tick %d: %.1f ms (%.1f ms by the wall clock, %.1f ms of it waiting for a core, %ld sleeps, %ld page faults, "
                      "%.6f-%.6f s%s) on %s%s\n",
-                     t, d, dw, queuedMs, slept, std::chrono::duration<double>(a.time_since_epoch()).count(),
+                     t, d, dw, queuedMs, slept, faulted, std::chrono::duration<double>(a.time_since_epoch()).count(),
                      std::chrono::duration<double>(b.time_since_epoch()).count(),
                      window ? (", " + std::to_string(drawnMs).substr(0, 4) + " ms of it drawing").c_str() : "",
                      whereName(then), after && after->stagemap && after->stagemap->loading() ? " (block loading)" : "");

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "assets/field/BlockDesign.h"
+#include "battle/Battle.h"
 #include "core/Const.h"
 #include "core/GData.h"
 #include "core/Game.h"
@@ -14,13 +15,17 @@
 #include "field/StageMapBlockData.h"
 #include "field/StageMapBottomI.h"
 #include "field/StageMapLoadSp.h"
+#include "menu/StMapMenu.h"
+#include "menu/StMapMenu_top.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Trace.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/DrawAhead.h"
 #include "platform/display/Event.h"
 #include "platform/display/Make.h"
 #include "platform/display/MouseEvent.h"
+#include "platform/display/Stage.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/text/TextField.h"
 #include "platform/timer/RepeatTimer.h"
@@ -222,6 +227,7 @@ void StageMap::goToReturnPoint() {
 }
 
 void StageMap::endf() {
+  drawNextScreensAhead(false);
   init_end();
   if (auto* p = parent()) p->removeChild(this);
   removeEventListener(Event::ENTER_FRAME, this, &StageMap::MapEEF);
@@ -272,7 +278,31 @@ void StageMap::MapEEFStart() {
     sodataFunc_MapMove(1);
   }
   addEventListener(Event::ENTER_FRAME, this, &StageMap::MapEEF);
+  drawNextScreensAhead(true);
   MapEEFStartChecks();
+}
+
+void StageMap::drawNextScreensAhead(bool on) {
+  Stage* st = ga ? ga->stage() : nullptr;
+  if (!st) return;
+  if (!on) {
+    st->drawAhead().drop("field");
+    return;
+  }
+  using Piece = DrawAhead::Piece;
+  const std::weak_ptr<const DisplayObject> hub = std::static_pointer_cast<const DisplayObject>(ga->self());
+  std::vector<Piece> pieces;
+  // The battle screen as it stands between battles: its art, window and gauges.
+  if (ga->battle) pieces.push_back({ga->battle, {hub}});
+  // The menu with its main page, as its first frame shows them.
+  if (const auto& menu = ga->stmapmenu) {
+    pieces.push_back({menu, {hub}});
+    if (menu->top) {
+      pieces.push_back({menu->top, {menu, hub}});
+      for (const auto& b : menu->top->topBV) pieces.push_back({b, {menu->top, menu, hub}});
+    }
+  }
+  st->drawAhead().want("field", std::move(pieces));
 }
 
 // ---------------------------------------------------------------------------------------

@@ -20,6 +20,7 @@ namespace zen {
 
 void StageMap::fieldSnapshotStop() {
   removeEventListener(Event::ENTER_FRAME, this, &StageMap::MapEEF);
+  drawNextScreensAhead(false);
   for (auto* b : {menuButton.get(), sokuEnkauntoButton.get(), bounasukaButton.get()})
     if (b) b->setVisible(false);
 }
@@ -163,6 +164,8 @@ void StageMap::RestartToBattleFunc(int32_t mysibou, int32_t BossSyu) {
     g.sodataFunc_Status(1);
     g.sodataFunc_MapCH(1);
   }
+  // The menu may be opened as soon as the field walks again.
+  drawNextScreensAhead(true);
   MapLoadStart(warped ? 5 : 1);
 }
 

@@ -4,12 +4,14 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <string_view>
 
+#include "platform/app/DrawAheadSlice.h"
 #include "platform/app/FrameClock.h"
 #include "platform/app/Session.h"
 #include "platform/app/SoftwareGl.h"
@@ -142,6 +144,7 @@ class Window {
       if (!running) break;
 
       uint64_t now = SDL_GetPerformanceCounter();
+      const auto frameStart = std::chrono::steady_clock::now();
       double ms = (now - last) * 1000.0 / freq;
       last = now;
       // Display intervals a hair off the refresh period count as exactly one period, so
@@ -178,6 +181,11 @@ class Window {
         }
         dirty = exposed_ = false;
       }
+      // What is left of the frame's time goes to the pictures the next screens will show first.
+      const double spentMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
+      if (const double sliceMs = DrawAheadSlice::ms(spentMs); sliceMs > 0)
+        session_.renderer().drawAhead(session_.stage(), std::chrono::steady_clock::now() +
+                                                            std::chrono::microseconds(int64_t(sliceMs * 1000)));
       // Without a present to wait on, the loop sleeps until the next tick is due.
       if (!vsync_ || !presented) {
         double wait = std::clamp(clock.msUntilNextTick(), 1.0, 16.0);

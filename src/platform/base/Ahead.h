@@ -43,6 +43,13 @@ class Ahead {
     forgetIfForked();
     return job_ != nullptr;
   }
+  // Whether take() would not wait: the work is done, or the taker is to do it.
+  bool ready() {
+    forgetIfForked();
+    if (!job_) return true;
+    std::lock_guard lock(job_->mutex);
+    return job_->state == State::Done || job_->state == State::Dropped;
+  }
   // The result; the work is done here when none was started (or only in a parent process),
   // or when the pool dropped it. What the work captured goes with the result.
   T take(const std::function<T()>& orMake) {

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/DrawAhead.h"
 #include "platform/display/MouseEvent.h"
 
 namespace zen {
@@ -49,6 +50,10 @@ class Stage : public DisplayObjectContainer {
   InteractiveObject* focus() const;
   void setFocus(InteractiveObject* o);
 
+  // What screens about to open will draw first, for a renderer's idle time.
+  DrawAhead& drawAhead() { return drawAhead_; }
+  const DrawAhead& drawAhead() const { return drawAhead_; }
+
  private:
   void dispatchMouse(InteractiveObject* target, const char* type, bool bubbles);
   void updateOver(InteractiveObject* target);
@@ -67,6 +72,7 @@ class Stage : public DisplayObjectContainer {
   std::weak_ptr<void> overLife_;
   InteractiveObject* focus_ = nullptr;
   std::weak_ptr<void> focusLife_;
+  DrawAhead drawAhead_;
 };
 
 }  // namespace zen

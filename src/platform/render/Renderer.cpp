@@ -3,17 +3,23 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/base/Ahead.h"
 #include "platform/base/Numbers.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/CairoPath.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/DrawAhead.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Stage.h"
 #include "platform/render/BlendOperator.h"
@@ -126,6 +132,17 @@ std::optional<uint64_t> Renderer::sceneDigest(const Stage& stage, const Matrix& 
 
 namespace {
 
+// Reads a byte of every page of a picture's pixels: where nothing was painted the pages are
+// still unmapped, and the first frame to draw the picture would fault each one in.
+void touchPages(cairo_surface_t* s) {
+  const auto* p = cairo_image_surface_get_data(s);
+  if (!p) return;
+  const std::size_t n = std::size_t(cairo_image_surface_get_stride(s)) * std::size_t(cairo_image_surface_get_height(s));
+  unsigned sum = 0;
+  for (std::size_t i = 0; i < n; i += 4096) sum += static_cast<const volatile unsigned char*>(p)[i];
+  (void)sum;
+}
+
 CairoSurfacePtr newSurface(int w, int h) {
   CairoSurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(w, 1), std::max(h, 1)));
   if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
@@ -161,7 +178,136 @@ struct Renderer::Impl {
     IBox clip;
     bool maskMode = false;  // drawing a mask: coverage only
     bool frame = false;     // the stage's own frame, which may be drawn again in parts
+    bool ahead = false;     // nothing is drawn on it: what the drawing keeps in the cache is made
   };
+
+  // Drawing ahead (drawAhead): when its time is up, and whether it left something undone.
+  std::chrono::steady_clock::time_point aheadDeadline;
+  bool aheadLeft = false;
+  // The last frame drawn of a stage, which the pictures made ahead are made for.
+  const Stage* framed = nullptr;
+  Matrix framedBase;
+  int framedWidth = 0, framedHeight = 0;
+  // Where drawing ahead stood: the wants it went through, the cache's frame then, and whether
+  // all of them were in the cache. Made pictures stay in the cache while they are drawn, so
+  // a finished list is gone through again only now and then, to keep them from going stale.
+  uint64_t aheadRevision = 0;
+  uint64_t aheadFrame = 0;
+  bool aheadDone = false;
+  static constexpr uint64_t kAheadRefreshFrames = 30;
+
+  // Shapes being painted ahead on a worker, by cache key; each walk ahead counts, and work no
+  // walk asked for any more is let go.
+  struct WorkerPaint {
+    std::unique_ptr<Ahead<CairoSurfacePtr>> job;
+    std::function<CairoSurfacePtr()> paint;
+    uint64_t askedOnWalk = 0;
+  };
+  std::unordered_map<std::string, WorkerPaint> onWorkers;
+  uint64_t aheadWalk = 0;
+  int aheadWaits = 0;  // pictures of this walk still on a worker
+  static constexpr double kWorkerMinArea = 128.0 * 128.0;
+
+  // The shape's pixels once a worker has painted them (the first call starts it); null while
+  // it still paints. The worker gets copies of all it reads.
+  CairoSurfacePtr paintedOnWorker(const std::string& key, const Graphics& g, const Matrix& m, const ColorTransform& ct,
+                                  const IBox& rb) {
+    auto it = onWorkers.find(key);
+    if (it == onWorkers.end()) {
+      WorkerPaint w;
+      // The pixels come from the frame thread's own memory, where the frame would have made
+      // them: memory a worker takes stays with the worker's heap once let go.
+      auto pixels = std::make_shared<CairoSurfacePtr>(newSurface(rb.w(), rb.h()));
+      w.paint = [layers = g.layers(), m, ct, aa = antialias, pixels]() -> CairoSurfacePtr {
+        CairoSurfacePtr s = std::move(*pixels);
+        if (!s) return nullptr;
+        CairoPtr c(cairo_create(s.get()));
+        paintLayers(c.get(), layers, m, ct, false, aa, nullptr);
+        c.reset();
+        cairo_surface_flush(s.get());
+        touchPages(s.get());
+        return s;
+      };
+      w.job = std::make_unique<Ahead<CairoSurfacePtr>>();
+      w.job->start(w.paint);
+      it = onWorkers.emplace(key, std::move(w)).first;
+    }
+    it->second.askedOnWalk = aheadWalk;
+    if (!it->second.job->ready()) {
+      ++aheadWaits;
+      return nullptr;
+    }
+    CairoSurfacePtr s = it->second.job->take(it->second.paint);
+    onWorkers.erase(it);
+    return s;
+  }
+
+  // Whether a picture not in the cache may still be made ahead: false once the time is up.
+  bool outOfTime(const Target& t) {
+    if (!t.ahead) return false;
+    if (!aheadLeft && std::chrono::steady_clock::now() >= aheadDeadline) aheadLeft = true;
+    return aheadLeft;
+  }
+
+  // Pixels for pictures made for the frame at hand alone (a masked screen drawn as a group,
+  // its mask), kept from frame to frame: a battle draws two such of the whole screen on every
+  // frame, and fresh memory for them cost its first frame a fault every 4 KB, after the
+  // field's block loads had handed the memory back. Pictures larger than a frame, or more at
+  // once, get memory of their own.
+  static constexpr std::size_t kScratchBuffers = 2;
+  struct Scratch {
+    std::unique_ptr<uint32_t[]> pixels;
+    std::size_t size = 0;
+    bool inUse = false;
+  };
+  std::array<Scratch, kScratchBuffers> scratch;
+
+  std::size_t scratchMaxPixels() const {
+    return std::max<std::size_t>(std::size_t(1) << 18, std::size_t(framedWidth) * std::size_t(framedHeight));
+  }
+
+  // A cleared picture of w x h, over kept pixels when it may be; taken says which, for
+  // release once the picture has been drawn.
+  CairoSurfacePtr scratchSurface(int w, int h, Scratch*& taken) {
+    taken = nullptr;
+    if (w <= 0 || h <= 0) return newSurface(w, h);
+    const std::size_t n = std::size_t(w) * std::size_t(h);
+    if (n > scratchMaxPixels()) return newSurface(w, h);
+    for (Scratch& b : scratch)
+      if (!b.inUse && (!taken || b.size > taken->size)) taken = &b;
+    if (!taken) return newSurface(w, h);
+    // A picture still waiting to be drawn may read the pixels about to be cleared.
+    settle();
+    if (taken->size < n) {
+      taken->pixels.reset();
+      taken->pixels = std::make_unique<uint32_t[]>(n);
+      taken->size = n;
+    } else {
+      std::memset(taken->pixels.get(), 0, n * sizeof(uint32_t));
+    }
+    CairoSurfacePtr s(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(taken->pixels.get()),
+                                                          CAIRO_FORMAT_ARGB32, w, h, w * 4));
+    if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) {
+      taken = nullptr;
+      return newSurface(w, h);
+    }
+    taken->inUse = true;
+    return s;
+  }
+  static void release(Scratch* taken) {
+    if (taken) taken->inUse = false;
+  }
+  // Idle time: the kept pixels made ready for a frame's size, one buffer a call.
+  void readyScratch() {
+    const std::size_t n = std::size_t(framedWidth) * std::size_t(framedHeight);
+    for (Scratch& b : scratch) {
+      if (b.inUse || b.size >= n) continue;
+      b.pixels.reset();
+      b.pixels = std::make_unique<uint32_t[]>(n);
+      b.size = n;
+      return;
+    }
+  }
 
   // Direct pictures wait to be drawn together, row by row (nearest::overLayers), until
   // anything else is drawn on their target or it is read: settle() draws them. They are all
@@ -225,8 +371,8 @@ struct Renderer::Impl {
 
   // ---- sources ----
 
-  void gradientSource(cairo_t* cr, const GradientFill& g, const Matrix& patternToUser,
-                      const ColorTransform& ct, bool maskMode) {
+  static void gradientSource(cairo_t* cr, const GradientFill& g, const Matrix& patternToUser,
+                             const ColorTransform& ct, bool maskMode) {
     if (maskMode) {
       cairo_set_source_rgba(cr, 0, 0, 0, 1);
       return;
@@ -308,7 +454,9 @@ struct Renderer::Impl {
     return e->surface.get();
   }
 
-  void fillSource(cairo_t* cr, const FillStyle& f, const ColorTransform& ct, bool maskMode) {
+  // Pictures fill from the cache of bitmaps (null: no picture fills, as in shapes painted on
+  // a worker).
+  static void fillSource(cairo_t* cr, const FillStyle& f, const ColorTransform& ct, bool maskMode, Impl* bitmaps) {
     if (auto* s = std::get_if<SolidFill>(&f)) {
       if (maskMode) {
         cairo_set_source_rgba(cr, 0, 0, 0, 1);
@@ -319,14 +467,14 @@ struct Renderer::Impl {
     } else if (auto* g = std::get_if<GradientFill>(&f)) {
       gradientSource(cr, *g, g->matrix, ct, maskMode);
     } else if (auto* b = std::get_if<BitmapFill>(&f)) {
-      if (maskMode || !b->bitmap || b->bitmap->disposed()) {
+      if (maskMode || !b->bitmap || b->bitmap->disposed() || !bitmaps) {
         cairo_set_source_rgba(cr, 0, 0, 0, maskMode ? 1 : 0);
         return;
       }
-      cairo_surface_t* surf = transformedBitmap(*b->bitmap, ct);
+      cairo_surface_t* surf = bitmaps->transformedBitmap(*b->bitmap, ct);
       CairoPatternPtr p(cairo_pattern_create_for_surface(surf));
       cairo_pattern_set_extend(p.get(), b->repeat ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
-      cairo_pattern_set_filter(p.get(), b->smooth && smoothBitmaps ? CAIRO_FILTER_BILINEAR
+      cairo_pattern_set_filter(p.get(), b->smooth && bitmaps->smoothBitmaps ? CAIRO_FILTER_BILINEAR
                                                                    : CAIRO_FILTER_NEAREST);
       Matrix inv = b->matrix;
       if (inv.invert()) {
@@ -341,13 +489,18 @@ struct Renderer::Impl {
 
   void paintGraphics(cairo_t* cr, const Graphics& g, const Matrix& m, const ColorTransform& ct,
                      bool maskMode) {
+    paintLayers(cr, g.layers(), m, ct, maskMode, antialias, this);
+  }
+
+  static void paintLayers(cairo_t* cr, const std::vector<Graphics::Layer>& layers, const Matrix& m,
+                          const ColorTransform& ct, bool maskMode, bool antialias, Impl* bitmaps) {
     cairo_set_antialias(cr, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
     double scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
-    for (const auto& l : g.layers()) {
+    for (const auto& l : layers) {
       if (!l.isStroke) {
         setMatrix(cr, m);
         appendGraphicsPath(cr, l.path);
-        fillSource(cr, l.fill, ct, maskMode);
+        fillSource(cr, l.fill, ct, maskMode, bitmaps);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
         cairo_fill(cr);
         continue;
@@ -390,7 +543,7 @@ struct Renderer::Impl {
       if (ls.gradient) {
         gradientSource(cr, *ls.gradient, ls.gradient->matrix * m, ct, maskMode);
       } else {
-        fillSource(cr, SolidFill{ls.color, ls.alpha}, ct, maskMode);
+        fillSource(cr, SolidFill{ls.color, ls.alpha}, ct, maskMode, bitmaps);
       }
       cairo_stroke(cr);
     }
@@ -414,6 +567,7 @@ struct Renderer::Impl {
 
   // Draws a finished picture at device position (x, y).
   void composite(Target& t, cairo_surface_t* s, int x, int y, double alpha, BlendMode mode) {
+    if (t.ahead) return;
     if (!t.maskMode && alpha >= 1 && !isCustomBlend(mode) && operatorFor(mode) == CAIRO_OPERATOR_OVER &&
         compositeDirect(t, s, x, y))
       return;
@@ -460,8 +614,16 @@ struct Renderer::Impl {
       if (e) {
         ++stats->cacheHits;
       } else {
-        ++stats->cacheMisses;
+        if (outOfTime(t)) return;
         IBox rb = outerBox(mq.transformRect(g.bounds(true)), 2);
+        if (t.ahead && double(rb.w()) * rb.h() >= kWorkerMinArea) {
+          // A large shape (a window's gradient) takes longer than a slice of a frame: it is
+          // painted on a worker and kept once done.
+          CairoSurfacePtr s = paintedOnWorker(k.s, g, mq * translation(-rb.x0, -rb.y0), sc.inner, rb);
+          if (s) cache.put(k.s, std::move(s), rb.x0, rb.y0);
+          return;
+        }
+        ++stats->cacheMisses;
         CairoSurfacePtr s = newSurface(rb.w(), rb.h());
         if (!s) return;
         CairoPtr c(cairo_create(s.get()));
@@ -472,6 +634,7 @@ struct Renderer::Impl {
       composite(t, e->surface.get(), ix + e->offsetX, iy + e->offsetY, sc.alpha, mode);
       return;
     }
+    if (t.ahead) return;
     auto paint = [&](Target& on) {
       settle();
       cairo_save(on.cr);
@@ -497,6 +660,12 @@ struct Renderer::Impl {
     const IBox reach = outerBox(m.transformRect(local), 1);
     if (intersect(reach, t.clip).empty()) return;
     ++stats->objectsDrawn;
+    if (t.ahead) {
+      // A tinted picture is drawn from a tinted copy of its pixels, which the cache keeps.
+      const SplitCt sc = split(ct);
+      if (!sc.inner.isIdentity() && !outOfTime(t)) transformedBitmap(bd, sc.inner);
+      return;
+    }
     if (t.frame && !drawrules::wholePixelShift(m)) {
       inBands(t, reach, [&](Target& band) { placeBitmap(bd, m, ct, smooth, band, mode); });
       return;
@@ -724,6 +893,8 @@ struct Renderer::Impl {
     if (!counted) ++stats->objectsDrawn;
     SplitCt sc = split(ct);
     std::string key = cc.contentCacheKey();
+    // Content without a key, or too large to keep, is drawn afresh on every frame.
+    if (t.ahead && (key.empty() || double(box.w()) * box.h() > kMaxCachedArea)) return;
     bool plain = sc.inner.isIdentity() && sc.alpha >= 1 && operatorFor(mode) == CAIRO_OPERATOR_OVER &&
                  !isCustomBlend(mode);
     if (key.empty() && (plain || t.maskMode)) {
@@ -747,6 +918,7 @@ struct Renderer::Impl {
       e = cache.find(k.s);
       if (e) ++stats->cacheHits;
     }
+    if (!e && outOfTime(t)) return;
     if (!e && k.s.empty() && t.frame) {
       // Drawn only where it shows: a picture of the part in view, made for each band.
       ++stats->cacheMisses;
@@ -899,8 +1071,23 @@ struct Renderer::Impl {
       composite(t, e->surface.get(), ix + e->offsetX, iy + e->offsetY, sc.alpha, mode);
       return;
     }
+    bool groupAhead = false;
+    std::size_t aheadPartsFrom = 0;
+    if (t.ahead) {
+      // What is drawn inside first, placed as in the group's own picture; then the picture,
+      // when the group keeps one and time is left to make it.
+      Target inner = t;
+      inner.clip = {0, 0, rb.w(), rb.h()};
+      const int waits = aheadWaits;
+      aheadPartsFrom = cache.putAhead();
+      drawContent(o, mq * translation(-rb.x0, -rb.y0), sc.inner, inner, BlendMode::Normal);
+      if (k.s.empty() || outOfTime(t) || aheadWaits != waits) return;
+      groupAhead = true;
+    }
     if (!k.s.empty()) ++stats->cacheMisses;
-    CairoSurfacePtr s = newSurface(rb.w(), rb.h());
+    // A picture the cache keeps has pixels of its own; one for this frame alone, kept ones.
+    Scratch* kept = nullptr;
+    CairoSurfacePtr s = k.s.empty() ? scratchSurface(rb.w(), rb.h(), kept) : newSurface(rb.w(), rb.h());
     if (!s) return;
     {
       CairoPtr c(cairo_create(s.get()));
@@ -912,7 +1099,8 @@ struct Renderer::Impl {
         const DisplayObject& mk = *o.mask();
         // The mask sits where it is in its own tree, relative to the masked object.
         Matrix maskDevice = mk.concatenatedMatrix() * o.concatenatedMatrix().inverted() * local;
-        CairoSurfacePtr ms = newSurface(rb.w(), rb.h());
+        Scratch* maskKept = nullptr;
+        CairoSurfacePtr ms = scratchSurface(rb.w(), rb.h(), maskKept);
         if (ms) {
           CairoPtr mc(cairo_create(ms.get()));
           Target mt{mc.get(), ms.get(), {0, 0, rb.w(), rb.h()}, true};
@@ -923,23 +1111,106 @@ struct Renderer::Impl {
           cairo_set_operator(c.get(), CAIRO_OPERATOR_DEST_IN);
           cairo_set_source_surface(c.get(), ms.get(), 0, 0);
           cairo_paint(c.get());
+          cairo_set_source_rgba(c.get(), 0, 0, 0, 0);  // lets go of the mask's pixels
         }
+        ms.reset();
+        release(maskKept);
       }
     }
     cairo_surface_flush(s.get());
     for (const auto& f : o.filters()) pixelops::applyFilter(s.get(), f, filterScale);
     if (!k.s.empty()) {
       e = &cache.put(k.s, std::move(s), rb.x0, rb.y0);
+      // A frame draws the group's picture alone: what it was made of need not be kept.
+      if (groupAhead) cache.dropUndrawnAheadSince(aheadPartsFrom, k.s);
       composite(t, e->surface.get(), ix + e->offsetX, iy + e->offsetY, sc.alpha, mode);
     } else {
       composite(t, s.get(), ix + rb.x0, iy + rb.y0, sc.alpha, mode);
     }
+    release(kept);
   }
 
   // A mask draws its coverage whether or not it is visible itself.
   void maskNode(const DisplayObject& mk, const Matrix& parent, Target& t) {
     Matrix m = mk.matrix() * parent;
     drawContent(mk, m, ColorTransform{}, t, BlendMode::Normal);
+  }
+
+  // The wanted pieces not on the stage, into the cache, as the next frame would draw them
+  // under the last frame's base; false when time ran out first.
+  bool drawAhead(const Stage& stage, std::chrono::steady_clock::time_point deadline) {
+    if (framed != &stage || framedWidth <= 0 || framedHeight <= 0) return false;
+    const DrawAhead& wants = stage.drawAhead();
+    // Nothing wanted any more: the screen that opened drew what it needed, and the pictures
+    // of the others would only weigh on memory.
+    if (wants.empty() && cache.holdsUndrawnAhead()) cache.dropUndrawnAhead();
+    if (!wants.empty() && std::chrono::steady_clock::now() < deadline) readyScratch();
+    if (wants.revision() == aheadRevision && aheadDone && cache.frame() - aheadFrame < kAheadRefreshFrames)
+      return true;
+    aheadRevision = wants.revision();
+    aheadFrame = cache.frame();
+    aheadDeadline = deadline;
+    aheadLeft = false;
+    aheadWaits = 0;
+    ++aheadWalk;
+    Stats scratch;
+    Stats* const frameStats = stats;
+    stats = &scratch;
+    antialias = stage.quality() != StageQuality::Low;
+    smoothBitmaps = stage.quality() != StageQuality::Low;
+    filterScale = std::sqrt(std::fabs(framedBase.a * framedBase.d - framedBase.b * framedBase.c));
+    // Drawing ahead draws nothing, but clips (scrolled windows) still need a context.
+    cairo_rectangle_t extents{0, 0, double(framedWidth), double(framedHeight)};
+    CairoSurfacePtr nowhere(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents));
+    CairoPtr cr(cairo_create(nowhere.get()));
+    Target t{cr.get(), nowhere.get(), {0, 0, framedWidth, framedHeight}, false, false, true};
+    cache.setDrawingAhead(true);
+    for (const DrawAhead::Piece& p : wants.pieces()) {
+      if (aheadLeft) break;
+      const auto object = p.object.lock();
+      if (!object || object->stage()) continue;  // gone, or drawn by the frames
+      Matrix m = object->matrix();
+      ColorTransform ct = withoutFade(object->colorTransform());
+      std::vector<ColorTransform> outer;
+      bool placed = true;
+      const DisplayObject* top = nullptr;
+      for (const auto& w : p.within) {
+        const auto c = w.lock();
+        if (!c) {
+          placed = false;
+          break;
+        }
+        m = m * c->matrix();
+        outer.push_back(withoutFade(c->colorTransform()));
+        top = c.get();
+      }
+      if (!placed) continue;
+      // Above the last container, the stage's own transforms.
+      for (const DisplayObject* a = top ? top->parent() : nullptr; a && !dynamic_cast<const Stage*>(a); a = a->parent()) {
+        m = m * a->matrix();
+        outer.push_back(a->colorTransform());
+      }
+      ColorTransform whole;
+      for (auto it = outer.rbegin(); it != outer.rend(); ++it) whole.concat(*it);
+      whole.concat(ct);
+      if (!object->visible() || invisible(whole)) continue;
+      node(*object, m * framedBase, whole, t, true, object->blendMode());
+    }
+    cache.setDrawingAhead(false);
+    stats = frameStats;
+    if (!aheadLeft) {
+      // A walk that went through every piece tells which work is still wanted.
+      for (auto it = onWorkers.begin(); it != onWorkers.end();)
+        it = it->second.askedOnWalk == aheadWalk ? std::next(it) : onWorkers.erase(it);
+    }
+    aheadDone = !aheadLeft && aheadWaits == 0;
+    return aheadDone;
+  }
+
+  // A colour transform without its plain fade, as a screen shows once faded in.
+  static ColorTransform withoutFade(ColorTransform ct) {
+    if (ct.alphaOffset == 0) ct.alphaMultiplier = 1;
+    return ct;
   }
 
   void beginFrame(Stats& s) {
@@ -1043,6 +1314,10 @@ void Renderer::renderStage(const Stage& stage, cairo_surface_t* target, const Ma
   stats_.inBands = impl_->bands;
   cairo_surface_flush(target);
   const int w = cairo_image_surface_get_width(target), h = cairo_image_surface_get_height(target);
+  impl_->framed = &stage;
+  impl_->framedBase = base;
+  impl_->framedWidth = w;
+  impl_->framedHeight = h;
   impl_->drawStage(stage, target, base, {0, 0, w, h}, true);
   cairo_surface_flush(target);
   impl_->endFrame();
@@ -1096,6 +1371,10 @@ std::vector<PixelBox> Renderer::renderStageChanges(const Stage& stage, cairo_sur
     ++impl_->framesSincePartial;
     drawn.assign(1, PixelBox{0, 0, w, h});
   } else if (!drawn.empty()) {
+    impl_->framed = &stage;
+    impl_->framedBase = base;
+    impl_->framedWidth = w;
+    impl_->framedHeight = h;
     impl_->beginFrame(stats_);
     stats_.inBands = true;
     cairo_surface_flush(target);
@@ -1107,6 +1386,10 @@ std::vector<PixelBox> Renderer::renderStageChanges(const Stage& stage, cairo_sur
   impl_->shownPixels = pixels;
   impl_->shownStride = stride;
   return drawn;
+}
+
+bool Renderer::drawAhead(const Stage& stage, std::chrono::steady_clock::time_point deadline) {
+  return impl_->drawAhead(stage, deadline);
 }
 
 void Renderer::forgetShownFrame() {

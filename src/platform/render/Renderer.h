@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -52,6 +53,11 @@ class Renderer {
   // shows.
   std::vector<PixelBox> renderStageChanges(const Stage& stage, cairo_surface_t* target,
                                            const Matrix& base = {});
+  // Idle time: what the stage's DrawAhead wants, drawn into the cache as the next frame drawn
+  // like the last one (its base, its size) would draw it, until deadline; nothing is drawn
+  // on any target, and pieces on the stage are left to the frames. True when all of it is
+  // in the cache; false before a first frame of the stage.
+  bool drawAhead(const Stage& stage, std::chrono::steady_clock::time_point deadline);
   // The pixels renderStageChanges last drew into no longer hold that frame.
   void forgetShownFrame();
   // Any object with its subtree (with its own transform when withOwnTransform) over what

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/display/Bitmap.h"
+#include "platform/display/CairoPath.h"
 #include "platform/display/Make.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
@@ -599,6 +600,39 @@ TEST(Renderer, MasksClipByShapeEvenWithAlphaZeroFills) {
   img = Renderer().renderToImage(*st);
   expectPixel(img.at(25, 15), 0xFFFFFFFFu, 0);
   expectPixel(img.at(15, 15), 0xFF000000u, 0);
+}
+
+// A masked screen is drawn into a picture of its own on every frame, over memory the renderer
+// keeps from frame to frame (cleared each time); the pictures must come out as fresh ones do,
+// whatever the previous frame left in that memory, with masked groups inside masked groups
+// (more pictures at once than are kept) and in a frame drawn in parts.
+TEST(Renderer, MaskedScreensDrawnFrameAfterFrameMatchFreshDrawings) {
+  auto st = make<Stage>(64, 300);
+  st->setColor(0x102030);
+  auto screenSp = st->addChild(make<Sprite>());
+  screenSp->addChild(rect(0, 0, 64, 300, 0xFF8000, 0.75));
+  auto inner = screenSp->addChild(make<Sprite>());
+  inner->addChild(rect(8, 8, 40, 200, 0x00FF80));
+  auto innerMask = st->addChild(rect(0, 0, 30, 150, 0));
+  inner->setMask(innerMask);
+  auto innermost = inner->addChild(make<Sprite>());
+  innermost->addChild(rect(12, 12, 20, 100, 0x2040FF));
+  auto innermostMask = st->addChild(rect(10, 10, 10, 60, 0));
+  innermost->setMask(innermostMask);
+  auto wipe = st->addChild(rect(0, 0, 64, 300, 0));
+  screenSp->setMask(wipe);
+  Renderer kept;
+  CairoSurfacePtr frame(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 64, 300));
+  std::vector<int> differing;
+  for (int f = 0; f < 5; ++f) {
+    wipe->setScaleX(0.2 * (f + 1));  // the battle's wipe
+    innerMask->setX(3 * f);
+    kept.renderStageChanges(*st, frame.get());
+    Renderer fresh;
+    Image want = fresh.renderToImage(*st);
+    differing.push_back(differingColours(want, frame.get()));
+  }
+  EXPECT_EQ(differing, std::vector<int>(5, 0));
 }
 
 TEST(Renderer, GlowAndDropShadowSpreadOutsideTheObject) {
