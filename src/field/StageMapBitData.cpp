@@ -70,6 +70,26 @@ bool StageMapBitData::paintPicture(int32_t num, BitmapData& into) {
   return paintPart(num, 0, 0, into);
 }
 
+bool StageMapBitData::paintBoxes(int32_t num, const std::vector<PixelBox>& boxes, BitmapData& into) {
+  const auto [W, H] = pictureSize(num);
+  if (W <= 0 || H <= 0 || into.width() != W || into.height() != H) return false;
+  const int32_t k = BlockArt::ArtScale;
+  for (const PixelBox& box : boxes) {
+    // Whole art pixels: a part is the art enlarged, from an art pixel's corner.
+    const PixelBox b = intersect({box.x0 / k * k, box.y0 / k * k, (box.x1 + k - 1) / k * k, (box.y1 + k - 1) / k * k},
+                                 {0, 0, W, H});
+    if (b.empty() || b.x0 < 0 || b.y0 < 0) continue;
+    if (num == 13 || num == 14) {
+      into.fillRect(Rect{double(b.x0), double(b.y0), double(b.w()), double(b.h())}, num == 13 ? 0xFFFFFFFF : 0xFF000000);
+      continue;
+    }
+    const auto part = BitmapData::unwritten(b.w(), b.h(), false);
+    if (!paintPart(num, b.x0, b.y0, *part)) return false;
+    into.copyPixels(*part, part->rect(), Point{double(b.x0), double(b.y0)});
+  }
+  return true;
+}
+
 bool StageMapBitData::paintPart(int32_t num, int32_t x, int32_t y, BitmapData& into) {
   const int32_t w = into.width(), h = into.height();
   if (num < 1 || num > 68 || w <= 0 || h <= 0) return false;

@@ -155,12 +155,26 @@ TEST_F(StageMapRenderTest, ABlockDrawnAgainHasTheCellsOfAFreshDraw) {
     // block, again.
     const std::pair<int32_t, State> steps[] = {{num, low}, {num, low},        {num, recoloured}, {num, low},
                                                {num, relabelled}, {num, low}, {2, low},          {num, low}};
-    for (const auto& [block, st] : steps) {
-      set(st);
-      probe->StageBitDSetStageLvSet(block);
-      if (block != num) continue;
-      const auto i = std::size_t(std::find(std::begin(states), std::end(states), st) - std::begin(states));
-      EXPECT_TRUE(blockCells(*probe, num) == want[i]) << "level " << st.lv << ", bonus " << st.bonus;
+    // Drawn at once, and as a load draws it: painted ahead into the last draw's pixels once its
+    // cells are let go (a battle lets go of its block's), which then paints only where the
+    // last overlay lay.
+    for (const bool ahead : {false, true}) {
+      for (const auto& [block, st] : steps) {
+        set(st);
+        if (ahead) {
+          probe->prepareBlockDraw(block);
+          probe->beginBlockDraw(block);
+          probe->cutPendingCells();
+        } else {
+          probe->StageBitDSetStageLvSet(block);
+        }
+        if (block == num) {
+          const auto i = std::size_t(std::find(std::begin(states), std::end(states), st) - std::begin(states));
+          EXPECT_TRUE(blockCells(*probe, num) == want[i])
+              << "level " << st.lv << ", bonus " << st.bonus << (ahead ? ", painted ahead" : "");
+        }
+        if (ahead) probe->releaseCellsOf(block);
+      }
     }
   }
   EXPECT_GT(relabels, 0) << "a bonus gives zone 0 a second line";
