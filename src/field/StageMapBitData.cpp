@@ -73,20 +73,18 @@ bool StageMapBitData::paintPicture(int32_t num, BitmapData& into) {
 bool StageMapBitData::paintBoxes(int32_t num, const std::vector<PixelBox>& boxes, BitmapData& into) {
   const auto [W, H] = pictureSize(num);
   if (W <= 0 || H <= 0 || into.width() != W || into.height() != H) return false;
-  const int32_t k = BlockArt::ArtScale;
-  for (const PixelBox& box : boxes) {
-    // Whole art pixels: a part is the art enlarged, from an art pixel's corner.
-    const PixelBox b = intersect({box.x0 / k * k, box.y0 / k * k, (box.x1 + k - 1) / k * k, (box.y1 + k - 1) / k * k},
-                                 {0, 0, W, H});
-    if (b.empty() || b.x0 < 0 || b.y0 < 0) continue;
-    if (num == 13 || num == 14) {
+  if (num == 13 || num == 14) {
+    for (const PixelBox& b : boxes)
       into.fillRect(Rect{double(b.x0), double(b.y0), double(b.w()), double(b.h())}, num == 13 ? 0xFFFFFFFF : 0xFF000000);
-      continue;
-    }
-    const auto part = BitmapData::unwritten(b.w(), b.h(), false);
-    if (!paintPart(num, b.x0, b.y0, *part)) return false;
-    into.copyPixels(*part, part->rect(), Point{double(b.x0), double(b.y0)});
+    return true;
   }
+  const BlockDesign* design = findBlockDesign(StageMapBlockData::clipName(num));
+  if (!design) return false;
+  const int32_t k = BlockArt::ArtScale;
+  const auto own = art(design->pictureName);
+  // The cloud blocks' picture is blended at art size from two: painted whole.
+  if (!own || *design->backdropName || own->width * k != W || own->height * k != H) return paintPicture(num, into);
+  for (const PixelBox& b : boxes) into.setEnlarged(*own, k, b.x0, b.y0, b.x1, b.y1);
   return true;
 }
 
