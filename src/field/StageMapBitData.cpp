@@ -70,6 +70,24 @@ bool StageMapBitData::paintPicture(int32_t num, BitmapData& into) {
   return paintPart(num, 0, 0, into);
 }
 
+bool StageMapBitData::paintBoxes(int32_t num, const std::vector<PixelBox>& boxes, BitmapData& into) {
+  const auto [W, H] = pictureSize(num);
+  if (W <= 0 || H <= 0 || into.width() != W || into.height() != H) return false;
+  if (num == 13 || num == 14) {
+    for (const PixelBox& b : boxes)
+      into.fillRect(Rect{double(b.x0), double(b.y0), double(b.w()), double(b.h())}, num == 13 ? 0xFFFFFFFF : 0xFF000000);
+    return true;
+  }
+  const BlockDesign* design = findBlockDesign(StageMapBlockData::clipName(num));
+  if (!design) return false;
+  const int32_t k = BlockArt::ArtScale;
+  const auto own = art(design->pictureName);
+  // The cloud blocks' picture is blended at art size from two: painted whole.
+  if (!own || *design->backdropName || own->width * k != W || own->height * k != H) return paintPicture(num, into);
+  for (const PixelBox& b : boxes) into.setEnlarged(*own, k, b.x0, b.y0, b.x1, b.y1);
+  return true;
+}
+
 bool StageMapBitData::paintPart(int32_t num, int32_t x, int32_t y, BitmapData& into) {
   const int32_t w = into.width(), h = into.height();
   if (num < 1 || num > 68 || w <= 0 || h <= 0) return false;

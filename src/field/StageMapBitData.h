@@ -3,6 +3,9 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "platform/render/PixelBox.h"
 
 namespace zen {
 
@@ -23,6 +26,9 @@ class StageMapBitData {
   // false where there is no picture.
   static bool paintPicture(int32_t num, BitmapData& into);
   static bool paintPart(int32_t num, int32_t x, int32_t y, BitmapData& into);
+  // Paints block num's picture again only inside boxes of into, which holds that picture
+  // elsewhere (each box widened to whole art pixels); false where there is no picture.
+  static bool paintBoxes(int32_t num, const std::vector<PixelBox>& boxes, BitmapData& into);
   // Has the art of block num and of its neighbours made on the asset worker, ahead of a load
   // that will draw them a few frames later.
   static void prepareArtAround(int32_t num);

@@ -198,9 +198,28 @@ class StageMapVar : public Sprite {
     PixelPatch pixels;
   };
   std::optional<KeptBorders> keptBorders_;
+  // The zone labels of the last block drawn, by their lines and font.
+  struct KeptLabel {
+    std::string level, bonus;
+    int32_t font;
+    auto operator<=>(const KeptLabel&) const = default;
+  };
+  std::map<KeptLabel, std::shared_ptr<Sprite>> keptLabels_;
   std::unique_ptr<Renderer> pictureRenderer_;
-  // The bitmap a whole-block draw of W x H paints into (lastDrawn_ when it may).
-  std::shared_ptr<BitmapData> bitmapForDraw(int32_t W, int32_t H);
+  // Where the overlay of the draw in drawn_, and of the one kept as lastDrawn_, drew over the
+  // bare picture of its block (num): everywhere else the bitmap holds the bare picture, so a
+  // draw of the same block into it (a battle's return) paints only these boxes again from the
+  // art, not its whole picture. Each overlay draw is clipped to its box.
+  struct OverlayBoxes {
+    int32_t num = 0;
+    std::vector<PixelBox> boxes;
+  };
+  OverlayBoxes drawnOverlay_, lastOverlay_;
+  // The bitmap a whole-block draw of block num, W x H, paints into (lastDrawn_ when it may);
+  // when it is lastDrawn_ as the last draw of num left it, the boxes to paint again go to
+  // repaint.
+  std::shared_ptr<BitmapData> bitmapForDraw(int32_t num, int32_t W, int32_t H,
+                                            std::optional<std::vector<PixelBox>>* repaint = nullptr);
   struct PendingDraw {
     int32_t num, R, C, cw, ch, nextRow;
   };

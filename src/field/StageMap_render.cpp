@@ -23,6 +23,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Rect.h"
 #include "platform/display/Shape.h"
+#include "platform/render/PixelBox.h"
 #include "platform/render/Renderer.h"
 #include "platform/text/TextField.h"
 #include "toolkit/Tool_Text.h"
@@ -64,8 +65,15 @@ namespace {
 
 // A label clip: the level line and the bonus line, centred on a point 120 px right of and
 // 40 px below the clip's origin, each over a dark copy of itself.
-std::shared_ptr<Sprite> labelClip(const std::string& t1, const std::string& t2) {
-  const int32_t font = (L::LNum == 2 || L::LNum == 3 || L::LNum == 4) ? L::FontNum() : 1;
+// The pixels an overlay piece drawn over bounds may touch: its bounds' whole pixels and a few
+// around them for the edges its drawing softens; the piece is drawn clipped to them, so that
+// they hold all it changed.
+PixelBox overlayBox(const Rect& bounds) { return outerBox(bounds, 4); }
+Rect boxRect(const PixelBox& b) { return Rect{double(b.x0), double(b.y0), double(b.w()), double(b.h())}; }
+
+int32_t labelFont() { return (L::LNum == 2 || L::LNum == 3 || L::LNum == 4) ? L::FontNum() : 1; }
+
+std::shared_ptr<Sprite> labelClip(const std::string& t1, const std::string& t2, int32_t font) {
   auto clip = make<Sprite>();
   auto line = [&](int32_t y, int32_t size, uint32_t color, const std::string& s) {
     if (s.empty()) return;
@@ -125,7 +133,7 @@ void StageMapVar::beginBlockDraw(int32_t num) {
     if (aheadNum_ != num || !drawn || drawn->width() != W || drawn->height() != H) drawn.reset();
   }
   if (!drawn) {
-    drawn = bitmapForDraw(W, H);
+    drawn = bitmapForDraw(num, W, H);
     if (!StageMapBitData::paintPicture(num, *drawn)) drawn.reset();
   }
   if (!drawn) {
@@ -154,6 +162,7 @@ void StageMapVar::beginBlockDraw(int32_t num) {
   // The overlay is drawn straight over the picture: no bitmap of its own to wipe and then
   // lay over the block, each the size of the block.
   drawn_ = std::move(drawn);
+  drawnOverlay_ = OverlayBoxes{num, {}};
   drawBlockBorders(*drawn_, num, W, H);
   drawZoneLabels(*drawn_, num, W, H);
   BossTimes = 0;
@@ -186,16 +195,26 @@ void StageMapVar::prepareBlockDraw(int32_t num) {
   // its own allocates stays in its heap), and painted there, which pays for its fresh pages;
   // no one else sees it until it is taken. The art is shared and only read. Its memory is
   // left as it is here: the paint writes every pixel (a 1600 x 1600 bitmap is 10 MB).
-  std::shared_ptr<BitmapData> into = bitmapForDraw(W, H);
+  std::optional<std::vector<PixelBox>> repaint;
+  std::shared_ptr<BitmapData> into = bitmapForDraw(num, W, H, &repaint);
   lastDrawn_.reset();
-  ahead_.start([num, into] { return StageMapBitData::paintPicture(num, *into) ? into : nullptr; });
+  ahead_.start([num, into, repaint = std::move(repaint)] {
+    const bool painted =
+        repaint ? StageMapBitData::paintBoxes(num, *repaint, *into) : StageMapBitData::paintPicture(num, *into);
+    return painted ? into : nullptr;
+  });
 }
 
-std::shared_ptr<BitmapData> StageMapVar::bitmapForDraw(int32_t W, int32_t H) {
+std::shared_ptr<BitmapData> StageMapVar::bitmapForDraw(int32_t num, int32_t W, int32_t H,
+                                                       std::optional<std::vector<PixelBox>>* repaint) {
   // Every draw has a bitmap of its own (its cells keep it): the last draw's once they have
   // let it go, whose pages are in place, else a new one.
-  if (lastDrawn_ && !lastDrawn_->viewed() && lastDrawn_->width() == W && lastDrawn_->height() == H)
+  OverlayBoxes last = std::move(lastOverlay_);
+  lastOverlay_ = {};
+  if (lastDrawn_ && !lastDrawn_->viewed() && lastDrawn_->width() == W && lastDrawn_->height() == H) {
+    if (repaint && last.num == num) *repaint = std::move(last.boxes);
     return std::move(lastDrawn_);
+  }
   return BitmapData::unwritten(W, H, false);
 }
 
@@ -210,6 +229,8 @@ void StageMapVar::cutPendingCells(int32_t rows) {
   pendingDraw_.reset();
   // Its cells hold it now; the next draw paints into it once they let it go.
   lastDrawn_ = std::move(drawn_);
+  lastOverlay_ = std::move(drawnOverlay_);
+  drawnOverlay_ = {};
 }
 
 void StageMapVar::releaseBlockDrawing() {
@@ -217,7 +238,10 @@ void StageMapVar::releaseBlockDrawing() {
   pendingDraw_.reset();
   drawn_.reset();
   lastDrawn_.reset();
+  drawnOverlay_ = {};
+  lastOverlay_ = {};
   keptBorders_.reset();
+  keptLabels_.clear();
 }
 
 void StageMapVar::cutCells(int32_t num, const BitmapData& pic, int32_t firstRow, int32_t lastRow,
@@ -275,6 +299,7 @@ void StageMapVar::drawZoneBorders(BitmapData& overlay, int32_t num, int32_t W, i
 
 void StageMapVar::drawBlockBorders(BitmapData& picture, int32_t num, int32_t W, int32_t H) {
   const auto lines = zoneBorderPieces(num, W, H);
+  for (const auto& l : lines) drawnOverlay_.boxes.push_back(ZoneBorders::reach(l, kWidestBorder));
   std::vector<uint32_t> colors;
   colors.reserve(lines.size());
   for (const auto& l : lines) colors.push_back(l.color);
@@ -306,15 +331,27 @@ std::string StageMapVar::labelBonusLine(int32_t bonus, const std::vector<std::st
 void StageMapVar::drawZoneLabels(BitmapData& overlay, int32_t num, int32_t W, int32_t H) {
   const bool hard = ga && ga->gdata && ga->gdata->hardmode == 1;
   const auto& zones = StageLvData[num - 1];
+  const int32_t font = labelFont();
+  // The clips of the last draw are used again where their lines are the same: most are, from
+  // one draw of a block to the next, and each line is four laid-out texts.
+  std::map<KeptLabel, std::shared_ptr<Sprite>> kept;
   for (std::size_t z = 0; z < zones.size(); ++z) {
     const int32_t b = ga && ga->gdata && z < ga->gdata->StageLvBonasData1.size() ? ga->gdata->StageLvBonasData1[z] : 0;
-    auto clip = labelClip(labelLevelLine(zones[z][0], hard), labelBonusLine(b, BonasTxt));
+    KeptLabel key{labelLevelLine(zones[z][0], hard), labelBonusLine(b, BonasTxt), font};
+    auto& clip = kept[key];
+    if (!clip) {
+      auto last = keptLabels_.find(key);
+      clip = last != keptLabels_.end() ? last->second : labelClip(key.level, key.bonus, font);
+    }
     Matrix m;
     m.tx = W * zones[z][1] / 100.0 - 120;
     m.ty = H * zones[z][2] / 100.0 - 40;
+    const PixelBox box = overlayBox(m.transformRect(clip->getBounds(clip.get())));
+    drawnOverlay_.boxes.push_back(box);
     overlay.unshare();
-    pictureRenderer().drawInto(overlay, *clip, m, {}, BlendMode::Normal, std::nullopt, false);
+    pictureRenderer().drawInto(overlay, *clip, m, {}, BlendMode::Normal, boxRect(box), false);
   }
+  keptLabels_ = std::move(kept);
 }
 
 void StageMapVar::drawBossMarks(BitmapData& overlay, int32_t num) {
@@ -337,7 +374,9 @@ void StageMapVar::drawBossMarks(BitmapData& overlay, int32_t num) {
       m.d = g;
       m.tx = row.x - 38 * g;
       m.ty = row.y - 32 * g + h * s / 2 - 16;
-      overlay.draw(*ring, m);
+      const PixelBox box = overlayBox(m.transformRect(ring->rect()));
+      drawnOverlay_.boxes.push_back(box);
+      overlay.draw(*ring, m, {}, BlendMode::Normal, boxRect(box));
       ring->dispose();
     }
     if (boss) {
@@ -346,7 +385,9 @@ void StageMapVar::drawBossMarks(BitmapData& overlay, int32_t num) {
       m.d = s;
       m.tx = row.x - w * s / 2;
       m.ty = row.y - h * s / 2;
-      overlay.draw(*boss, m);
+      const PixelBox box = overlayBox(m.transformRect(boss->rect()));
+      drawnOverlay_.boxes.push_back(box);
+      overlay.draw(*boss, m, {}, BlendMode::Normal, boxRect(box));
       boss->dispose();
     }
     if (!BossRect[k]) BossRect[k] = std::make_shared<Rect>();

@@ -35,7 +35,7 @@ std::vector<ZoneBorders::Piece> ZoneBorders::pieces(const std::vector<std::vecto
 }
 
 PixelBox ZoneBorders::reach(const Piece& piece, double width) {
-  const double r = width / 2 + 1;
+  const double r = width / 2 + 0.5;
   return outerBox(Rect{std::min(piece.x0, piece.x1) - r, std::min(piece.y0, piece.y1) - r,
                        std::fabs(piece.x1 - piece.x0) + 2 * r, std::fabs(piece.y1 - piece.y0) + 2 * r},
                   0);

@@ -28,7 +28,7 @@ class ZoneBorders {
 
   // The pixels a stroke of the piece width wide can touch: half the width to every side of
   // its line (square caps reach past its ends as far), the line moved by up to half a pixel to
-  // the pixel centres nearest its ends, and the pixels that reaches into.
+  // the pixel centres nearest its ends, and every pixel that reaches into, even in part.
   static PixelBox reach(const Piece& piece, double width);
 };
 

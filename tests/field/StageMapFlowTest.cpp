@@ -54,6 +54,19 @@ class StageMapFlowTest : public FieldScreen {
     });
   }
   std::deque<double> values;
+  // The field as a battle's start pictures it, drawn afresh: its buttons hidden, its panel's
+  // backdrop drawn live, the top 100 rows left out.
+  std::vector<uint32_t> fieldPictureDrawnAfresh() {
+    BitmapData expected(640, Const::AppH() - 100, false, 0xFF000000);
+    for (auto* b : {map().menuButton.get(), map().sokuEnkauntoButton.get(), map().bounasukaButton.get()})
+      if (b) b->setVisible(false);
+    map().stageMapBottomI->setBackCache(false);
+    Matrix up;
+    up.translate(0, -100);
+    expected.draw(map(), up);
+    map().stageMapBottomI->setBackCache(true);
+    return expected.toImage().pixels;
+  }
 };
 
 TEST_F(StageMapFlowTest, LeftwardWalkDoesNotCreepUpward) {
@@ -292,17 +305,10 @@ TEST_F(StageMapFlowTest, AnOrdinaryBattleHoldsNoCellOfItsBlock) {
   const int32_t cells = held(-1);
   ASSERT_GT(cells, 9);
   // The picture standing in for the field is the field as it was, its buttons hidden.
-  BitmapData expected(640, Const::AppH() - 100, false, 0xFF000000);
-  for (auto* b : {map().menuButton.get(), map().sokuEnkauntoButton.get(), map().bounasukaButton.get()})
-    if (b) b->setVisible(false);
-  map().stageMapBottomI->setBackCache(false);
-  Matrix up;
-  up.translate(0, -100);
-  expected.draw(map(), up);
-  map().stageMapBottomI->setBackCache(true);
+  const auto expected = fieldPictureDrawnAfresh();
   map().BattleStertFunc();
   ASSERT_TRUE(game()->backBit->bitmapData());
-  EXPECT_EQ(game()->backBit->bitmapData()->toImage().pixels, expected.toImage().pixels);
+  EXPECT_EQ(game()->backBit->bitmapData()->toImage().pixels, expected);
   EXPECT_EQ(held(-1), 0);
   EXPECT_FALSE(map().visible());
   map().RestartToBattleFunc(0, -1);
@@ -328,17 +334,10 @@ TEST_F(StageMapFlowTest, ALaterBattlesPictureOfTheFieldIsTheFieldDrawnAfresh) {
   walking();
   for (int32_t battle = 0; battle < 3; ++battle) {
     SCOPED_TRACE(battle);
-    BitmapData expected(640, Const::AppH() - 100, false, 0xFF000000);
-    for (auto* b : {map().menuButton.get(), map().sokuEnkauntoButton.get(), map().bounasukaButton.get()})
-      if (b) b->setVisible(false);
-    map().stageMapBottomI->setBackCache(false);
-    Matrix up;
-    up.translate(0, -100);
-    expected.draw(map(), up);
-    map().stageMapBottomI->setBackCache(true);
+    const auto expected = fieldPictureDrawnAfresh();
     map().BattleStertFunc();
     ASSERT_TRUE(game()->backBit->bitmapData());
-    EXPECT_EQ(game()->backBit->bitmapData()->toImage().pixels, expected.toImage().pixels);
+    EXPECT_EQ(game()->backBit->bitmapData()->toImage().pixels, expected);
     // Won: the level rises and the panel's figures change; the block is drawn again.
     map().RestartToBattleFunc(0, -1);
     ticksUntilLoaded();

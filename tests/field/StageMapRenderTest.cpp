@@ -120,35 +120,64 @@ TEST_F(StageMapRenderTest, BlockThirteenIsWhiteWithOneOutlineFivePixelsInside) {
 }
 
 // A block drawn again with its zones in the colours of its last draw (a battle's return) puts
-// back the borders that draw left instead of stroking them: its cells are those of a draw by a
-// field that never drew it. With other colours, or after another block, they are stroked anew.
-TEST_F(StageMapRenderTest, ABlockDrawnAgainInTheSameColoursHasTheCellsOfAFreshDraw) {
-  auto fresh = [&](int32_t num) {
+// back the borders that draw left instead of stroking them, and uses its labels again where
+// their lines are the same: its cells are those of a draw by a field that never drew it. With
+// other colours, another label, or after another block, they are made anew.
+TEST_F(StageMapRenderTest, ABlockDrawnAgainHasTheCellsOfAFreshDraw) {
+  struct State {
+    int32_t lv, bonus;  // the hero's level; zone 0's bonus record
+    bool operator==(const State&) const = default;
+  };
+  auto set = [&](const State& st) {
+    gd().lv = st.lv;
+    gd().StageLvBonasData1.at(0) = st.bonus;
+  };
+  auto fresh = [&](int32_t num, const State& st) {
+    set(st);
     auto other = make<Probe>(game());
     other->StageBitDSetStageLvSet(num);
     return blockCells(*other, num);
   };
+  int32_t relabels = 0;
   // plain; white with one outline; boss marks; a cloud block; a lattice block
   for (const int32_t num : {1, 13, 58, 62, 30}) {
     SCOPED_TRACE(num);
-    const int32_t low = 1, high = std::max(2, probe->suitableLevel(num, probe->zoneCount(num) - 1));
-    gd().lv = low;
-    const auto lowCells = fresh(num);
-    gd().lv = high;
-    const auto highCells = fresh(num);
-    const bool recoloured = lowCells != highCells;
-    // The block drawn at one level, again, at another, back, after another block, again.
-    const std::pair<int32_t, int32_t> steps[] = {{num, low}, {num, low}, {num, high}, {num, low}, {2, low}, {num, low}};
-    for (const auto& [block, lv] : steps) {
-      gd().lv = lv;
-      probe->StageBitDSetStageLvSet(block);
-      if (block != num) continue;
-      EXPECT_EQ(blockCells(*probe, num), lv == low ? lowCells : highCells) << "at level " << lv;
-    }
+    const int32_t high = std::max(2, probe->suitableLevel(num, probe->zoneCount(num) - 1));
+    const State low{1, 0}, recoloured{high, 0}, relabelled{1, 23};
+    const State states[] = {low, recoloured, relabelled};
+    std::vector<std::vector<std::vector<uint32_t>>> want;
+    for (const State& st : states) want.push_back(fresh(num, st));
     if (num != 13) {
-      EXPECT_TRUE(recoloured) << "the levels give the zones other colours";
+      EXPECT_TRUE(want[0] != want[1]) << "the levels give the zones other colours";
+    }
+    relabels += want[0] != want[2];
+    // The block drawn, again, at another level, back, with another label, back, after another
+    // block, again.
+    const std::pair<int32_t, State> steps[] = {{num, low}, {num, low},        {num, recoloured}, {num, low},
+                                               {num, relabelled}, {num, low}, {2, low},          {num, low}};
+    // Drawn at once, and as a load draws it: painted ahead into the last draw's pixels once its
+    // cells are let go (a battle lets go of its block's), which then paints only where the
+    // last overlay lay.
+    for (const bool ahead : {false, true}) {
+      for (const auto& [block, st] : steps) {
+        set(st);
+        if (ahead) {
+          probe->prepareBlockDraw(block);
+          probe->beginBlockDraw(block);
+          probe->cutPendingCells();
+        } else {
+          probe->StageBitDSetStageLvSet(block);
+        }
+        if (block == num) {
+          const auto i = std::size_t(std::find(std::begin(states), std::end(states), st) - std::begin(states));
+          EXPECT_TRUE(blockCells(*probe, num) == want[i])
+              << "level " << st.lv << ", bonus " << st.bonus << (ahead ? ", painted ahead" : "");
+        }
+        if (ahead) probe->releaseCellsOf(block);
+      }
     }
   }
+  EXPECT_GT(relabels, 0) << "a bonus gives zone 0 a second line";
 }
 
 TEST_F(StageMapRenderTest, BossMarksSkipBeatenBossesAndTouchRectanglesSurroundThem) {

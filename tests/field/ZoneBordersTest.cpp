@@ -44,10 +44,10 @@ TEST(ZoneBorders, AStrokesPixelsLieWithinItsReach) {
     CapsStyle caps;
     PixelBox reach;
   } cases[] = {
-      {"across, narrow, no caps", {10, 20, 60, 20, 0xFF0000}, 3, CapsStyle::None, {7, 17, 63, 23}},
-      {"across, wide, square caps", {10, 20, 60, 20, 0xFF0000}, 7, CapsStyle::Square, {5, 15, 65, 25}},
-      {"down, drawn upwards", {30, 60, 30, 12, 0x00FF00}, 7, CapsStyle::Square, {25, 7, 35, 65}},
-      {"at the picture's corner", {5, 5, 5, 40, 0x0000FF}, 7, CapsStyle::Square, {0, 0, 10, 45}},
+      {"across, narrow, no caps", {10, 20, 60, 20, 0xFF0000}, 3, CapsStyle::None, {8, 18, 62, 22}},
+      {"across, wide, square caps", {10, 20, 60, 20, 0xFF0000}, 7, CapsStyle::Square, {6, 16, 64, 24}},
+      {"down, drawn upwards", {30, 60, 30, 12, 0x00FF00}, 7, CapsStyle::Square, {26, 8, 34, 64}},
+      {"at the picture's corner", {5, 5, 5, 40, 0x0000FF}, 7, CapsStyle::Square, {1, 1, 9, 44}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "assets/field/BlockLayout.h"
 #include "assets/field/FieldNoise.h"
@@ -101,11 +103,25 @@ Image BlockArt::paint(const BlockDesign& design) {
   const int32_t w = design.width() / ArtScale, h = design.height() / ArtScale;
   const int32_t tileArt = BlockLayout::TileSize / ArtScale;
   const uint32_t seed = fieldSeed(design.clipName);
-  const auto wall = [&](int32_t x, int32_t y) { return layout.wallTile(x < 0 ? -1 : x / tileArt, y < 0 ? -1 : y / tileArt); };
+  const auto wallAt = [&](int32_t x, int32_t y) {
+    return layout.wallTile(x < 0 ? -1 : x / tileArt, y < 0 ? -1 : y / tileArt);
+  };
+  // Each pixel asks about its neighbours' tiles up to six pixels away: the answers for every
+  // pixel and the margin around the art those reach, looked up once.
+  constexpr int32_t kLeft = 2, kTop = 2, kRight = 2, kBottom = 6;
+  const int32_t mw = w + kLeft + kRight, mh = h + kTop + kBottom;
+  std::vector<uint8_t> walls(std::size_t(std::max(mw, 0)) * std::size_t(std::max(mh, 0)));
+  for (int32_t y = 0; y < mh; ++y)
+    for (int32_t x = 0; x < mw; ++x) walls[std::size_t(y) * mw + x] = wallAt(x - kLeft, y - kTop);
+  const auto wall = [&](int32_t x, int32_t y) {
+    const int32_t mx = x + kLeft, my = y + kTop;
+    if (mx < 0 || my < 0 || mx >= mw || my >= mh) return wallAt(x, y);
+    return walls[std::size_t(my) * mw + mx] != 0;
+  };
   Image img(w, h, 0);
   for (int32_t y = 0; y < h; ++y) {
     for (int32_t x = 0; x < w; ++x) {
-      uint32_t colour;
+      uint32_t colour = 0;
       if (!wall(x, y)) {
         const double n = 0.7 * valueNoise(x / 9.0, y / 9.0, seed + 11) + 0.3 * valueNoise(x / 3.0, y / 3.0, seed + 12);
         const int shade = std::clamp(int(n * 3.0 + bayer(x, y) - 0.5), 0, 2);

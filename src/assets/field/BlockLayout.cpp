@@ -102,14 +102,26 @@ struct HeroSpace {
   std::vector<uint8_t> free;
 
   explicit HeroSpace(const Grid& g) : w(g.w * 20 / Step), h(g.h * 20 / Step), free(std::size_t(w) * h, 0) {
+    // The wall tiles above and to the left of each tile corner, summed: the walls of any
+    // window of tiles in four look-ups rather than one for each of its tiles.
+    const int32_t sw = g.w + 1;
+    std::vector<int32_t> walls(std::size_t(sw) * (g.h + 1), 0);
+    for (int32_t ty = 0; ty < g.h; ++ty)
+      for (int32_t tx = 0; tx < g.w; ++tx)
+        walls[std::size_t(ty + 1) * sw + tx + 1] = (g.get(tx, ty) != 0) + walls[std::size_t(ty) * sw + tx + 1] +
+                                                   walls[std::size_t(ty + 1) * sw + tx] - walls[std::size_t(ty) * sw + tx];
+    // A window reaching past the grid holds the walls outside it.
+    const auto clear = [&](int32_t tx0, int32_t ty0, int32_t tx1, int32_t ty1) {
+      if (tx0 < 0 || ty0 < 0 || tx1 >= g.w || ty1 >= g.h) return false;
+      return walls[std::size_t(ty1 + 1) * sw + tx1 + 1] - walls[std::size_t(ty0) * sw + tx1 + 1] -
+                 walls[std::size_t(ty1 + 1) * sw + tx0] + walls[std::size_t(ty0) * sw + tx0] ==
+             0;
+    };
     for (int32_t j = 0; j < h; ++j)
       for (int32_t i = 0; i < w; ++i) {
         const int32_t x = i * Step, y = j * Step;
-        bool ok = true;
-        for (int32_t ty = (y - Up) / 20; ok && ty <= (y + Down - 1) / 20; ++ty)
-          for (int32_t tx = (x - Left) / 20; ok && tx <= (x + Right - 1) / 20; ++tx)
-            ok = x - Left >= 0 && y - Up >= 0 && g.get(tx, ty) == 0;
-        free[std::size_t(j) * w + i] = ok;
+        free[std::size_t(j) * w + i] = x - Left >= 0 && y - Up >= 0 &&
+                                       clear((x - Left) / 20, (y - Up) / 20, (x + Right - 1) / 20, (y + Down - 1) / 20);
       }
   }
   bool at(int32_t i, int32_t j) const { return i >= 0 && j >= 0 && i < w && j < h && free[std::size_t(j) * w + i]; }

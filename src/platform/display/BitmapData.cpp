@@ -300,6 +300,31 @@ void BitmapData::setEnlarged(const Image& image, int factor) {
   changed();
 }
 
+void BitmapData::setEnlarged(const Image& image, int factor, int x0, int y0, int x1, int y1) {
+  factor = std::max(factor, 1);
+  if (!surface_ || image.width * factor != width_ || image.height * factor != height_) return;
+  x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, width_), y1 = std::min(y1, height_);
+  if (x1 <= x0 || y1 <= y0) return;
+  own(x0, y0, x1, y1);
+  cairo_surface_flush(surface_);
+  // An art row's stretch is made once, a run of factor pixels per art pixel, and copied to
+  // the other device rows it covers.
+  for (int y = y0; y < y1;) {
+    const int ay = y / factor, rowsOfIt = std::min(y1, (ay + 1) * factor) - y;
+    uint32_t* first = row(y);
+    const uint32_t* src = &image.pixels[std::size_t(ay) * image.width];
+    for (int ax = x0 / factor, x = x0; x < x1; ++ax) {
+      const uint32_t p = transparent_ ? premultiplied(src[ax]) : (src[ax] | 0xFF000000u);
+      const int end = std::min(x1, (ax + 1) * factor);
+      std::fill(first + x, first + end, p);
+      x = end;
+    }
+    for (int r = 1; r < rowsOfIt; ++r) std::memcpy(row(y + r) + x0, first + x0, std::size_t(x1 - x0) * 4);
+    y += rowsOfIt;
+  }
+  changed();
+}
+
 void BitmapData::dispose() {
   if (surface_) cairo_surface_destroy(surface_);
   surface_ = nullptr;

@@ -64,6 +64,9 @@ class BitmapData {
   // Writes the image enlarged so into this bitmap, which must be exactly that size (nothing
   // otherwise): a bitmap made on one thread can be painted on another.
   void setEnlarged(const Image& image, int factor);
+  // The same, only inside the box [x0, x1) x [y0, y1) of this bitmap (clipped to it): the
+  // pixels setEnlarged writes there, the rest left as they are.
+  void setEnlarged(const Image& image, int factor, int x0, int y0, int x1, int y1);
 
   int width() const { return width_; }
   int height() const { return height_; }

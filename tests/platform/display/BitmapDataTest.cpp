@@ -238,3 +238,40 @@ TEST(BitmapData, FillCloneDisposeAndImages) {
 
 }  // namespace
 }  // namespace zen
+
+namespace zen {
+namespace {
+
+// A box of an enlarged picture painted alone holds the pixels of the whole one there and
+// leaves the rest as it was, for an opaque and a see-through bitmap.
+TEST(BitmapData, AnEnlargedBoxIsThatPartOfTheWholeEnlargedPicture) {
+  Image img(5, 4);
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x) img.set(x, y, uint32_t(0x80 + 0x1F * x) << 24 | uint32_t(0x10203 * (y * 5 + x + 1)));
+  struct Case {
+    const char* why;
+    int x0, y0, x1, y1;
+  } cases[] = {
+      {"across art pixels' edges", 2, 3, 11, 9},
+      {"one device pixel", 7, 7, 8, 8},
+      {"past the bitmap's edges: clipped", -4, -4, 30, 30},
+      {"empty", 6, 6, 6, 9},
+  };
+  for (const bool transparent : {false, true}) {
+    const auto whole = BitmapData::fromImageEnlarged(img, 3, transparent);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.why << (transparent ? ", transparent" : ""));
+      BitmapData part(15, 12, transparent, 0xFF0000FFu);
+      const BitmapData blank(15, 12, transparent, 0xFF0000FFu);
+      part.setEnlarged(img, 3, c.x0, c.y0, c.x1, c.y1);
+      for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 15; ++x) {
+          const bool inside = x >= c.x0 && x < c.x1 && y >= c.y0 && y < c.y1;
+          ASSERT_EQ(part.getPixel32(x, y), inside ? whole->getPixel32(x, y) : blank.getPixel32(x, y)) << x << "," << y;
+        }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zen
