@@ -26,17 +26,17 @@ AssetRegistry& AssetRegistry::instance() {
 }
 
 void AssetRegistry::forgetWorkerAfterFork() {
-  // The drain's thread is not in this process: nothing is made ahead here.
-  if (!claimed_.empty())
-    if (Entry* e = find(claimed_)) e->making = false;
+  // The drains' threads are not in this process: nothing is made ahead here.
+  for (const std::string& n : claimed_)
+    if (Entry* e = find(n)) e->making = false;
   claimed_.clear();
   toPrepare_.clear();
-  preparing_ = draining_ = false;
-  drainer_ = {};
+  preparing_ = draining_ = 0;
+  drainers_.clear();
   mutex_.unlock();
 }
 
-AssetRegistry::AssetRegistry() = default;
+AssetRegistry::AssetRegistry(int drains) : drains_(drains) {}
 
 AssetRegistry::~AssetRegistry() {
   // A drain job holds this registry: one still posted is dropped, one running is waited for.
@@ -44,7 +44,7 @@ AssetRegistry::~AssetRegistry() {
   std::unique_lock lock(mutex_);
   stopping_ = true;
   made_.notify_all();
-  made_.wait(lock, [this] { return !draining_; });
+  made_.wait(lock, [this] { return draining_ == 0; });
 }
 
 void AssetRegistry::prepareSound(std::string_view name) {
@@ -61,8 +61,26 @@ void AssetRegistry::preparePicture(std::string_view name) {
   enqueue(name, true);
 }
 
+bool AssetRegistry::claimed(std::string_view name) const {
+  return std::find(claimed_.begin(), claimed_.end(), name) != claimed_.end();
+}
+
+int AssetRegistry::mostDrains() const {
+  // One of the game's workers is left to the jobs that are not pictures or music (the fonts,
+  // the stores, a block's paint), which the frame may be waiting for.
+  return drains_ > 0 ? drains_ : std::max(1, Services::workers().threads() - 1);
+}
+
+void AssetRegistry::postDrain() {
+  // None more than there are pieces for, nor than the limit.
+  if (std::size_t(draining_) >= toPrepare_.size() || draining_ + preparing_ >= mostDrains()) return;
+  // The pool never calls back into the registry under its own lock, so posting under ours
+  // cannot deadlock.
+  if (Services::workers().post([this] { drain(); }, [this] { drainDropped(); })) ++draining_;
+}
+
 void AssetRegistry::enqueue(std::string_view name, bool beforeSounds) {
-  if (stopping_ || claimed_ == name) return;
+  if (stopping_ || claimed(name)) return;
   if (std::find(toPrepare_.begin(), toPrepare_.end(), name) != toPrepare_.end()) return;
   auto at = toPrepare_.end();
   if (beforeSounds)
@@ -71,44 +89,44 @@ void AssetRegistry::enqueue(std::string_view name, bool beforeSounds) {
       return q && q->kind == AssetKind::Sound;
     });
   toPrepare_.emplace(at, name);
-  if (draining_) return;
-  // The pool never calls back into the registry under its own lock, so posting under ours
-  // cannot deadlock.
-  draining_ = Services::workers().post([this] { drain(); }, [this] { drainDropped(); });
+  // Each drain makes one piece at a time: more of them, up to the limit, while more is queued
+  // than they are making, so that a long piece (the title's backdrop, a block's art) does not
+  // hold up the pieces behind it that a frame wants sooner.
+  postDrain();
   // No workers (the game is ending, or this is a forked copy): made on first lookup instead.
-  if (!draining_) toPrepare_.clear();
+  if (draining_ + preparing_ == 0) toPrepare_.clear();
 }
 
 void AssetRegistry::drain() {
   std::unique_lock lock(mutex_);
+  --draining_;
   if (!toPrepare_.empty() && !stopping_) {
-    drainer_ = std::this_thread::get_id();
-    claimed_ = std::move(toPrepare_.front());
+    const std::string name = std::move(toPrepare_.front());
     toPrepare_.pop_front();
-    const Entry* e = find(claimed_);
+    claimed_.push_back(name);
+    drainers_.push_back(std::this_thread::get_id());
+    const Entry* e = find(name);
     const AssetKind kind = e ? e->kind : AssetKind::None;
-    const std::string name = claimed_;
-    preparing_ = true;
+    ++preparing_;
     lock.unlock();
     if (kind == AssetKind::Sound) sound(name);
     else if (kind == AssetKind::Picture) sharedPicture(name);
     lock.lock();
-    claimed_.clear();
-    preparing_ = false;
-    drainer_ = {};
+    claimed_.erase(std::find(claimed_.begin(), claimed_.end(), name));
+    drainers_.erase(std::find(drainers_.begin(), drainers_.end(), std::this_thread::get_id()));
+    --preparing_;
+    // One piece a job: work made ahead for the frame (a block's pictures, the title's fog) is
+    // not held up behind a queue of music.
+    if (!stopping_) postDrain();
   }
-  // One piece a job: work made ahead for the frame (a block's pictures, the title's fog) is
-  // not held up behind a queue of music.
-  draining_ = !toPrepare_.empty() && !stopping_ &&
-              Services::workers().post([this] { drain(); }, [this] { drainDropped(); });
-  if (!draining_) toPrepare_.clear();
+  if (draining_ + preparing_ == 0) toPrepare_.clear();
   made_.notify_all();
 }
 
 void AssetRegistry::drainDropped() {
   std::lock_guard lock(mutex_);
   toPrepare_.clear();
-  draining_ = false;
+  --draining_;
   made_.notify_all();
 }
 
@@ -116,15 +134,17 @@ void AssetRegistry::cancelPrepared() {
   std::unique_lock lock(mutex_);
   toPrepare_.clear();
   made_.notify_all();
-  made_.wait(lock, [this] { return !preparing_; });
+  made_.wait(lock, [this] { return preparing_ == 0; });
 }
 
 void AssetRegistry::waitForPrepared() {
   std::unique_lock lock(mutex_);
-  made_.wait(lock, [this] { return stopping_ || (toPrepare_.empty() && !preparing_); });
+  made_.wait(lock, [this] { return stopping_ || (toPrepare_.empty() && preparing_ == 0); });
 }
 
-bool AssetRegistry::onWorker() const { return draining_ && std::this_thread::get_id() == drainer_; }
+bool AssetRegistry::onWorker() const {
+  return std::find(drainers_.begin(), drainers_.end(), std::this_thread::get_id()) != drainers_.end();
+}
 
 AssetRegistry::Entry* AssetRegistry::awaitOthers(std::unique_lock<std::mutex>& lock, std::string_view name) {
   const bool onWorker = this->onWorker();
@@ -142,7 +162,7 @@ AssetRegistry::Entry* AssetRegistry::awaitOthers(std::unique_lock<std::mutex>& l
     if (!e) return true;
     if (e->making) return false;
     if (onWorker || stopping_) return true;
-    return claimed_ != name && std::find(toPrepare_.begin(), toPrepare_.end(), name) == toPrepare_.end();
+    return !claimed(name) && std::find(toPrepare_.begin(), toPrepare_.end(), name) == toPrepare_.end();
   });
   return e;
 }

@@ -36,7 +36,9 @@ class AssetRegistry {
 
   static AssetRegistry& instance();
 
-  AssetRegistry();
+  // drains: how many pieces asked for ahead are made at once; 0 is one fewer than the game's
+  // background workers.
+  explicit AssetRegistry(int drains = 0);
   ~AssetRegistry();
   AssetRegistry(const AssetRegistry&) = delete;
   AssetRegistry& operator=(const AssetRegistry&) = delete;
@@ -67,9 +69,9 @@ class AssetRegistry {
   // a screen's pictures are wanted sooner than the music after it. The same rules as for
   // sounds; only for pictures made of pixels alone (text is laid out on the frame thread).
   void preparePicture(std::string_view name);
-  // Waits until the worker has made everything asked of it (tests, benchmarks).
+  // Waits until the workers have made everything asked of them (tests, benchmarks).
   void waitForPrepared();
-  // Drops what the worker has still to make and waits for what it is making now: the game
+  // Drops what the workers have still to make and waits for what they are making now: the game
   // that asked is going away, and a maker must not run on while the program's statics are
   // being torn down.
   void cancelPrepared();
@@ -100,9 +102,12 @@ class AssetRegistry {
   const Entry* find(std::string_view name) const;
   Entry* find(std::string_view name);
   // Makes the first of what is queued, on one of the game's background workers, and posts
-  // itself again for the rest: one such job at a time, so what is asked for ahead is made in
-  // the order asked.
+  // itself again for the rest. A few such jobs run at once; each takes the queue's front, so
+  // what is asked for ahead is begun in the order asked.
   void drain();
+  void postDrain();  // under the lock
+  int mostDrains() const;
+  bool claimed(std::string_view name) const;  // under the lock
   void drainDropped();
   void enqueue(std::string_view name, bool beforeSounds);
   bool onWorker() const;  // under the lock
@@ -117,13 +122,15 @@ class AssetRegistry {
   mutable std::mutex mutex_;
   std::map<std::string, Entry, std::less<>> entries_;
   std::condition_variable made_;  // a sound finished being made
-  // What the worker is to make ahead; a drain job is posted or running whenever it is not
+  // What the workers are to make ahead; a drain job is posted or running whenever it is not
   // empty.
   std::deque<std::string> toPrepare_;
-  std::string claimed_;  // taken off the queue by the worker, not yet begun
-  bool preparing_ = false, stopping_ = false;
-  bool draining_ = false;        // a drain job is posted or running
-  std::thread::id drainer_;      // the thread running it
+  std::vector<std::string> claimed_;  // taken off the queue by a drain, being made
+  std::vector<std::thread::id> drainers_;  // the threads of the drains making them
+  int preparing_ = 0;  // drains making a piece now
+  int draining_ = 0;   // drain jobs posted and not yet under way
+  bool stopping_ = false;
+  const int drains_;
 
 };
 

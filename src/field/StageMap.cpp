@@ -177,6 +177,8 @@ constexpr Position kRunStart{1, 11, 12, 320, 480, -80, 460};
 
 }  // namespace
 
+void StageMap::prepareRunStart() { prepareBlockDraw(kRunStart.MapNum); }
+
 void StageMap::restartPositionIfDamaged() {
   // The window reads one cell around its centre, so the centre must keep a cell of margin
   // and lie in the block it claims; the hero stands on the screen, the centre cell is in view

@@ -33,6 +33,10 @@ class StageMap : public StageMapVar {
   // A new run's field, and the saved run's field.
   void startf_newmapdata();
   void startf_continuemapdata();
+  // Paints a new run's first block ahead, while the title stands: the load that follows its
+  // start then only takes the picture, and the worker's fresh pages are not faulted in while
+  // the field's first frame grows the heap (each waits for the other's hold on the memory map).
+  void prepareRunStart();
   // 0 loads the position from the store, 1 stores it and flushes.
   void sodataFunc_MapMove(int32_t syu);
   void endf();

@@ -149,7 +149,8 @@ class StageMapVar : public Sprite {
   void beginBlockDraw(int32_t num);
   // Has the block's enlarged picture, which the draw draws the overlay over, painted on a
   // thread of its own from now on: the draw frame then only takes it, and its memory is
-  // filled, and its fresh pages paid, off the frame thread.
+  // filled, and its fresh pages paid, off the frame thread. One already under way for the
+  // same block is kept.
   void prepareBlockDraw(int32_t num);
   void cutPendingCells(int32_t rows = 0);
   bool blockDrawPending() const { return pendingDraw_.has_value(); }

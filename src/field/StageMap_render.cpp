@@ -186,7 +186,10 @@ Renderer& StageMapVar::pictureRenderer() {
 
 void StageMapVar::prepareBlockDraw(int32_t num) {
   if (!isBlock(num)) return;
-  // A load begun again before its draw.
+  // The block's picture depends on nothing but its number, so one begun earlier for this
+  // block (the title's, for the run start) is the one this load draws.
+  if (ahead_.pending() && aheadNum_ == num) return;
+  // A load begun again for another block before its draw.
   if (ahead_.pending()) ahead_.take([] { return std::shared_ptr<BitmapData>(); });
   const auto [W, H] = StageMapBitData::pictureSize(num);
   if (W <= 0 || H <= 0) return;

@@ -19,6 +19,7 @@
 #include "core/SeBgm.h"
 #include "core/SoData.h"
 #include "core/Zenfall.h"
+#include "field/StageMap.h"
 #include "platform/Services.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Random.h"
@@ -129,6 +130,9 @@ void Title::title_var() {
 
 void Title::start(bool fromEndGame) {
   ga->addChild(std::static_pointer_cast<Title>(self()));
+  framesShown_ = 0;
+  afterRun_ = fromEndGame;
+  addEventListener(Event::ENTER_FRAME, this, &Title::runStartAheadEEF);
   if (ga->co) ga->co->YZurasi("d");
   // The banner at the bottom; after a run on a Japanese device its page comes late.
   if (ga->main && ga->main->ad) ga->main->ad->start("d", fromEndGame && Services::device().languageCode() == "ja");
@@ -280,6 +284,14 @@ void Title::EEF(Event&) {
   if (!eefHeroBitD.empty()) eefHeroBit->setBitmapData(eefHeroBitD[std::size_t(TitleMotion::heroFrame(eefHeroi))]);
   if (ga->efSp) ga->efSp->EEFFunc();
   fogFunc();
+}
+
+void Title::runStartAheadEEF(Event&) {
+  // Counted whichever of the title's screens is up: a new run is begun from a sub-screen.
+  ++framesShown_;
+  if (TitleMotion::paintsRunStartOn(framesShown_, afterRun_) && ga->stagemap) ga->stagemap->prepareRunStart();
+  if (framesShown_ >= TitleMotion::kRunStartAheadFrame)
+    removeEventListener(Event::ENTER_FRAME, this, &Title::runStartAheadEEF);
 }
 
 void Title::EEFStart() { addEventListener(Event::ENTER_FRAME, this, &Title::EEF); }

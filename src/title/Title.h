@@ -43,6 +43,8 @@ class Title : public TitleVar {
   void end_option();
   void end_playerinfo();
   void EEF(Event& e);
+  // Begins painting a new run's first block a few frames after the title starts.
+  void runStartAheadEEF(Event& e);
 
   // The hero shown: the saved `heronum`, or a random one when the save has none.
   int32_t shownHero() const { return heroNum_; }
@@ -113,6 +115,8 @@ class Title : public TitleVar {
   std::vector<std::shared_ptr<BitmapData>> eefHeroBitD;
   std::shared_ptr<Bitmap> eefHeroBit;
   int32_t eefHeroi = 0;
+  int32_t framesShown_ = 0;  // title frames since start
+  bool afterRun_ = false;    // shown at the end of a run, not at launch
   std::vector<std::shared_ptr<BitmapData>> lstLBitD, lstRBitD;  // null: not drawn yet
   struct PanelTexts {
     std::array<std::string, 5> st;  // the left panel's five stats

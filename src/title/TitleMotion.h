@@ -47,6 +47,16 @@ class TitleMotion {
   static std::string panelStat(double drawBase, double drawBonus);
   static std::string panelLevel(std::size_t i, double draw);
 
+  // The frame of the title at which a new run's first block is painted ahead: a few frames in,
+  // once the title's own first frames (its pictures, texts and fog made) are drawn, so the
+  // worker's fresh pages are faulted in beside frames that allocate nothing. At launch only:
+  // after a run, the field still holds its cells until the next load lets them go, and a
+  // picture painted beside them would raise the memory's peak.
+  static constexpr int32_t kRunStartAheadFrame = 4;
+  static bool paintsRunStartOn(int32_t framesShown, bool afterRun) {
+    return !afterRun && framesShown == kRunStartAheadFrame;
+  }
+
   // The character grid's walk: cell (r, c) runs r * c ticks ahead of the top-left one.
   static int32_t gridFrame(int32_t motion, int32_t row, int32_t col) { return ((motion + row * col) % 12) / 4; }
 };

@@ -202,7 +202,7 @@ TEST(AssetRegistry, SoundsPreparedAheadOnTheWorker) {
 // once; a lookup that finds its picture still queued moves it to the front and waits for the
 // worker rather than making it itself; the pixels are those the maker gives on any thread.
 TEST(AssetRegistry, PicturesPreparedAheadGoBeforeSoundsAndAreWaitedFor) {
-  AssetRegistry r;
+  AssetRegistry r(1);  // one piece at a time, so the order they are made in is the queue's
   const auto caller = std::this_thread::get_id();
   std::mutex m;
   std::vector<std::string> order;
@@ -264,4 +264,37 @@ TEST(AssetRegistry, PicturesPreparedAheadGoBeforeSoundsAndAreWaitedFor) {
   EXPECT_TRUE(r.pictureOnce("p333"));
   EXPECT_TRUE(r.isCached("p333"));
   EXPECT_EQ(order.size(), 7u) << "nothing made again but by the two calls here";
+}
+
+// A long piece does not hold up the pieces queued behind it: they are made beside it, on
+// other workers, and a lookup of one of them waits for that one alone. With the pieces made
+// one at a time the long one would wait out its deadline for the short one.
+TEST(AssetRegistry, PiecesQueuedBehindALongOneAreMadeBesideIt) {
+  AssetRegistry r(2);
+  const auto caller = std::this_thread::get_id();
+  std::atomic<bool> longBegun{false}, shortMade{false}, longSawShort{false}, anyOnCaller{false};
+  r.addPicture("long", [&](std::string_view) {
+    if (std::this_thread::get_id() == caller) anyOnCaller = true;
+    longBegun = true;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!shortMade && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    longSawShort = shortMade.load();
+    return Image(2, 2, 0xFF445566);
+  });
+  r.addPicture("short", [&](std::string_view) {
+    if (std::this_thread::get_id() == caller) anyOnCaller = true;
+    shortMade = true;
+    return Image(1, 1, 0xFF778899);
+  });
+  r.preparePicture("long");
+  while (!longBegun) std::this_thread::yield();
+  r.preparePicture("short");
+  const auto made = r.sharedPicture("short");
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->pixels, Image(1, 1, 0xFF778899).pixels);
+  r.waitForPrepared();
+  EXPECT_TRUE(longSawShort.load()) << "the short piece was made while the long one was";
+  EXPECT_FALSE(anyOnCaller.load()) << "every maker ran on a worker";
+  EXPECT_TRUE(r.isCached("long"));
 }

@@ -152,3 +152,23 @@ TEST(TitleMotion, StatPanelNumbersStayBelowTheirBounds) {
               (std::vector<std::string>{c.stat, c.levels[0], c.levels[1], c.levels[2]}))
         << c.base;
 }
+
+TEST(TitleMotion, TheRunStartsBlockIsPaintedOnceAFewFramesIntoTheLaunchTitle) {
+  struct Case {
+    int32_t framesShown;
+    bool afterRun, paints;
+  } cases[] = {
+      {1, false, false},  // the title's first frames make its own pictures, texts and fog
+      {3, false, false},
+      {4, false, true},   // the one frame it is begun on
+      {5, false, false},  // once: later frames leave it be
+      {40, false, false},
+      {4, true, false},   // after a run the field's cells are still held
+  };
+  std::vector<bool> got, want;
+  for (const auto& k : cases) {
+    got.push_back(TitleMotion::paintsRunStartOn(k.framesShown, k.afterRun));
+    want.push_back(k.paints);
+  }
+  EXPECT_EQ(got, want);
+}
