@@ -67,6 +67,7 @@
 #include "platform/display/Event.h"
 #include "platform/display/Stage.h"
 #include "platform/store/SqliteStore.h"
+#include "platform/timer/RepeatTimer.h"
 #include "toolkit/BlButton.h"
 #include "toolkit/Select1Dialog.h"
 #include "toolkit/Select2YNDialog.h"
@@ -471,6 +472,8 @@ int main(int argc, char** argv) {
       }
       continue;
     }
+    // As the window does, before any thread of the game starts.
+    if (std::getenv("ZEN_REAL_TIME") || std::getenv("ZEN_DRAW")) Memory::shareOneHeap();
     const Figures f = run(frames, seed, height);
     std::printf("640x%d: %d ticks, %d over 33 ms, worst %.1f ms (%s; by the wall clock %.1f ms, %s), p99 %.2f ms, "
                 "mean %.3f ms, %.0fx real time (%.0fx by the wall clock, %.0fx by the whole process's CPU: %.2f s), "

@@ -21,6 +21,7 @@
 #include "platform/display/Stage.h"
 #include "platform/render/Renderer.h"
 #include "platform/text/TextField.h"
+#include "platform/timer/RepeatTimer.h"
 
 namespace zen {
 namespace {
@@ -434,6 +435,8 @@ WindowRunner::WindowRunner(const LaunchOptions& options, GameRootFactory factory
     : options_(options), factory_(std::move(factory)) {}
 
 int WindowRunner::run() {
+  // Before the display and the game start their threads.
+  Memory::shareOneHeap();
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   // The program's own handlers end it on SIGTERM and SIGINT, at any moment of start-up too.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -111,4 +111,16 @@ void Memory::requestCollect() {
 }
 int64_t Memory::collectRequests() { return collects(); }
 
+void Memory::shareOneHeap() {
+#if defined(__GLIBC__)
+  // By default each thread that allocates gets a heap of its own, and what it allocated and
+  // another thread freed goes back there, usable by that thread alone: the art and pictures
+  // the workers make ahead and the frame thread drops left 12-13 MB free, but resident, in
+  // the workers' heaps of a paced run (of its 147 MB at the first battle), where the frame
+  // thread's heap can never reuse it. In one heap it is reused. Headless runs keep a heap a
+  // thread: they are the CPU-bound case, and the shared heap's lock cost them 2-4%.
+  mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 }  // namespace zen

@@ -51,6 +51,10 @@ class Memory {
  public:
   static void requestCollect();
   static int64_t collectRequests();
+  // For a run that draws, before it starts its threads: every thread allocates from the one
+  // heap the frame thread uses. Called later, threads that already allocated keep heaps of
+  // their own.
+  static void shareOneHeap();
 };
 
 }  // namespace zen

@@ -1,4 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
 
 #include "platform/base/Random.h"
 #include "platform/base/TickHooks.h"
@@ -97,6 +103,35 @@ TEST(TickQueueTest, RunsWorkAtTheNextTickInOrder) {
   TickHooks::runAll();
   EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(TickQueue::pending(), 0u);
+}
+
+// Exits 0 when a block a new thread allocates lies in the heap the process began with (the
+// frame thread's), 1 when the thread got a heap of its own.
+[[noreturn]] void exitByWhereANewThreadAllocates(bool shareOneHeap) {
+  if (shareOneHeap) Memory::shareOneHeap();
+  void* p = nullptr;
+  std::thread([&] {
+    p = std::malloc(64 << 10);
+    if (p) std::memset(p, 1, 64 << 10);
+  }).join();
+  // The process's first heap grows up to the program break; the others are mapped elsewhere.
+  const auto top = reinterpret_cast<std::uintptr_t>(sbrk(0)), at = reinterpret_cast<std::uintptr_t>(p);
+  const bool inFirstHeap = p && at < top && top - at < (std::uintptr_t(1) << 32);
+  std::free(p);
+  _exit(inFirstHeap ? 0 : 1);
+}
+
+// What the workers of a run that draws make and the frame thread lets go of must be free
+// where the frame thread can use it again. Each case in a process of its own: the setting is
+// the process's, and a thread keeps the heap it first allocated from.
+TEST(MemoryTest, ARunThatDrawsGivesANewThreadTheFrameThreadsHeap) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || !defined(__GLIBC__)
+  GTEST_SKIP() << "the sanitizer's allocator stands in for the C library's heaps";
+#endif
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(exitByWhereANewThreadAllocates(true), ::testing::ExitedWithCode(0), "");
+  // Without it the thread has a heap of its own: the check above can tell the two apart.
+  EXPECT_EXIT(exitByWhereANewThreadAllocates(false), ::testing::ExitedWithCode(1), "");
 }
 
 }  // namespace
