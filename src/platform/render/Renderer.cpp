@@ -249,11 +249,12 @@ struct Renderer::Impl {
     return aheadLeft;
   }
 
-  // Pixels for pictures made for the frame at hand alone (a masked screen drawn as a group,
-  // its mask), kept from frame to frame: a battle draws two such of the whole screen on every
-  // frame, and fresh memory for them cost its first frame a fault every 4 KB, after the
-  // field's block loads had handed the memory back. Pictures larger than a frame, or more at
-  // once, get memory of their own.
+  // Pixels for pictures a frame makes for itself alone (a masked screen drawn as a group, its
+  // mask), made ready on idle frames while a screen is wanted ahead: a battle draws two such
+  // of the whole screen on every frame, and its first frame faulted in every page of them,
+  // the field's block loads having handed the heap's free memory back to the system. Once
+  // nothing is wanted (the screen opened and drew its first frame over them) they are let go,
+  // and the frames after take that memory again as fresh pictures, as before.
   static constexpr std::size_t kScratchBuffers = 2;
   struct Scratch {
     std::unique_ptr<uint32_t[]> pixels;
@@ -262,29 +263,18 @@ struct Renderer::Impl {
   };
   std::array<Scratch, kScratchBuffers> scratch;
 
-  std::size_t scratchMaxPixels() const {
-    return std::max<std::size_t>(std::size_t(1) << 18, std::size_t(framedWidth) * std::size_t(framedHeight));
-  }
-
-  // A cleared picture of w x h, over kept pixels when it may be; taken says which, for
-  // release once the picture has been drawn.
+  // A cleared picture of w x h, over pixels made ready when there are some free and large
+  // enough; taken says which, for release once the picture has been drawn.
   CairoSurfacePtr scratchSurface(int w, int h, Scratch*& taken) {
     taken = nullptr;
     if (w <= 0 || h <= 0) return newSurface(w, h);
     const std::size_t n = std::size_t(w) * std::size_t(h);
-    if (n > scratchMaxPixels()) return newSurface(w, h);
     for (Scratch& b : scratch)
-      if (!b.inUse && (!taken || b.size > taken->size)) taken = &b;
+      if (!b.inUse && b.size >= n) taken = &b;
     if (!taken) return newSurface(w, h);
     // A picture still waiting to be drawn may read the pixels about to be cleared.
     settle();
-    if (taken->size < n) {
-      taken->pixels.reset();
-      taken->pixels = std::make_unique<uint32_t[]>(n);
-      taken->size = n;
-    } else {
-      std::memset(taken->pixels.get(), 0, n * sizeof(uint32_t));
-    }
+    std::memset(taken->pixels.get(), 0, n * sizeof(uint32_t));
     CairoSurfacePtr s(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(taken->pixels.get()),
                                                           CAIRO_FORMAT_ARGB32, w, h, w * 4));
     if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) {
@@ -297,7 +287,7 @@ struct Renderer::Impl {
   static void release(Scratch* taken) {
     if (taken) taken->inUse = false;
   }
-  // Idle time: the kept pixels made ready for a frame's size, one buffer a call.
+  // Idle time while a screen is wanted: one buffer of a frame's size a call, its pages touched.
   void readyScratch() {
     const std::size_t n = std::size_t(framedWidth) * std::size_t(framedHeight);
     for (Scratch& b : scratch) {
@@ -306,6 +296,14 @@ struct Renderer::Impl {
       b.pixels = std::make_unique<uint32_t[]>(n);
       b.size = n;
       return;
+    }
+  }
+  void letGoOfScratch() {
+    settle();  // nothing waiting may read them any more
+    for (Scratch& b : scratch) {
+      if (b.inUse) continue;
+      b.pixels.reset();
+      b.size = 0;
     }
   }
 
@@ -1144,7 +1142,11 @@ struct Renderer::Impl {
     // Nothing wanted any more: the screen that opened drew what it needed, and the pictures
     // of the others would only weigh on memory.
     if (wants.empty() && cache.holdsUndrawnAhead()) cache.dropUndrawnAhead();
-    if (!wants.empty() && std::chrono::steady_clock::now() < deadline) readyScratch();
+    if (wants.empty()) {
+      if (scratch.front().size || scratch.back().size) letGoOfScratch();
+    } else if (std::chrono::steady_clock::now() < deadline) {
+      readyScratch();
+    }
     if (wants.revision() == aheadRevision && aheadDone && cache.frame() - aheadFrame < kAheadRefreshFrames)
       return true;
     aheadRevision = wants.revision();
