@@ -13,7 +13,8 @@
 // free core (a loaded machine), how often it slept (a lock, a disk, a worker) and how many
 // fresh pages of memory it faulted in, and, where the
 // run draws, the part of it spent drawing;
-// ZEN_BOT_LOG=1 lists every change of screen. ZEN_PEAK_LOG=1 lists every rise of the peak
+// ZEN_BOT_LOG=1 lists every change of screen. ZEN_RECORD_INPUT=FILE writes the bot's pointer
+// events as an input file for the game (--input), to play the same run in a window. ZEN_PEAK_LOG=1 lists every rise of the peak
 // resident memory by a megabyte or more: the tick, the screen, the step of a block load, and the
 // heap's bytes in use and free (free but resident memory counts too). ZEN_REAL_TIME=1 starts each tick no sooner
 // than a real window would (30 a second): run as fast as it can, the game asks for work made
@@ -38,6 +39,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -201,17 +203,18 @@ class RoadBot {
         fieldBottom_(height >= 1080 ? 840.0 : 760.0), visitsMenu_(visitsMenu) {}
 
   void act(int t, Game* ga, Where w) {
+    tick_ = t;
     if (w == Where::Battle && was_ != Where::Battle && visitsMenu_ && battles_++ % 4 == 0) menuDue_ = true;
     was_ = w;
     if (w == Where::Field && !ModalDialog::openOver(*ga)) {
       if (!menuDue_ || !ga->stagemap->menuButton || !ga->stagemap->menuButton->visible()) return hold(t);
       // Tapped again until it opens: the field may not take taps yet on its first frames.
-      if (down_) st_.pointerUp(hx_, hy_), down_ = false;
+      if (down_) up(hx_, hy_), down_ = false;
       menuSince_ = t;
       if (t % 7 == 0) tap(*ga->stagemap->menuButton);
       return;
     }
-    if (down_) st_.pointerUp(hx_, hy_), down_ = false;
+    if (down_) up(hx_, hy_), down_ = false;
     if (w == Where::Loading || t % 7 != 0) return;
     // The overlay after a run lies over everything until its close box is tapped.
     if (ga->main && ga->main->ad2 && ga->main->ad2->parent() && ga->main->ad2->CloseSp)
@@ -243,11 +246,19 @@ class RoadBot {
   }
 
  private:
+  // The pointer, and its events written as an input file the game replays (--input).
+  void down(double x, double y) { st_.pointerDown(x, y), record("down", x, y); }
+  void move(double x, double y) { st_.pointerMove(x, y), record("move", x, y); }
+  void up(double x, double y) { st_.pointerUp(x, y), record("up", x, y); }
+  void record(const char* kind, double x, double y) {
+    if (recording_) std::fprintf(recording_.get(), "%d %s %.1f %.1f\n", tick_, kind, x, y);
+  }
+
   void hold(int t) {
     if (t % 60 == 0 || !down_) {
       hx_ = ux_(rng_), hy_ = std::clamp(uy_(rng_), 200.0, fieldBottom_);
-      if (down_) st_.pointerMove(hx_, hy_);
-      else st_.pointerDown(hx_, hy_), down_ = true;
+      if (down_) move(hx_, hy_);
+      else down(hx_, hy_), down_ = true;
     }
   }
   void onTitle(Title& ti) {
@@ -272,8 +283,8 @@ class RoadBot {
     tap(r.x + r.width / 2, r.y + r.height / 2);
   }
   void tap(double x, double y) {
-    st_.pointerDown(x, y);
-    st_.pointerUp(x, y);
+    down(x, y);
+    up(x, y);
   }
   void tapAnywhere() {
     const double x = ux_(rng_), y = uy_(rng_);
@@ -281,6 +292,11 @@ class RoadBot {
   }
 
   Stage& st_;
+  struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+  };
+  std::unique_ptr<std::FILE, FileCloser> recording_{std::getenv("ZEN_RECORD_INPUT") ? std::fopen(std::getenv("ZEN_RECORD_INPUT"), "w") : nullptr};
+  int tick_ = 0;
   std::mt19937 rng_;
   std::uniform_real_distribution<double> ux_, uy_;
   double fieldBottom_;
@@ -388,7 +404,9 @@ Figures run(int frames, uint64_t seed, int height) {
         if (loading)
           std::printf(" (block load of kind %d, next step %d)", g->stagemap->mapLoadEEFSyurui,
                       g->stagemap->mapLoadEEFdankai);
-        std::printf("; heap in use %.1f MB, free %.1f MB\n", heap.uordblks / 1048576.0, heap.fordblks / 1048576.0);
+        std::printf("; heap in use %.1f MB, free %.1f MB", heap.uordblks / 1048576.0, heap.fordblks / 1048576.0);
+        if (window) std::printf("; drawing cache %.1f MB", s.renderer().stats().cacheBytes / 1048576.0);
+        std::printf("\n");
       }
       // Named by the screen the tick led to: the tick that builds the title is a title tick.
       Game* after = hubOf(s);

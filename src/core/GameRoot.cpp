@@ -14,7 +14,7 @@ namespace zen {
 std::shared_ptr<DisplayObject> makeGameRoot(Stage&) {
   // The first text is laid out a third of a second after launch; the font configuration and
   // the screens' text styles are readied by then.
-  Fonts::prepare(TextStylesAhead::styles(), TextStylesAhead::sample());
+  Fonts::prepare(TextStylesAhead::styles(), TextStylesAhead::samples());
   // The save is first read some ten frames from now; a first launch makes its files then, and
   // with them waits for the disk. That is done on a worker meanwhile, before the music is.
   for (const char* name : SoData::kStoreNames) Services::openStoreAhead(name);

@@ -5,6 +5,7 @@
 
 #include "platform/base/Trace.h"
 #include "platform/display/BitmapData.h"
+#include "platform/render/Renderer.h"
 
 namespace zen {
 

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "field/StageMapVar_world.h"
+#include "field/ZoneBorders.h"
 #include "platform/base/Ahead.h"
+#include "platform/display/PixelPatch.h"
 #include "platform/display/Sprite.h"
 
 namespace zen {
@@ -17,6 +19,7 @@ class Bitmap;
 class BitmapData;
 class Game;
 class MovieClip;
+class Renderer;
 struct Rect;
 
 // Base of the field screen, and the field's own layer: the world tables (the 100 x 30 grid
@@ -152,10 +155,19 @@ class StageMapVar : public Sprite {
   bool blockDrawPending() const { return pendingDraw_.has_value(); }
   // The zone overlay of a whole-block draw, drawn into a bitmap of the block's size.
   void drawZoneBorders(BitmapData& overlay, int32_t num, int32_t W, int32_t H);
+  // The borders over the block's bare picture as a whole-block draw draws them: put back as
+  // the last draw of the block left them when its zones have the same colours again.
+  void drawBlockBorders(BitmapData& picture, int32_t num, int32_t W, int32_t H);
+  // The pieces of the block's zone outlines, in the colours of its zones for the hero's level.
+  std::vector<ZoneBorders::Piece> zoneBorderPieces(int32_t num, int32_t W, int32_t H) const;
   void drawZoneLabels(BitmapData& overlay, int32_t num, int32_t W, int32_t H);
   void drawBossMarks(BitmapData& overlay, int32_t num);
   // Leaving the field: the pending draw and the block as drawn are let go.
   void releaseBlockDrawing();
+  // The renderer of the field's pictures of its own: the labels over a block and the picture
+  // of the field a battle or the menu shows. It keeps the texts and shapes it drew, most of
+  // which are the same from one draw to the next, up to a few megabytes.
+  Renderer& pictureRenderer();
   void fogSetFunc(int32_t num);
   void fogFunc();
 
@@ -177,6 +189,16 @@ class StageMapVar : public Sprite {
   // next draw of a block of its size draws into its pixels, whose pages are in place. Let go
   // at the next draw otherwise, so that it never holds a block's pixels its cells do not.
   std::shared_ptr<BitmapData> lastDrawn_;
+  // The borders of the last block drawn as they lie over its bare picture, which is painted
+  // the same at every draw: a battle's return draws the block it left again, most often with
+  // its zones in the same colours, and hundreds of strokes cost its draw milliseconds.
+  struct KeptBorders {
+    int32_t num = 0;
+    std::vector<uint32_t> colors;  // of each piece
+    PixelPatch pixels;
+  };
+  std::optional<KeptBorders> keptBorders_;
+  std::unique_ptr<Renderer> pictureRenderer_;
   // The bitmap a whole-block draw of W x H paints into (lastDrawn_ when it may).
   std::shared_ptr<BitmapData> bitmapForDraw(int32_t W, int32_t H);
   struct PendingDraw {

@@ -13,6 +13,7 @@
 #include "platform/base/Random.h"
 #include "platform/display/BitmapData.h"
 #include "platform/display/Matrix.h"
+#include "platform/render/Renderer.h"
 #include "toolkit/BlButton.h"
 
 namespace zen {
@@ -31,7 +32,7 @@ void StageMap::fieldSnapshotTake() {
   m.translate(0, -100);
   // The panel's cached backdrop is drawn live into the picture.
   if (stageMapBottomI) stageMapBottomI->setBackCache(false);
-  bit->draw(*this, m);
+  pictureRenderer().drawInto(*bit, *this, m, {}, BlendMode::Normal, std::nullopt, false);
   if (stageMapBottomI) stageMapBottomI->setBackCache(true);
   ga->backBitSetFunc(std::static_pointer_cast<StageMap>(self()), bit, 100);
 }

@@ -12,6 +12,7 @@
 #include "field/StageMapBlockData.h"
 #include "field/StageMapRenderTables.h"
 #include "field/StageMapVar.h"
+#include "field/ZoneBorders.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Random.h"
 #include "platform/base/Trace.h"
@@ -22,6 +23,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Rect.h"
 #include "platform/display/Shape.h"
+#include "platform/render/Renderer.h"
 #include "platform/text/TextField.h"
 #include "toolkit/Tool_Text.h"
 
@@ -59,11 +61,6 @@ std::shared_ptr<BitmapData> StageMapVar::namedPicture(const std::string& name) {
 }
 
 namespace {
-
-struct Segment {
-  double x0, y0, x1, y1;
-  uint32_t color;
-};
 
 // A label clip: the level line and the bonus line, centred on a point 120 px right of and
 // 40 px below the clip's origin, each over a dark copy of itself.
@@ -157,11 +154,25 @@ void StageMapVar::beginBlockDraw(int32_t num) {
   // The overlay is drawn straight over the picture: no bitmap of its own to wipe and then
   // lay over the block, each the size of the block.
   drawn_ = std::move(drawn);
-  drawZoneBorders(*drawn_, num, W, H);
+  drawBlockBorders(*drawn_, num, W, H);
   drawZoneLabels(*drawn_, num, W, H);
   BossTimes = 0;
   drawBossMarks(*drawn_, num);
   pendingDraw_ = PendingDraw{num, R, C, cw, ch, 0};
+}
+
+namespace {
+// What the renderer of the field's own pictures keeps: the labels of a few blocks and the
+// texts of the field's panel.
+constexpr std::size_t kPictureCacheBytes = std::size_t(3) << 19;
+}  // namespace
+
+Renderer& StageMapVar::pictureRenderer() {
+  if (!pictureRenderer_) {
+    pictureRenderer_ = std::make_unique<Renderer>();
+    pictureRenderer_->setCacheBudget(kPictureCacheBytes);
+  }
+  return *pictureRenderer_;
 }
 
 void StageMapVar::prepareBlockDraw(int32_t num) {
@@ -206,6 +217,7 @@ void StageMapVar::releaseBlockDrawing() {
   pendingDraw_.reset();
   drawn_.reset();
   lastDrawn_.reset();
+  keptBorders_.reset();
 }
 
 void StageMapVar::cutCells(int32_t num, const BitmapData& pic, int32_t firstRow, int32_t lastRow,
@@ -225,41 +237,12 @@ void StageMapVar::cutCells(int32_t num, const BitmapData& pic, int32_t firstRow,
   }
 }
 
-void StageMapVar::drawZoneBorders(BitmapData& overlay, int32_t num, int32_t W, int32_t H) {
-  const auto& grid = StageLvMap[num - 1];
-  if (grid.empty() || grid[0].empty()) return;
-  const int32_t Rz = static_cast<int32_t>(grid.size());
-  const int32_t Cz = static_cast<int32_t>(grid[0].size());
-  const int32_t zw = W / Cz, zh = H / Rz;
-  const int32_t P = ga && ga->gdata ? ga->gdata->lv : 1;
-  const bool hard = ga && ga->gdata && ga->gdata->hardmode == 1;
-  auto zoneAt = [&](int32_t r, int32_t c) {
-    return c < static_cast<int32_t>(grid[r].size()) ? grid[r][c] : -1;
-  };
+namespace {
 
-  std::vector<Segment> lines;
-  for (int32_t r = 0; r < Rz; ++r) {
-    for (int32_t c = 0; c < Cz; ++c) {
-      const int32_t z = zoneAt(r, c);
-      const uint32_t color = TekiseiLvLineColor[TekiseiLvColorIndex(suitableLevel(num, z), P, hard)];
-      const bool top = r == 0 || zoneAt(r - 1, c) != z;
-      const bool bottom = r == Rz - 1 || zoneAt(r + 1, c) != z;
-      const bool left = c == 0 || zoneAt(r, c - 1) != z;
-      const bool right = c == Cz - 1 || zoneAt(r, c + 1) != z;
-      const double L0 = c * zw, T0 = r * zh, R0 = c * zw + zw, B0 = r * zh + zh;
-      // An end stops 5 px inside a bordered corner and runs 5 px past an open one, so the
-      // cells of one zone join into one outline.
-      const double xa = left ? L0 + 5 : L0 - 5, xb = right ? R0 - 5 : R0 + 5;
-      const double ya = top ? T0 + 5 : T0 - 5, yb = bottom ? B0 - 5 : B0 + 5;
-      if (top) lines.push_back({xa, T0 + 5, xb, T0 + 5, color});
-      if (bottom) lines.push_back({xa, B0 - 5, xb, B0 - 5, color});
-      if (left) lines.push_back({L0 + 5, ya, L0 + 5, yb, color});
-      if (right) lines.push_back({R0 - 5, ya, R0 - 5, yb, color});
-    }
-  }
+void strokeBorders(BitmapData& overlay, const std::vector<ZoneBorders::Piece>& lines) {
   auto stroke = [&](double width, double alpha, CapsStyle caps) {
     auto s = make<Shape>();
-    for (const Segment& l : lines) {
+    for (const ZoneBorders::Piece& l : lines) {
       s->graphics().lineStyle(width, l.color, alpha, true, LineScaleMode::Normal, caps);
       s->graphics().moveTo(l.x0, l.y0);
       s->graphics().lineTo(l.x1, l.y1);
@@ -268,6 +251,43 @@ void StageMapVar::drawZoneBorders(BitmapData& overlay, int32_t num, int32_t W, i
   };
   stroke(3, 0.7, CapsStyle::None);
   stroke(7, 0.3, CapsStyle::Square);
+}
+
+// The wider of the two strokes, which reaches as far as the other.
+constexpr double kWidestBorder = 7;
+
+}  // namespace
+
+std::vector<ZoneBorders::Piece> StageMapVar::zoneBorderPieces(int32_t num, int32_t W, int32_t H) const {
+  const auto& grid = StageLvMap[num - 1];
+  if (grid.empty() || grid[0].empty()) return {};
+  const int32_t zw = W / static_cast<int32_t>(grid[0].size()), zh = H / static_cast<int32_t>(grid.size());
+  const int32_t P = ga && ga->gdata ? ga->gdata->lv : 1;
+  const bool hard = ga && ga->gdata && ga->gdata->hardmode == 1;
+  return ZoneBorders::pieces(grid, zw, zh, [&](int32_t z) {
+    return TekiseiLvLineColor[TekiseiLvColorIndex(suitableLevel(num, z), P, hard)];
+  });
+}
+
+void StageMapVar::drawZoneBorders(BitmapData& overlay, int32_t num, int32_t W, int32_t H) {
+  strokeBorders(overlay, zoneBorderPieces(num, W, H));
+}
+
+void StageMapVar::drawBlockBorders(BitmapData& picture, int32_t num, int32_t W, int32_t H) {
+  const auto lines = zoneBorderPieces(num, W, H);
+  std::vector<uint32_t> colors;
+  colors.reserve(lines.size());
+  for (const auto& l : lines) colors.push_back(l.color);
+  if (keptBorders_ && keptBorders_->num == num && keptBorders_->colors == colors && keptBorders_->pixels.fits(picture)) {
+    keptBorders_->pixels.put(picture);
+    return;
+  }
+  keptBorders_.reset();
+  strokeBorders(picture, lines);
+  std::vector<PixelBox> reached;
+  reached.reserve(lines.size());
+  for (const auto& l : lines) reached.push_back(ZoneBorders::reach(l, kWidestBorder));
+  keptBorders_ = KeptBorders{num, std::move(colors), PixelPatch::take(picture, reached)};
 }
 
 std::string StageMapVar::labelLevelLine(int32_t level, bool hard) {
@@ -292,7 +312,8 @@ void StageMapVar::drawZoneLabels(BitmapData& overlay, int32_t num, int32_t W, in
     Matrix m;
     m.tx = W * zones[z][1] / 100.0 - 120;
     m.ty = H * zones[z][2] / 100.0 - 40;
-    overlay.draw(*clip, m);
+    overlay.unshare();
+    pictureRenderer().drawInto(overlay, *clip, m, {}, BlendMode::Normal, std::nullopt, false);
   }
 }
 

@@ -3,37 +3,42 @@
 namespace zen {
 namespace {
 
-struct Row {
-  const char* font;
-  bool bold;
-  AntiAlias antiAlias;
-  std::vector<double> sizes;
-};
+constexpr AntiAlias S = AntiAlias::Standard, H = AntiAlias::Sharp;
 
-// Gathered from whole runs in both screen heights: every style laid out there, in order of
-// font, weight and mode. A style missing here is only laid out a little slower the first time.
-const Row kRows[] = {
-    {"dameFont", false, AntiAlias::Standard, {30, 34, 50, 54}},
-    {"dameFont", false, AntiAlias::Sharp, {30, 34, 50, 54}},
-    {"main2Font", false, AntiAlias::Standard, {15, 16}},
-    {"mainFont", false, AntiAlias::Standard, {12, 13, 14, 15, 16, 18, 19, 20, 21, 22, 23, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42, 45, 48, 52, 56, 64, 66}},
-    {"mainFont", false, AntiAlias::Sharp, {11, 14, 16, 17, 20, 22, 23, 36, 52}},
-    {"mainFont", true, AntiAlias::Sharp, {22}},
+// Every style whole runs at both screen heights lay out, in the order they first do: the
+// loading frames', then the title's, the field's, a battle's and the results'. A first text
+// that comes while the fonts are still being readied waits only for the style in hand, and
+// the styles not come to are laid out where first used, so the first needed go first. Last,
+// styles of texts only ever laid out empty in those runs. A style missing here is only laid
+// out a little slower the first time.
+const FontStyle kStyles[] = {
+    {"mainFont", 24, false, S}, {"mainFont", 56, false, S}, {"mainFont", 20, false, H},
+    {"dameFont", 50, false, H}, {"dameFont", 30, false, H}, {"dameFont", 54, false, H},
+    {"dameFont", 34, false, H}, {"mainFont", 64, false, S}, {"mainFont", 22, true, H},
+    {"mainFont", 42, false, S}, {"mainFont", 52, false, H}, {"mainFont", 36, false, H},
+    {"mainFont", 36, false, S}, {"mainFont", 26, false, S}, {"mainFont", 14, false, S},
+    {"mainFont", 34, false, S}, {"mainFont", 15, false, S}, {"mainFont", 30, false, S},
+    {"mainFont", 38, false, S}, {"mainFont", 20, false, S}, {"mainFont", 32, false, S},
+    {"mainFont", 21, false, S}, {"mainFont", 18, false, S}, {"mainFont", 40, false, S},
+    {"mainFont", 16, false, S}, {"mainFont", 45, false, S}, {"mainFont", 28, false, S},
+    {"main2Font", 16, false, S}, {"mainFont", 19, false, S}, {"mainFont", 22, false, S},
+    {"mainFont", 13, false, S}, {"main2Font", 15, false, S}, {"mainFont", 48, false, S},
+    {"mainFont", 23, false, S}, {"mainFont", 23, false, H}, {"mainFont", 52, false, S},
+    {"mainFont", 17, false, H}, {"mainFont", 16, false, H}, {"mainFont", 11, false, H},
+    // Laid out empty only.
+    {"dameFont", 30, false, S}, {"dameFont", 34, false, S}, {"dameFont", 50, false, S},
+    {"dameFont", 54, false, S}, {"mainFont", 66, false, S}, {"mainFont", 22, false, H},
+    {"mainFont", 12, false, S}, {"mainFont", 14, false, H},
 };
 
 }  // namespace
 
-std::vector<FontStyle> TextStylesAhead::styles() {
-  std::vector<FontStyle> out;
-  for (const Row& r : kRows)
-    for (double size : r.sizes) out.push_back(FontStyle{r.font, size, r.bold, r.antiAlias});
-  return out;
-}
+std::vector<FontStyle> TextStylesAhead::styles() { return {std::begin(kStyles), std::end(kStyles)}; }
 
-std::string TextStylesAhead::sample() {
+std::vector<std::string> TextStylesAhead::samples() {
   std::string s;
   for (char c = ' '; c <= '~'; ++c) s += c;
-  return s;
+  return {s, "0123456789"};
 }
 
 }  // namespace zen

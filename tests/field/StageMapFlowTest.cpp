@@ -321,6 +321,32 @@ TEST_F(StageMapFlowTest, AnOrdinaryBattleHoldsNoCellOfItsBlock) {
   EXPECT_EQ(held(2), cells) << "the return draws the whole block";
 }
 
+// The field's picture at each battle's start is drawn by a renderer that keeps what it drew
+// (the panel's texts, the labels of the block) from one picture to the next: the picture at a
+// later battle must still be the field drawn afresh.
+TEST_F(StageMapFlowTest, ALaterBattlesPictureOfTheFieldIsTheFieldDrawnAfresh) {
+  walking();
+  for (int32_t battle = 0; battle < 3; ++battle) {
+    SCOPED_TRACE(battle);
+    BitmapData expected(640, Const::AppH() - 100, false, 0xFF000000);
+    for (auto* b : {map().menuButton.get(), map().sokuEnkauntoButton.get(), map().bounasukaButton.get()})
+      if (b) b->setVisible(false);
+    map().stageMapBottomI->setBackCache(false);
+    Matrix up;
+    up.translate(0, -100);
+    expected.draw(map(), up);
+    map().stageMapBottomI->setBackCache(true);
+    map().BattleStertFunc();
+    ASSERT_TRUE(game()->backBit->bitmapData());
+    EXPECT_EQ(game()->backBit->bitmapData()->toImage().pixels, expected.toImage().pixels);
+    // Won: the level rises and the panel's figures change; the block is drawn again.
+    map().RestartToBattleFunc(0, -1);
+    ticksUntilLoaded();
+    tick(10);
+    game()->backBitDelFunc();
+  }
+}
+
 TEST_F(StageMapFlowTest, AfterBattleQuestionNoResumesAndDoesNotAskAgain) {
   walking();
   game()->gamesavedata->sentousyuuryougoSettei = 1;

@@ -4,7 +4,9 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "core/L.h"
@@ -115,6 +117,38 @@ TEST_F(StageMapRenderTest, BlockThirteenIsWhiteWithOneOutlineFivePixelsInside) {
   for (auto [x, y] : std::vector<std::pair<int, int>>{{20, 600}, {600, 600}, {595, 20}, {1180, 1180}})
     EXPECT_EQ(px(x, y), 0xFFFFFFu) << x << "," << y;
   EXPECT_EQ(probe->BossTimes, 0);
+}
+
+// A block drawn again with its zones in the colours of its last draw (a battle's return) puts
+// back the borders that draw left instead of stroking them: its cells are those of a draw by a
+// field that never drew it. With other colours, or after another block, they are stroked anew.
+TEST_F(StageMapRenderTest, ABlockDrawnAgainInTheSameColoursHasTheCellsOfAFreshDraw) {
+  auto fresh = [&](int32_t num) {
+    auto other = make<Probe>(game());
+    other->StageBitDSetStageLvSet(num);
+    return blockCells(*other, num);
+  };
+  // plain; white with one outline; boss marks; a cloud block; a lattice block
+  for (const int32_t num : {1, 13, 58, 62, 30}) {
+    SCOPED_TRACE(num);
+    const int32_t low = 1, high = std::max(2, probe->suitableLevel(num, probe->zoneCount(num) - 1));
+    gd().lv = low;
+    const auto lowCells = fresh(num);
+    gd().lv = high;
+    const auto highCells = fresh(num);
+    const bool recoloured = lowCells != highCells;
+    // The block drawn at one level, again, at another, back, after another block, again.
+    const std::pair<int32_t, int32_t> steps[] = {{num, low}, {num, low}, {num, high}, {num, low}, {2, low}, {num, low}};
+    for (const auto& [block, lv] : steps) {
+      gd().lv = lv;
+      probe->StageBitDSetStageLvSet(block);
+      if (block != num) continue;
+      EXPECT_EQ(blockCells(*probe, num), lv == low ? lowCells : highCells) << "at level " << lv;
+    }
+    if (num != 13) {
+      EXPECT_TRUE(recoloured) << "the levels give the zones other colours";
+    }
+  }
 }
 
 TEST_F(StageMapRenderTest, BossMarksSkipBeatenBossesAndTouchRectanglesSurroundThem) {

@@ -8,40 +8,21 @@ namespace zen {
 RenderCache::Entry* RenderCache::find(const std::string& key) {
   auto it = entries_.find(key);
   if (it == entries_.end()) return nullptr;
-  it->second.lastUsed = frame_;
-  if (!drawingAhead_ && it->second.undrawnAhead) {
-    it->second.undrawnAhead = false;
-    --undrawnAhead_;
+  Entry& e = it->second;
+  // Warming that comes by a warmed picture again has not drawn it.
+  if (e.warmed && warming_) return &e;
+  // A warmed picture's first drawing is its first use, as if made in that frame and the
+  // one before: it is kept as a still picture, not let go as a frame of an animation.
+  if (e.warmed) {
+    e.warmed = false;
+    --warmed_;
+    e.made = frame_;
+    e.madeBefore = true;
+  } else if (frame_ > e.made) {
+    e.drawnAgain = true;
   }
-  return &it->second;
-}
-
-void RenderCache::setDrawingAhead(bool on) {
-  drawingAhead_ = on;
-  putAhead_.clear();
-}
-
-void RenderCache::dropUndrawnAheadSince(std::size_t count, const std::string& keep) {
-  for (std::size_t i = count; i < putAhead_.size(); ++i) {
-    if (putAhead_[i] == keep) continue;
-    auto it = entries_.find(putAhead_[i]);
-    if (it == entries_.end() || !it->second.undrawnAhead) continue;
-    bytes_ -= it->second.bytes;
-    --undrawnAhead_;
-    entries_.erase(it);
-  }
-}
-
-void RenderCache::dropUndrawnAhead() {
-  for (auto it = entries_.begin(); undrawnAhead_ > 0 && it != entries_.end();) {
-    if (it->second.undrawnAhead) {
-      bytes_ -= it->second.bytes;
-      --undrawnAhead_;
-      it = entries_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  e.lastUsed = frame_;
+  return &e;
 }
 
 RenderCache::Entry& RenderCache::put(const std::string& key, CairoSurfacePtr surface, int ox,
@@ -54,50 +35,79 @@ RenderCache::Entry& RenderCache::put(const std::string& key, CairoSurfacePtr sur
   e.offsetX = ox;
   e.offsetY = oy;
   e.lastUsed = frame_;
-  e.undrawnAhead = drawingAhead_;
-  auto it = entries_.find(key);
-  if (it != entries_.end()) {
-    bytes_ -= it->second.bytes;
-    if (it->second.undrawnAhead) --undrawnAhead_;
-    entries_.erase(it);
+  e.made = frame_;
+  e.warmed = warming_;
+  if (auto g = letGo_.find(key); g != letGo_.end()) {
+    e.madeBefore = g->second + 1 == frame_;
+    letGo_.erase(g);
   }
+  auto it = entries_.find(key);
+  if (it != entries_.end()) erase(it);
   bytes_ += e.bytes;
-  if (e.undrawnAhead) {
-    ++undrawnAhead_;
-    putAhead_.push_back(key);
+  if (e.warmed) {
+    ++warmed_;
+    warmedPuts_.push_back(key);
   }
   return entries_[key] = std::move(e);
 }
 
-void RenderCache::endFrame(uint64_t maxIdleFrames) {
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (frame_ - it->second.lastUsed > maxIdleFrames) {
-      bytes_ -= it->second.bytes;
-      if (it->second.undrawnAhead) --undrawnAhead_;
-      it = entries_.erase(it);
-    } else {
-      ++it;
-    }
+void RenderCache::setWarming(bool on) {
+  warming_ = on;
+  warmedPuts_.clear();
+}
+
+void RenderCache::dropWarmed() {
+  for (auto it = entries_.begin(); warmed_ > 0 && it != entries_.end();) {
+    auto next = std::next(it);
+    if (it->second.warmed) erase(it);
+    it = next;
   }
-  if (bytes_ > budget_) {
-    std::vector<std::pair<uint64_t, std::string>> order;
-    for (auto& [k, e] : entries_) order.emplace_back(e.lastUsed, k);
-    std::sort(order.begin(), order.end());
-    for (auto& [used, k] : order) {
-      if (bytes_ <= budget_) break;
-      auto it = entries_.find(k);
-      bytes_ -= it->second.bytes;
-      if (it->second.undrawnAhead) --undrawnAhead_;
-      entries_.erase(it);
-    }
+}
+
+void RenderCache::dropWarmedSince(std::size_t count, const std::string& keep) {
+  for (std::size_t i = count; i < warmedPuts_.size(); ++i) {
+    if (warmedPuts_[i] == keep) continue;
+    auto it = entries_.find(warmedPuts_[i]);
+    if (it != entries_.end() && it->second.warmed) erase(it);
+  }
+}
+
+cacherules::EntryState RenderCache::stateOf(const Entry& e) const {
+  return {e.bytes, frame_ - e.lastUsed, e.drawnAgain, e.warmed, e.madeBefore};
+}
+
+void RenderCache::erase(std::unordered_map<std::string, Entry>::iterator it) {
+  bytes_ -= it->second.bytes;
+  if (it->second.warmed) --warmed_;
+  entries_.erase(it);
+}
+
+void RenderCache::endFrame() {
+  // Drawing ahead is not a frame: what the frames draw does not age by it.
+  if (warming_) return;
+  std::vector<cacherules::EntryState> states;
+  std::vector<std::unordered_map<std::string, Entry>::iterator> at;
+  states.reserve(entries_.size());
+  at.reserve(entries_.size());
+  for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+    states.push_back(stateOf(it->second));
+    at.push_back(it);
+  }
+  const std::vector<bool> goes = cacherules::dropped(states, budget_, idleBudget_);
+  for (auto g = letGo_.begin(); g != letGo_.end();) g = g->second + 1 < frame_ ? letGo_.erase(g) : std::next(g);
+  for (std::size_t i = 0; i < at.size(); ++i) {
+    if (!goes[i]) continue;
+    if (at[i]->second.made == frame_) letGo_.emplace(at[i]->first, frame_);
+    erase(at[i]);
   }
   ++frame_;
 }
 
 void RenderCache::clear() {
   entries_.clear();
+  letGo_.clear();
   bytes_ = 0;
-  undrawnAhead_ = 0;
+  warmed_ = 0;
 }
 
 }  // namespace zen

@@ -242,10 +242,12 @@ struct Renderer::Impl {
     return s;
   }
 
-  // Whether a picture not in the cache may still be made ahead: false once the time is up.
-  bool outOfTime(const Target& t) {
+  // Whether a picture not in the cache may still be made ahead (of about w x h pixels):
+  // not once the time is up, nor when the cache has no room left for it.
+  bool outOfTime(const Target& t, double w = 0, double h = 0) {
     if (!t.ahead) return false;
-    if (!aheadLeft && std::chrono::steady_clock::now() >= aheadDeadline) aheadLeft = true;
+    if (!aheadLeft && (std::chrono::steady_clock::now() >= aheadDeadline || double(cache.room()) < 4 * w * h))
+      aheadLeft = true;
     return aheadLeft;
   }
 
@@ -612,8 +614,8 @@ struct Renderer::Impl {
       if (e) {
         ++stats->cacheHits;
       } else {
-        if (outOfTime(t)) return;
         IBox rb = outerBox(mq.transformRect(g.bounds(true)), 2);
+        if (outOfTime(t, rb.w(), rb.h())) return;
         if (t.ahead && double(rb.w()) * rb.h() >= kWorkerMinArea) {
           // A large shape (a window's gradient) takes longer than a slice of a frame: it is
           // painted on a worker and kept once done.
@@ -661,7 +663,7 @@ struct Renderer::Impl {
     if (t.ahead) {
       // A tinted picture is drawn from a tinted copy of its pixels, which the cache keeps.
       const SplitCt sc = split(ct);
-      if (!sc.inner.isIdentity() && !outOfTime(t)) transformedBitmap(bd, sc.inner);
+      if (!sc.inner.isIdentity() && !outOfTime(t, bd.width(), bd.height())) transformedBitmap(bd, sc.inner);
       return;
     }
     if (t.frame && !drawrules::wholePixelShift(m)) {
@@ -916,7 +918,7 @@ struct Renderer::Impl {
       e = cache.find(k.s);
       if (e) ++stats->cacheHits;
     }
-    if (!e && outOfTime(t)) return;
+    if (!e && outOfTime(t, box.w(), box.h())) return;
     if (!e && k.s.empty() && t.frame) {
       // Drawn only where it shows: a picture of the part in view, made for each band.
       ++stats->cacheMisses;
@@ -1077,9 +1079,9 @@ struct Renderer::Impl {
       Target inner = t;
       inner.clip = {0, 0, rb.w(), rb.h()};
       const int waits = aheadWaits;
-      aheadPartsFrom = cache.putAhead();
+      aheadPartsFrom = cache.warmedPuts();
       drawContent(o, mq * translation(-rb.x0, -rb.y0), sc.inner, inner, BlendMode::Normal);
-      if (k.s.empty() || outOfTime(t) || aheadWaits != waits) return;
+      if (k.s.empty() || outOfTime(t, rb.w(), rb.h()) || aheadWaits != waits) return;
       groupAhead = true;
     }
     if (!k.s.empty()) ++stats->cacheMisses;
@@ -1120,7 +1122,7 @@ struct Renderer::Impl {
     if (!k.s.empty()) {
       e = &cache.put(k.s, std::move(s), rb.x0, rb.y0);
       // A frame draws the group's picture alone: what it was made of need not be kept.
-      if (groupAhead) cache.dropUndrawnAheadSince(aheadPartsFrom, k.s);
+      if (groupAhead) cache.dropWarmedSince(aheadPartsFrom, k.s);
       composite(t, e->surface.get(), ix + e->offsetX, iy + e->offsetY, sc.alpha, mode);
     } else {
       composite(t, s.get(), ix + rb.x0, iy + rb.y0, sc.alpha, mode);
@@ -1141,7 +1143,7 @@ struct Renderer::Impl {
     const DrawAhead& wants = stage.drawAhead();
     // Nothing wanted any more: the screen that opened drew what it needed, and the pictures
     // of the others would only weigh on memory.
-    if (wants.empty() && cache.holdsUndrawnAhead()) cache.dropUndrawnAhead();
+    if (wants.empty() && cache.holdsWarmed()) cache.dropWarmed();
     if (wants.empty()) {
       if (scratch.front().size || scratch.back().size) letGoOfScratch();
     } else if (std::chrono::steady_clock::now() < deadline) {
@@ -1166,7 +1168,7 @@ struct Renderer::Impl {
     CairoSurfacePtr nowhere(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents));
     CairoPtr cr(cairo_create(nowhere.get()));
     Target t{cr.get(), nowhere.get(), {0, 0, framedWidth, framedHeight}, false, false, true};
-    cache.setDrawingAhead(true);
+    cache.setWarming(true);
     for (const DrawAhead::Piece& p : wants.pieces()) {
       if (aheadLeft) break;
       const auto object = p.object.lock();
@@ -1198,7 +1200,7 @@ struct Renderer::Impl {
       if (!object->visible() || invisible(whole)) continue;
       node(*object, m * framedBase, whole, t, true, object->blendMode());
     }
-    cache.setDrawingAhead(false);
+    cache.setWarming(false);
     stats = frameStats;
     if (!aheadLeft) {
       // A walk that went through every piece tells which work is still wanted.
@@ -1518,5 +1520,9 @@ bool Renderer::writePng(const Image& image, const std::string& path) {
 void Renderer::setCacheBudget(std::size_t budgetBytes) { impl_->cache.setBudget(budgetBytes); }
 
 void Renderer::clearCache() { impl_->cache.clear(); }
+
+void Renderer::setWarming(bool on) { impl_->cache.setWarming(on); }
+
+std::size_t Renderer::cacheRoom() const { return impl_->cache.room(); }
 
 }  // namespace zen

@@ -480,12 +480,21 @@ int64_t SqliteStore::digest() {
   // the last time is hashed again, from the state the hash had just before it.
   if (digestDirty_) {
     const std::string& from = *digestDirty_;
-    digestAfter_.erase(digestAfter_.lower_bound(from), digestAfter_.end());
-    Digest d(digestAfter_.empty() ? Digest::kBasis : digestAfter_.rbegin()->second);
+    auto at = digestAfter_.lower_bound(from);
+    Digest d(at == digestAfter_.begin() ? Digest::kBasis : std::prev(at)->second);
+    // The states of the keys still there are written over in place: a key is copied only
+    // when it is new, as most of the keys past the first change are the same keys.
     for (auto it = values_.lower_bound(from); it != values_.end(); ++it) {
       d.entry(it->first, it->second);
-      digestAfter_.emplace_hint(digestAfter_.end(), it->first, d.state());
+      while (at != digestAfter_.end() && at->first < it->first) at = digestAfter_.erase(at);
+      if (at != digestAfter_.end() && at->first == it->first) {
+        at->second = d.state();
+        ++at;
+      } else {
+        at = std::next(digestAfter_.emplace_hint(at, it->first, d.state()));
+      }
     }
+    digestAfter_.erase(at, digestAfter_.end());
     digestDirty_.reset();
   }
   return int64_t(digestAfter_.empty() ? Digest::kBasis : digestAfter_.rbegin()->second);

@@ -150,6 +150,11 @@ thread_local FontState* readying = nullptr;
 // a first use either finds the readying under way or keeps a later prepare from starting it.
 std::mutex startMutex;
 bool asked = false;
+// Set by a first use that finds the readying still going: the worker hands the state over
+// after the style in hand instead of keeping the frame waiting for the rest, which are then
+// laid out where first used. A taker that means to wait for every style leaves it unset.
+std::atomic<bool> hurry{false};
+thread_local bool patient = false;
 
 Ahead<std::shared_ptr<FontState>>& ahead() {
   static Ahead<std::shared_ptr<FontState>> a;
@@ -163,20 +168,24 @@ FontState& state() {
       std::lock_guard lock(startMutex);
       asked = true;
     }
+    if (!patient) hurry.store(true, std::memory_order_relaxed);
     return ahead().take([] { return std::make_shared<FontState>(); });
   }();
   return *s;
 }
 
-void paintSamples(const std::vector<FontStyle>& styles, const std::string& sample) {
-  // Wide enough for the sample in the largest styles: glyphs painted outside the surface
+void paintSamples(const std::vector<FontStyle>& styles, const std::vector<std::string>& samples) {
+  // Wide enough for the samples in the largest styles: glyphs painted outside the surface
   // would not be drawn, and their drawn shapes are what is kept for later.
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4096, 128);
   cairo_t* cr = cairo_create(surface);
   TextLayout layout;
-  for (const FontStyle& st : styles) {
+  // Each sample of a style in turn: a hurried hand-over waits for one layout at most.
+  for (std::size_t i = 0; i < styles.size() * samples.size(); ++i) {
+    if (hurry.load(std::memory_order_relaxed)) break;
+    const FontStyle& st = styles[i / samples.size()];
     TextLayout::Params p;
-    p.text = sample;
+    p.text = samples[i % samples.size()];
     p.format.font = st.font;
     p.format.size = st.size;
     p.format.bold = st.bold;
@@ -192,17 +201,23 @@ void paintSamples(const std::vector<FontStyle>& styles, const std::string& sampl
 
 const std::vector<std::string>& Fonts::ensureLoaded() { return state().files; }
 
-void Fonts::prepare(std::vector<FontStyle> styles, std::string sample) {
+void Fonts::prepare(std::vector<FontStyle> styles, std::vector<std::string> samples) {
   std::lock_guard lock(startMutex);
   if (asked) return;
   asked = true;
-  ahead().start([styles = std::move(styles), sample = std::move(sample)] {
+  ahead().start([styles = std::move(styles), samples = std::move(samples)] {
     auto s = std::make_shared<FontState>();
     readying = s.get();
-    paintSamples(styles, sample);
+    paintSamples(styles, samples);
     readying = nullptr;
     return s;
   });
+}
+
+void Fonts::finishPreparing() {
+  patient = true;
+  state();
+  patient = false;
 }
 
 bool Fonts::started() {

@@ -54,14 +54,18 @@ class Fonts {
   static RecentLayouts& recentLayouts();
 
   // Readies the fonts on one of the game's background workers: reads the font configuration, opens the files
-  // and lays out and paints sample in each of styles, so that the first texts a screen lays
-  // out in them do not pay for it (reading the configuration alone takes several
-  // milliseconds, a new style a fraction of one). The worker makes a font configuration, text
-  // contexts and layout cache of its own and hands them over whole when it is done; no other
-  // thread uses the fonts meanwhile: the first use waits for the worker to finish (or does
-  // the readying itself when no worker has begun it). Only the first call counts, and only
-  // before any use of the fonts.
-  static void prepare(std::vector<FontStyle> styles, std::string sample);
+  // and lays out and paints each of samples in each of styles, in order, so that the first texts a
+  // screen lays out in them do not pay for it (reading the configuration alone takes several
+  // milliseconds, a new style about one). The worker makes a font configuration, text
+  // contexts and layout cache of its own and hands them over whole; no other thread uses the
+  // fonts meanwhile. A first use that comes while the worker is still at it waits only for
+  // the style in hand: the worker hands over what it has, and styles it did not come to are
+  // laid out where first used (so styles go first-needed first). A first use with no worker
+  // begun does the readying itself. Only the first call counts, and only before any use.
+  static void prepare(std::vector<FontStyle> styles, std::vector<std::string> samples);
+  // Waits for a readying begun by prepare to finish every style, and takes the fonts (a bench
+  // timing it, a test comparing what it made). Else as a first use.
+  static void finishPreparing();
   // Whether the fonts were readied or asked for yet in this process (tests).
   static bool started();
 };

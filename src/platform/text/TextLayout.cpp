@@ -36,26 +36,13 @@ TextLayout::Params shapeOf(TextLayout::Params p) {
 
 }  // namespace
 
-void TextLayout::rebuild() {
-  built_ = true;
-  ++builds_;
-  shaped_ = sanitizeUtf8(params_.text);
-  const Params shape = shapeOf(params_);
-  // The fonts first: on the frame thread this waits for fonts being readied elsewhere, whose
-  // layouts come with them.
-  PangoContext* context = Fonts::context(params_.antiAlias);
-  RecentLayouts& recent = Fonts::recentLayouts();
-  if (const RecentLayouts::Layout* r = recent.find(shape)) {
-    layout_.reset(static_cast<PangoLayout*>(g_object_ref(r->layout)));
-    width_ = r->width;
-    height_ = r->height;
-    return;
-  }
-  const TextFormat& f = params_.format;
-  layout_.reset(pango_layout_new(context));
-  PangoLayout* l = layout_.get();
+double TextLayout::sizeOf(const TextFormat& f) { return std::isfinite(f.size) ? std::max(1.0, f.size) : 12.0; }
 
-  double size = std::isfinite(f.size) ? std::max(1.0, f.size) : 12.0;
+PangoLayout* TextLayout::newPangoLayout(const Params& params, const std::string& shaped) {
+  const TextFormat& f = params.format;
+  PangoLayout* l = pango_layout_new(Fonts::context(params.antiAlias));
+
+  const double size = sizeOf(f);
   PangoFontDescription* desc = Fonts::newDescription(f.font, size, f.bold);
   pango_layout_set_font_description(l, desc);
   pango_font_description_free(desc);
@@ -66,11 +53,11 @@ void TextLayout::rebuild() {
     pango_attr_list_insert(attrs, pango_attr_language_new(pango_language_from_string(lang.c_str())));
   // Lines are 1.1 em apart, as on the game's original screens: the CJK faces' own line
   // height (about 1.45 em) would make every multi-line layout taller than it was designed.
-  pango_attr_list_insert(attrs, pango_attr_line_height_new_absolute(toInt(size * kLineHeightEm * PANGO_SCALE)));
+  pango_attr_list_insert(attrs, pango_attr_line_height_new_absolute(lineHeightUnits(size)));
   if (f.letterSpacing != 0 && std::isfinite(f.letterSpacing))
     pango_attr_list_insert(attrs, pango_attr_letter_spacing_new(toInt(f.letterSpacing * PANGO_SCALE)));
-  std::size_t us = std::min(params_.underlineStart, shaped_.size());
-  std::size_t ue = std::min(params_.underlineEnd, shaped_.size());
+  std::size_t us = std::min(params.underlineStart, shaped.size());
+  std::size_t ue = std::min(params.underlineEnd, shaped.size());
   if (ue > us) {
     PangoAttribute* u = pango_attr_underline_new(PANGO_UNDERLINE_SINGLE);
     u->start_index = guint(us);
@@ -81,12 +68,44 @@ void TextLayout::rebuild() {
   pango_attr_list_unref(attrs);
 
   pango_layout_set_spacing(l, toInt(f.leading * PANGO_SCALE));
-  if (params_.wrapWidth >= 0 && std::isfinite(params_.wrapWidth)) {
-    pango_layout_set_width(l, toInt(params_.wrapWidth * PANGO_SCALE));
+  if (params.wrapWidth >= 0 && std::isfinite(params.wrapWidth)) {
+    pango_layout_set_width(l, toInt(params.wrapWidth * PANGO_SCALE));
     pango_layout_set_wrap(l, PANGO_WRAP_WORD_CHAR);
   }
   pango_layout_set_alignment(l, PANGO_ALIGN_LEFT);
-  pango_layout_set_text(l, shaped_.c_str(), int(shaped_.size()));
+  pango_layout_set_text(l, shaped.c_str(), int(shaped.size()));
+  return l;
+}
+
+int TextLayout::lineHeightUnits(double size) { return toInt(size * kLineHeightEm * PANGO_SCALE); }
+
+void TextLayout::rebuild() {
+  built_ = true;
+  ++builds_;
+  shaped_ = sanitizeUtf8(params_.text);
+  layout_.reset();
+  // An empty text is one line of the line height and no width, whatever its font. Pango
+  // would measure it in the font it picks for the context's language rather than the text's,
+  // a font match of its own for every style, made on Pango's matching thread while this one
+  // waits; so it is not asked. Its Pango layout is made only for a caret (pango()).
+  if (shaped_.empty()) {
+    width_ = 0;
+    height_ = double(lineHeightUnits(sizeOf(params_.format))) / PANGO_SCALE;
+    return;
+  }
+  const Params shape = shapeOf(params_);
+  // The fonts first: on the frame thread this waits for fonts being readied elsewhere, whose
+  // layouts come with them.
+  Fonts::context(params_.antiAlias);
+  RecentLayouts& recent = Fonts::recentLayouts();
+  if (const RecentLayouts::Layout* r = recent.find(shape)) {
+    layout_.reset(static_cast<PangoLayout*>(g_object_ref(r->layout)));
+    width_ = r->width;
+    height_ = r->height;
+    return;
+  }
+  layout_.reset(newPangoLayout(params_, shaped_));
+  PangoLayout* l = layout_.get();
 
   // Width is the widest line's advance; the height runs from the first line's top to the
   // last line's bottom, the leading only between lines.
@@ -103,13 +122,18 @@ void TextLayout::rebuild() {
   recent.add(shape, l, width_, height_);
 }
 
-int TextLayout::lineCount() const { return pango_layout_get_line_count(layout_.get()); }
+PangoLayout* TextLayout::pango() const {
+  if (!layout_) layout_.reset(newPangoLayout(params_, shaped_));
+  return layout_.get();
+}
 
-int TextLayout::unknownGlyphs() const { return pango_layout_get_unknown_glyphs_count(layout_.get()); }
+int TextLayout::lineCount() const { return shaped_.empty() ? 1 : pango_layout_get_line_count(pango()); }
+
+int TextLayout::unknownGlyphs() const { return shaped_.empty() ? 0 : pango_layout_get_unknown_glyphs_count(pango()); }
 
 double TextLayout::lineOffset(int line, double boxWidth) const {
   if (params_.format.align == TextAlign::Left) return 0;
-  PangoLayoutLine* ln = pango_layout_get_line_readonly(layout_.get(), line);
+  PangoLayoutLine* ln = pango_layout_get_line_readonly(pango(), line);
   if (!ln) return 0;
   PangoRectangle lr;
   pango_layout_line_get_extents(ln, nullptr, &lr);
@@ -119,7 +143,8 @@ double TextLayout::lineOffset(int line, double boxWidth) const {
 }
 
 void TextLayout::paint(cairo_t* cr, double x, double y, double boxWidth) const {
-  PangoLayout* l = layout_.get();
+  if (shaped_.empty()) return;  // nothing to draw: an empty line has no glyphs, no underline
+  PangoLayout* l = pango();
   uint32_t c = params_.format.color;
   cairo_save(cr);
   cairo_set_source_rgb(cr, ((c >> 16) & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, (c & 0xFF) / 255.0);
@@ -137,7 +162,8 @@ void TextLayout::paint(cairo_t* cr, double x, double y, double boxWidth) const {
 }
 
 TextLayout::Rect TextLayout::caretRect(std::size_t byteIndex, double boxWidth) const {
-  PangoLayout* l = layout_.get();
+  // The caret of an empty text has the height of the font's ascent and descent: measured.
+  PangoLayout* l = pango();
   int index = int(std::min(byteIndex, shaped_.size()));
   int line = 0, xpos = 0;
   pango_layout_index_to_line_x(l, index, FALSE, &line, &xpos);

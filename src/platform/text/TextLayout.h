@@ -53,12 +53,21 @@ class TextLayout {
   // How many times the Pango layout was rebuilt: tests check the cache.
   int builds() const { return builds_; }
 
+  // A new Pango layout of shaped (the sanitised text of p) in p's font, size, spacings and
+  // wrapping, as this class lays texts out (the caller owns it): what it measures is what
+  // this class measures.
+  static PangoLayout* newPangoLayout(const Params& p, const std::string& shaped);
+
  private:
+  static double sizeOf(const TextFormat& f);
+  static int lineHeightUnits(double size);
   double lineOffset(int line, double boxWidth) const;
   void rebuild();
+  // The Pango layout, made now if it was not (an empty text has none until asked).
+  PangoLayout* pango() const;
 
   struct LayoutDeleter { void operator()(PangoLayout* l) const; };
-  std::unique_ptr<PangoLayout, LayoutDeleter> layout_;
+  mutable std::unique_ptr<PangoLayout, LayoutDeleter> layout_;
   Params params_;
   std::string shaped_;
   double width_ = 0, height_ = 0;

@@ -363,7 +363,8 @@ TEST_F(SqliteStoreTest, TheDigestOfARecordIsTheSameWhateverLedToIt) {
     ASSERT_TRUE(s->flush());
   }
   EXPECT_EQ(digestInFile(), kDigest);
-  // Reached through other values, a removed key and single changes flushed one at a time.
+  // Reached through other values, removed keys (the last, one among the others) and single
+  // changes flushed one at a time.
   fs::remove_all(dir);
   fs::create_directories(dir);
   {
@@ -374,7 +375,12 @@ TEST_F(SqliteStoreTest, TheDigestOfARecordIsTheSameWhateverLedToIt) {
     fill(*s);
     ASSERT_TRUE(s->flush());
     s->set("backSpx", 3.0);
+    s->set("Nbetween", int32_t(5));  // a key among the others, gone again before the end
     ASSERT_TRUE(s->flush());
+    s->remove("Nbetween");
+    s->set("gameon", false);
+    ASSERT_TRUE(s->flush());
+    s->set("gameon", true);
     s->remove("zzz");
     s->set("backSpx", -80.5);
     ASSERT_TRUE(s->flush());

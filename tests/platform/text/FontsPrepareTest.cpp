@@ -86,14 +86,19 @@ TEST(Fonts, ReadiedAheadTheyDrawTheSamePixelsAsReadiedOnFirstUse) {
                                          {"mainFont", 17, false, AntiAlias::Sharp},
                                          {"main2Font", 15, false, AntiAlias::Standard}};
   const auto onFirstUse = inChild(paintedTexts);
-  const auto ahead = inChild([&] {
-    Fonts::prepare(styles, "Level 0123456789 HP ATK GAME START レベル");
-    if (!Fonts::started()) return std::vector<uint8_t>{};
-    return paintedTexts();
-  });
   ASSERT_FALSE(onFirstUse.empty());
   bool inked = false;
   for (uint8_t b : onFirstUse) inked = inked || b != 0;
   EXPECT_TRUE(inked);
-  EXPECT_TRUE(onFirstUse == ahead);
+  // Every style readied, and the readying cut short by a first use at once (the styles not
+  // come to laid out where used): both draw what fonts readied on first use draw.
+  for (const bool waited : {true, false}) {
+    const auto ahead = inChild([&] {
+      Fonts::prepare(styles, {"Level 0123456789 HP ATK GAME START レベル", "123"});
+      if (!Fonts::started()) return std::vector<uint8_t>{};
+      if (waited) Fonts::finishPreparing();
+      return paintedTexts();
+    });
+    EXPECT_TRUE(onFirstUse == ahead) << (waited ? "every style readied" : "cut short");
+  }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <pango/pangocairo.h>
 
 #include <cmath>
 #include <cstring>
@@ -242,4 +243,68 @@ TEST(TextLayout, ATextLaidOutAgainPaintsAsIfShapedAlone) {
     EXPECT_TRUE(painted(l, 200, 160) == px);
     EXPECT_FALSE(px == shadowAlone);
   }
+}
+
+// An empty text is measured without Pango: one line of the line height, no width. It must
+// measure exactly as Pango measures the same empty layout, in every font, size and setting.
+TEST(TextLayout, AnEmptyTextMeasuresAsPangoMeasuresIt) {
+  struct Case { const char* font; double size; bool bold; AntiAlias aa; double leading, spacing, wrap; };
+  const Case cases[] = {
+      {"mainFont", 12, false, AntiAlias::Standard, 0, 0, -1},     // the default field
+      {"mainFont", 22, true, AntiAlias::Sharp, 0, 0, -1},          // bold, hinted
+      {"dameFont", 54, false, AntiAlias::Sharp, 0, 0, -1},         // a face that is always bold, Latin first
+      {"main2Font", 15, false, AntiAlias::Standard, 0, 0, -1},     // condensed
+      {"zhFont", 23, false, AntiAlias::Standard, 0, 0, -1},        // another language than the main font's
+      {"koFont", 17, false, AntiAlias::Sharp, 0, 0, -1},
+      {Fonts::kDevice, 20, false, AntiAlias::Standard, 0, 0, -1},  // no language at all
+      {"DejaVu Serif", 19, false, AntiAlias::Standard, 0, 0, -1},  // a family name of no face
+      {"mainFont", 13.3, false, AntiAlias::Standard, 0, 0, -1},    // a line height of a fraction of a unit
+      {"mainFont", 0.2, false, AntiAlias::Standard, 0, 0, -1},     // below the smallest size
+      {"mainFont", std::nan(""), false, AntiAlias::Standard, 0, 0, -1},
+      {"mainFont", 66, false, AntiAlias::Standard, 9, 0, -1},      // leading is only between lines
+      {"mainFont", 30, false, AntiAlias::Standard, -12, 3, 0},     // wrapped to nothing, spaced
+      {"mainFont", 30, false, AntiAlias::Sharp, 4, -2, 120},
+  };
+  std::vector<std::string> wrong;
+  for (const auto& c : cases) {
+    TextLayout::Params p;
+    p.format.font = c.font;
+    p.format.size = c.size;
+    p.format.bold = c.bold;
+    p.format.leading = c.leading;
+    p.format.letterSpacing = c.spacing;
+    p.antiAlias = c.aa;
+    p.wrapWidth = c.wrap;
+    p.text = "x";  // laid out once with a text, so the empty one that follows is a change
+    TextLayout l;
+    l.set(p);
+    p.text.clear();
+    l.set(p);
+    PangoLayout* pl = TextLayout::newPangoLayout(p, "");
+    PangoRectangle logical;
+    pango_layout_get_extents(pl, nullptr, &logical);
+    const int lines = pango_layout_get_line_count(pl);
+    g_object_unref(pl);
+    const double height = std::max(0.0, double(logical.height) / PANGO_SCALE);
+    if (l.textHeight() != height || l.textWidth() != 0 || l.lineCount() != lines || l.unknownGlyphs() != 0)
+      wrong.push_back(std::string(c.font) + " " + std::to_string(c.size) + ": " + std::to_string(l.textHeight()) +
+                      " high, Pango " + std::to_string(height));
+  }
+  EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
+}
+
+// A caret in an empty text stands where Pango puts it, in the font's own height.
+TEST(TextLayout, TheCaretOfAnEmptyTextIsPangos) {
+  TextLayout::Params p = params("", 22);
+  TextLayout l;
+  l.set(p);
+  PangoLayout* pl = TextLayout::newPangoLayout(p, "");
+  PangoRectangle strong;
+  pango_layout_get_cursor_pos(pl, 0, &strong, nullptr);
+  g_object_unref(pl);
+  const auto c = l.caretRect(0, 100);
+  EXPECT_EQ(c.y, double(strong.y) / PANGO_SCALE);
+  EXPECT_EQ(c.height, double(strong.height) / PANGO_SCALE);
+  EXPECT_GT(c.height, 0);
+  EXPECT_EQ(inkPixels(l, 60, 40), 0);
 }
