@@ -9,13 +9,17 @@ RenderCache::Entry* RenderCache::find(const std::string& key) {
   auto it = entries_.find(key);
   if (it == entries_.end()) return nullptr;
   Entry& e = it->second;
-  // Warming that comes by a warmed picture again has not drawn it.
-  if (e.warmed && warming_) return &e;
+  // Drawing ahead looks pictures up without drawing them: nothing about their use changes
+  // but that they are still wanted.
+  if (warming_) {
+    e.lastUsed = frame_;
+    return &e;
+  }
   // A warmed picture's first drawing is its first use, as if made in that frame and the
   // one before: it is kept as a still picture, not let go as a frame of an animation.
   if (e.warmed) {
     e.warmed = false;
-    --warmed_;
+    --warmedCount_;
     e.made = frame_;
     e.madeBefore = true;
   } else if (frame_ > e.made) {
@@ -23,6 +27,25 @@ RenderCache::Entry* RenderCache::find(const std::string& key) {
   }
   e.lastUsed = frame_;
   return &e;
+}
+
+void RenderCache::setDrawingAhead(bool on) {
+  warming_ = on;
+  putAhead_.clear();
+}
+
+void RenderCache::dropUndrawnAheadSince(std::size_t count, const std::string& keep) {
+  for (std::size_t i = count; i < putAhead_.size(); ++i) {
+    if (putAhead_[i] == keep) continue;
+    auto it = entries_.find(putAhead_[i]);
+    if (it == entries_.end() || !it->second.warmed) continue;
+    erase(it);
+  }
+}
+
+void RenderCache::dropUndrawnAhead() {
+  for (auto it = entries_.begin(); warmedCount_ > 0 && it != entries_.end();)
+    it = it->second.warmed ? erase(it) : std::next(it);
 }
 
 RenderCache::Entry& RenderCache::put(const std::string& key, CairoSurfacePtr surface, int ox,
@@ -45,48 +68,27 @@ RenderCache::Entry& RenderCache::put(const std::string& key, CairoSurfacePtr sur
   if (it != entries_.end()) erase(it);
   bytes_ += e.bytes;
   if (e.warmed) {
-    ++warmed_;
-    warmedPuts_.push_back(key);
+    ++warmedCount_;
+    putAhead_.push_back(key);
   }
   return entries_[key] = std::move(e);
-}
-
-void RenderCache::setWarming(bool on) {
-  warming_ = on;
-  warmedPuts_.clear();
-}
-
-void RenderCache::dropWarmed() {
-  for (auto it = entries_.begin(); warmed_ > 0 && it != entries_.end();) {
-    auto next = std::next(it);
-    if (it->second.warmed) erase(it);
-    it = next;
-  }
-}
-
-void RenderCache::dropWarmedSince(std::size_t count, const std::string& keep) {
-  for (std::size_t i = count; i < warmedPuts_.size(); ++i) {
-    if (warmedPuts_[i] == keep) continue;
-    auto it = entries_.find(warmedPuts_[i]);
-    if (it != entries_.end() && it->second.warmed) erase(it);
-  }
 }
 
 cacherules::EntryState RenderCache::stateOf(const Entry& e) const {
   return {e.bytes, frame_ - e.lastUsed, e.drawnAgain, e.warmed, e.madeBefore};
 }
 
-void RenderCache::erase(std::unordered_map<std::string, Entry>::iterator it) {
+RenderCache::Entries::iterator RenderCache::erase(Entries::iterator it) {
   bytes_ -= it->second.bytes;
-  if (it->second.warmed) --warmed_;
-  entries_.erase(it);
+  if (it->second.warmed) --warmedCount_;
+  return entries_.erase(it);
 }
 
 void RenderCache::endFrame() {
   // Drawing ahead is not a frame: what the frames draw does not age by it.
   if (warming_) return;
   std::vector<cacherules::EntryState> states;
-  std::vector<std::unordered_map<std::string, Entry>::iterator> at;
+  std::vector<Entries::iterator> at;
   states.reserve(entries_.size());
   at.reserve(entries_.size());
   for (auto it = entries_.begin(); it != entries_.end(); ++it) {
@@ -106,8 +108,9 @@ void RenderCache::endFrame() {
 void RenderCache::clear() {
   entries_.clear();
   letGo_.clear();
+  putAhead_.clear();
   bytes_ = 0;
-  warmed_ = 0;
+  warmedCount_ = 0;
 }
 
 }  // namespace zen

@@ -1079,7 +1079,7 @@ struct Renderer::Impl {
       Target inner = t;
       inner.clip = {0, 0, rb.w(), rb.h()};
       const int waits = aheadWaits;
-      aheadPartsFrom = cache.warmedPuts();
+      aheadPartsFrom = cache.putAhead();
       drawContent(o, mq * translation(-rb.x0, -rb.y0), sc.inner, inner, BlendMode::Normal);
       if (k.s.empty() || outOfTime(t, rb.w(), rb.h()) || aheadWaits != waits) return;
       groupAhead = true;
@@ -1122,7 +1122,7 @@ struct Renderer::Impl {
     if (!k.s.empty()) {
       e = &cache.put(k.s, std::move(s), rb.x0, rb.y0);
       // A frame draws the group's picture alone: what it was made of need not be kept.
-      if (groupAhead) cache.dropWarmedSince(aheadPartsFrom, k.s);
+      if (groupAhead) cache.dropUndrawnAheadSince(aheadPartsFrom, k.s);
       composite(t, e->surface.get(), ix + e->offsetX, iy + e->offsetY, sc.alpha, mode);
     } else {
       composite(t, s.get(), ix + rb.x0, iy + rb.y0, sc.alpha, mode);
@@ -1143,7 +1143,7 @@ struct Renderer::Impl {
     const DrawAhead& wants = stage.drawAhead();
     // Nothing wanted any more: the screen that opened drew what it needed, and the pictures
     // of the others would only weigh on memory.
-    if (wants.empty() && cache.holdsWarmed()) cache.dropWarmed();
+    if (wants.empty() && cache.holdsUndrawnAhead()) cache.dropUndrawnAhead();
     if (wants.empty()) {
       if (scratch.front().size || scratch.back().size) letGoOfScratch();
     } else if (std::chrono::steady_clock::now() < deadline) {
@@ -1168,7 +1168,7 @@ struct Renderer::Impl {
     CairoSurfacePtr nowhere(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents));
     CairoPtr cr(cairo_create(nowhere.get()));
     Target t{cr.get(), nowhere.get(), {0, 0, framedWidth, framedHeight}, false, false, true};
-    cache.setWarming(true);
+    cache.setDrawingAhead(true);
     for (const DrawAhead::Piece& p : wants.pieces()) {
       if (aheadLeft) break;
       const auto object = p.object.lock();
@@ -1200,7 +1200,7 @@ struct Renderer::Impl {
       if (!object->visible() || invisible(whole)) continue;
       node(*object, m * framedBase, whole, t, true, object->blendMode());
     }
-    cache.setWarming(false);
+    cache.setDrawingAhead(false);
     stats = frameStats;
     if (!aheadLeft) {
       // A walk that went through every piece tells which work is still wanted.
@@ -1520,9 +1520,5 @@ bool Renderer::writePng(const Image& image, const std::string& path) {
 void Renderer::setCacheBudget(std::size_t budgetBytes) { impl_->cache.setBudget(budgetBytes); }
 
 void Renderer::clearCache() { impl_->cache.clear(); }
-
-void Renderer::setWarming(bool on) { impl_->cache.setWarming(on); }
-
-std::size_t Renderer::cacheRoom() const { return impl_->cache.room(); }
 
 }  // namespace zen

@@ -93,12 +93,6 @@ class Renderer {
   const Stats& stats() const { return stats_; }
   void setCacheBudget(std::size_t budgetBytes);
   void clearCache();
-  // While on, what is drawn (render() into a scratch surface, say) fills the cache ahead of
-  // the frame that first shows it: those pictures stay until drawn once, counted against the
-  // budget, and such drawing ages nothing else. Warm only while cacheRoom() holds more than
-  // what is drawn.
-  void setWarming(bool on);
-  std::size_t cacheRoom() const;
 
   struct Impl;
 

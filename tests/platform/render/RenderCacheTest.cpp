@@ -86,12 +86,12 @@ TEST(RenderCache, WarmedPicturesWaitForTheirFirstDrawing) {
   cache.endFrame();
   ASSERT_NE(cache.find("shown"), nullptr);
   cache.endFrame();
-  cache.setWarming(true);
+  cache.setDrawingAhead(true);
   const std::size_t room = cache.room();
   cache.put("ahead", surfaceOf(640, 1080), 0, 0);
   EXPECT_EQ(cache.room(), room - 640 * 1080 * 4);
   for (int i = 0; i < 200; ++i) cache.endFrame();  // warming draws, not frames
-  cache.setWarming(false);
+  cache.setDrawingAhead(false);
   EXPECT_NE(cache.find("shown"), nullptr) << "the warming aged it by nothing";
   for (int i = 0; i < 200; ++i) cache.endFrame();
   EXPECT_EQ(cache.find("shown"), nullptr) << "undrawn for 200 frames";
