@@ -3,7 +3,6 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -249,64 +248,6 @@ struct Renderer::Impl {
     if (!aheadLeft && (std::chrono::steady_clock::now() >= aheadDeadline || double(cache.room()) < 4 * w * h))
       aheadLeft = true;
     return aheadLeft;
-  }
-
-  // Pixels for pictures a frame makes for itself alone (a masked screen drawn as a group, its
-  // mask), made ready on idle frames while a screen is wanted ahead: a battle draws two such
-  // of the whole screen on every frame, and its first frame faulted in every page of them,
-  // the field's block loads having handed the heap's free memory back to the system. Once
-  // nothing is wanted (the screen opened and drew its first frame over them) they are let go,
-  // and the frames after take that memory again as fresh pictures, as before.
-  static constexpr std::size_t kScratchBuffers = 2;
-  struct Scratch {
-    std::unique_ptr<uint32_t[]> pixels;
-    std::size_t size = 0;
-    bool inUse = false;
-  };
-  std::array<Scratch, kScratchBuffers> scratch;
-
-  // A cleared picture of w x h, over pixels made ready when there are some free and large
-  // enough; taken says which, for release once the picture has been drawn.
-  CairoSurfacePtr scratchSurface(int w, int h, Scratch*& taken) {
-    taken = nullptr;
-    if (w <= 0 || h <= 0) return newSurface(w, h);
-    const std::size_t n = std::size_t(w) * std::size_t(h);
-    for (Scratch& b : scratch)
-      if (!b.inUse && b.size >= n) taken = &b;
-    if (!taken) return newSurface(w, h);
-    // A picture still waiting to be drawn may read the pixels about to be cleared.
-    settle();
-    std::memset(taken->pixels.get(), 0, n * sizeof(uint32_t));
-    CairoSurfacePtr s(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(taken->pixels.get()),
-                                                          CAIRO_FORMAT_ARGB32, w, h, w * 4));
-    if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) {
-      taken = nullptr;
-      return newSurface(w, h);
-    }
-    taken->inUse = true;
-    return s;
-  }
-  static void release(Scratch* taken) {
-    if (taken) taken->inUse = false;
-  }
-  // Idle time while a screen is wanted: one buffer of a frame's size a call, its pages touched.
-  void readyScratch() {
-    const std::size_t n = std::size_t(framedWidth) * std::size_t(framedHeight);
-    for (Scratch& b : scratch) {
-      if (b.inUse || b.size >= n) continue;
-      b.pixels.reset();
-      b.pixels = std::make_unique<uint32_t[]>(n);
-      b.size = n;
-      return;
-    }
-  }
-  void letGoOfScratch() {
-    settle();  // nothing waiting may read them any more
-    for (Scratch& b : scratch) {
-      if (b.inUse) continue;
-      b.pixels.reset();
-      b.size = 0;
-    }
   }
 
   // Direct pictures wait to be drawn together, row by row (nearest::overLayers), until
@@ -1085,9 +1026,7 @@ struct Renderer::Impl {
       groupAhead = true;
     }
     if (!k.s.empty()) ++stats->cacheMisses;
-    // A picture the cache keeps has pixels of its own; one for this frame alone, kept ones.
-    Scratch* kept = nullptr;
-    CairoSurfacePtr s = k.s.empty() ? scratchSurface(rb.w(), rb.h(), kept) : newSurface(rb.w(), rb.h());
+    CairoSurfacePtr s = newSurface(rb.w(), rb.h());
     if (!s) return;
     {
       CairoPtr c(cairo_create(s.get()));
@@ -1099,8 +1038,7 @@ struct Renderer::Impl {
         const DisplayObject& mk = *o.mask();
         // The mask sits where it is in its own tree, relative to the masked object.
         Matrix maskDevice = mk.concatenatedMatrix() * o.concatenatedMatrix().inverted() * local;
-        Scratch* maskKept = nullptr;
-        CairoSurfacePtr ms = scratchSurface(rb.w(), rb.h(), maskKept);
+        CairoSurfacePtr ms = newSurface(rb.w(), rb.h());
         if (ms) {
           CairoPtr mc(cairo_create(ms.get()));
           Target mt{mc.get(), ms.get(), {0, 0, rb.w(), rb.h()}, true};
@@ -1111,10 +1049,7 @@ struct Renderer::Impl {
           cairo_set_operator(c.get(), CAIRO_OPERATOR_DEST_IN);
           cairo_set_source_surface(c.get(), ms.get(), 0, 0);
           cairo_paint(c.get());
-          cairo_set_source_rgba(c.get(), 0, 0, 0, 0);  // lets go of the mask's pixels
         }
-        ms.reset();
-        release(maskKept);
       }
     }
     cairo_surface_flush(s.get());
@@ -1127,7 +1062,6 @@ struct Renderer::Impl {
     } else {
       composite(t, s.get(), ix + rb.x0, iy + rb.y0, sc.alpha, mode);
     }
-    release(kept);
   }
 
   // A mask draws its coverage whether or not it is visible itself.
@@ -1144,11 +1078,6 @@ struct Renderer::Impl {
     // Nothing wanted any more: the screen that opened drew what it needed, and the pictures
     // of the others would only weigh on memory.
     if (wants.empty() && cache.holdsUndrawnAhead()) cache.dropUndrawnAhead();
-    if (wants.empty()) {
-      if (scratch.front().size || scratch.back().size) letGoOfScratch();
-    } else if (std::chrono::steady_clock::now() < deadline) {
-      readyScratch();
-    }
     if (wants.revision() == aheadRevision && aheadDone && cache.frame() - aheadFrame < kAheadRefreshFrames)
       return true;
     aheadRevision = wants.revision();

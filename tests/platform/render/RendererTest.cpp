@@ -603,11 +603,9 @@ TEST(Renderer, MasksClipByShapeEvenWithAlphaZeroFills) {
   expectPixel(img.at(15, 15), 0xFF000000u, 0);
 }
 
-// A masked screen is drawn into a picture of its own on every frame; while a screen is wanted
-// ahead, over memory the renderer made ready on idle time and keeps from frame to frame
-// (cleared each time). The pictures must come out as fresh ones do, whatever the previous
-// frame left in that memory, with masked groups inside masked groups (more pictures at once
-// than are kept) and in frames drawn in parts.
+// A masked screen is drawn into a picture of its own on every frame, with drawing ahead on the
+// idle time between frames (a screen is wanted): frame after frame the pictures must come out
+// as fresh drawings do, with masked groups inside masked groups and frames drawn in parts.
 TEST(Renderer, MaskedScreensDrawnFrameAfterFrameMatchFreshDrawings) {
   auto st = make<Stage>(64, 300);
   st->setColor(0x102030);
