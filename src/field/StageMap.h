@@ -150,9 +150,9 @@ class StageMap : public StageMapVar {
   // then draw itself below the top band and hand that to the hub's backdrop (steps 3-4).
   void fieldSnapshotStop();
   void fieldSnapshotTake();
-  // From a battle's return and while the field walks (or waits under a dialog), the screens
-  // it may open next (a battle, the menu) are drawn ahead on idle frames; once one opens, or
-  // the field ends, no longer.
+  // While the field walks (or waits under a dialog), the screens it may open next (a battle,
+  // the menu) are drawn ahead on idle frames; not while a block loads, nor once one opens or
+  // the field ends.
   void drawNextScreensAhead(bool on);
   void setButtonsTakeTouches(bool on);
   FieldWalk::Screen walkScreen() const;

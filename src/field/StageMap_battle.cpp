@@ -164,8 +164,6 @@ void StageMap::RestartToBattleFunc(int32_t mysibou, int32_t BossSyu) {
     g.sodataFunc_Status(1);
     g.sodataFunc_MapCH(1);
   }
-  // The menu may be opened as soon as the field walks again.
-  drawNextScreensAhead(true);
   MapLoadStart(warped ? 5 : 1);
 }
 

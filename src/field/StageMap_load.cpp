@@ -51,6 +51,8 @@ void StageMap::MapLoadStart(int32_t syu) {
   if (ga->gdata && ga->gdata->BonasDataMapNum[0] != MapNum) ga->gdata->rotate(MapNum);
   StageMapLoad->start();
   removeEventListener(Event::ENTER_FRAME, this, &StageMap::MapEEF);
+  // A load is the field's heaviest moment for memory: what is drawn ahead waits for the walk.
+  drawNextScreensAhead(false);
   addEventListener(Event::ENTER_FRAME, this, &StageMap::mapLoadEEF);
 }
 

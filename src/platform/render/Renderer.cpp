@@ -3,7 +3,6 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -242,71 +241,13 @@ struct Renderer::Impl {
     return s;
   }
 
-  // Whether a picture not in the cache may still be made ahead: false once the time is up.
-  bool outOfTime(const Target& t) {
+  // Whether a picture not in the cache may still be made ahead (of about w x h pixels):
+  // not once the time is up, nor when the cache has no room left for it.
+  bool outOfTime(const Target& t, double w = 0, double h = 0) {
     if (!t.ahead) return false;
-    if (!aheadLeft && std::chrono::steady_clock::now() >= aheadDeadline) aheadLeft = true;
+    if (!aheadLeft && (std::chrono::steady_clock::now() >= aheadDeadline || double(cache.room()) < 4 * w * h))
+      aheadLeft = true;
     return aheadLeft;
-  }
-
-  // Pixels for pictures made for the frame at hand alone (a masked screen drawn as a group,
-  // its mask), kept from frame to frame: a battle draws two such of the whole screen on every
-  // frame, and fresh memory for them cost its first frame a fault every 4 KB, after the
-  // field's block loads had handed the memory back. Pictures larger than a frame, or more at
-  // once, get memory of their own.
-  static constexpr std::size_t kScratchBuffers = 2;
-  struct Scratch {
-    std::unique_ptr<uint32_t[]> pixels;
-    std::size_t size = 0;
-    bool inUse = false;
-  };
-  std::array<Scratch, kScratchBuffers> scratch;
-
-  std::size_t scratchMaxPixels() const {
-    return std::max<std::size_t>(std::size_t(1) << 18, std::size_t(framedWidth) * std::size_t(framedHeight));
-  }
-
-  // A cleared picture of w x h, over kept pixels when it may be; taken says which, for
-  // release once the picture has been drawn.
-  CairoSurfacePtr scratchSurface(int w, int h, Scratch*& taken) {
-    taken = nullptr;
-    if (w <= 0 || h <= 0) return newSurface(w, h);
-    const std::size_t n = std::size_t(w) * std::size_t(h);
-    if (n > scratchMaxPixels()) return newSurface(w, h);
-    for (Scratch& b : scratch)
-      if (!b.inUse && (!taken || b.size > taken->size)) taken = &b;
-    if (!taken) return newSurface(w, h);
-    // A picture still waiting to be drawn may read the pixels about to be cleared.
-    settle();
-    if (taken->size < n) {
-      taken->pixels.reset();
-      taken->pixels = std::make_unique<uint32_t[]>(n);
-      taken->size = n;
-    } else {
-      std::memset(taken->pixels.get(), 0, n * sizeof(uint32_t));
-    }
-    CairoSurfacePtr s(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(taken->pixels.get()),
-                                                          CAIRO_FORMAT_ARGB32, w, h, w * 4));
-    if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) {
-      taken = nullptr;
-      return newSurface(w, h);
-    }
-    taken->inUse = true;
-    return s;
-  }
-  static void release(Scratch* taken) {
-    if (taken) taken->inUse = false;
-  }
-  // Idle time: the kept pixels made ready for a frame's size, one buffer a call.
-  void readyScratch() {
-    const std::size_t n = std::size_t(framedWidth) * std::size_t(framedHeight);
-    for (Scratch& b : scratch) {
-      if (b.inUse || b.size >= n) continue;
-      b.pixels.reset();
-      b.pixels = std::make_unique<uint32_t[]>(n);
-      b.size = n;
-      return;
-    }
   }
 
   // Direct pictures wait to be drawn together, row by row (nearest::overLayers), until
@@ -614,8 +555,8 @@ struct Renderer::Impl {
       if (e) {
         ++stats->cacheHits;
       } else {
-        if (outOfTime(t)) return;
         IBox rb = outerBox(mq.transformRect(g.bounds(true)), 2);
+        if (outOfTime(t, rb.w(), rb.h())) return;
         if (t.ahead && double(rb.w()) * rb.h() >= kWorkerMinArea) {
           // A large shape (a window's gradient) takes longer than a slice of a frame: it is
           // painted on a worker and kept once done.
@@ -663,7 +604,7 @@ struct Renderer::Impl {
     if (t.ahead) {
       // A tinted picture is drawn from a tinted copy of its pixels, which the cache keeps.
       const SplitCt sc = split(ct);
-      if (!sc.inner.isIdentity() && !outOfTime(t)) transformedBitmap(bd, sc.inner);
+      if (!sc.inner.isIdentity() && !outOfTime(t, bd.width(), bd.height())) transformedBitmap(bd, sc.inner);
       return;
     }
     if (t.frame && !drawrules::wholePixelShift(m)) {
@@ -918,7 +859,7 @@ struct Renderer::Impl {
       e = cache.find(k.s);
       if (e) ++stats->cacheHits;
     }
-    if (!e && outOfTime(t)) return;
+    if (!e && outOfTime(t, box.w(), box.h())) return;
     if (!e && k.s.empty() && t.frame) {
       // Drawn only where it shows: a picture of the part in view, made for each band.
       ++stats->cacheMisses;
@@ -1081,13 +1022,11 @@ struct Renderer::Impl {
       const int waits = aheadWaits;
       aheadPartsFrom = cache.putAhead();
       drawContent(o, mq * translation(-rb.x0, -rb.y0), sc.inner, inner, BlendMode::Normal);
-      if (k.s.empty() || outOfTime(t) || aheadWaits != waits) return;
+      if (k.s.empty() || outOfTime(t, rb.w(), rb.h()) || aheadWaits != waits) return;
       groupAhead = true;
     }
     if (!k.s.empty()) ++stats->cacheMisses;
-    // A picture the cache keeps has pixels of its own; one for this frame alone, kept ones.
-    Scratch* kept = nullptr;
-    CairoSurfacePtr s = k.s.empty() ? scratchSurface(rb.w(), rb.h(), kept) : newSurface(rb.w(), rb.h());
+    CairoSurfacePtr s = newSurface(rb.w(), rb.h());
     if (!s) return;
     {
       CairoPtr c(cairo_create(s.get()));
@@ -1099,8 +1038,7 @@ struct Renderer::Impl {
         const DisplayObject& mk = *o.mask();
         // The mask sits where it is in its own tree, relative to the masked object.
         Matrix maskDevice = mk.concatenatedMatrix() * o.concatenatedMatrix().inverted() * local;
-        Scratch* maskKept = nullptr;
-        CairoSurfacePtr ms = scratchSurface(rb.w(), rb.h(), maskKept);
+        CairoSurfacePtr ms = newSurface(rb.w(), rb.h());
         if (ms) {
           CairoPtr mc(cairo_create(ms.get()));
           Target mt{mc.get(), ms.get(), {0, 0, rb.w(), rb.h()}, true};
@@ -1111,10 +1049,7 @@ struct Renderer::Impl {
           cairo_set_operator(c.get(), CAIRO_OPERATOR_DEST_IN);
           cairo_set_source_surface(c.get(), ms.get(), 0, 0);
           cairo_paint(c.get());
-          cairo_set_source_rgba(c.get(), 0, 0, 0, 0);  // lets go of the mask's pixels
         }
-        ms.reset();
-        release(maskKept);
       }
     }
     cairo_surface_flush(s.get());
@@ -1127,7 +1062,6 @@ struct Renderer::Impl {
     } else {
       composite(t, s.get(), ix + rb.x0, iy + rb.y0, sc.alpha, mode);
     }
-    release(kept);
   }
 
   // A mask draws its coverage whether or not it is visible itself.
@@ -1144,7 +1078,6 @@ struct Renderer::Impl {
     // Nothing wanted any more: the screen that opened drew what it needed, and the pictures
     // of the others would only weigh on memory.
     if (wants.empty() && cache.holdsUndrawnAhead()) cache.dropUndrawnAhead();
-    if (!wants.empty() && std::chrono::steady_clock::now() < deadline) readyScratch();
     if (wants.revision() == aheadRevision && aheadDone && cache.frame() - aheadFrame < kAheadRefreshFrames)
       return true;
     aheadRevision = wants.revision();

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -602,10 +603,9 @@ TEST(Renderer, MasksClipByShapeEvenWithAlphaZeroFills) {
   expectPixel(img.at(15, 15), 0xFF000000u, 0);
 }
 
-// A masked screen is drawn into a picture of its own on every frame, over memory the renderer
-// keeps from frame to frame (cleared each time); the pictures must come out as fresh ones do,
-// whatever the previous frame left in that memory, with masked groups inside masked groups
-// (more pictures at once than are kept) and in a frame drawn in parts.
+// A masked screen is drawn into a picture of its own on every frame, with drawing ahead on the
+// idle time between frames (a screen is wanted): frame after frame the pictures must come out
+// as fresh drawings do, with masked groups inside masked groups and frames drawn in parts.
 TEST(Renderer, MaskedScreensDrawnFrameAfterFrameMatchFreshDrawings) {
   auto st = make<Stage>(64, 300);
   st->setColor(0x102030);
@@ -621,12 +621,16 @@ TEST(Renderer, MaskedScreensDrawnFrameAfterFrameMatchFreshDrawings) {
   innermost->setMask(innermostMask);
   auto wipe = st->addChild(rect(0, 0, 64, 300, 0));
   screenSp->setMask(wipe);
+  auto later = make<Sprite>();
+  later->addChild(rect(0, 0, 10, 10, 0xFFFFFF));
+  st->drawAhead().want("later", {{later, {screenSp}}});
   Renderer kept;
   CairoSurfacePtr frame(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 64, 300));
   std::vector<int> differing;
   for (int f = 0; f < 5; ++f) {
     wipe->setScaleX(0.2 * (f + 1));  // the battle's wipe
     innerMask->setX(3 * f);
+    kept.drawAhead(*st, std::chrono::steady_clock::now() + std::chrono::seconds(1));
     kept.renderStageChanges(*st, frame.get());
     Renderer fresh;
     Image want = fresh.renderToImage(*st);
