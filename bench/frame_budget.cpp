@@ -401,12 +401,12 @@ Figures run(int frames, uint64_t seed, int height) {
         const struct mallinfo2 heap = mallinfo2();
         Game* g = hubOf(s);
         const bool loading = g && g->stagemap && g->stagemap->loading();
-        std::printf("peak %.1f MB after tick %d on %s", loggedPeakKb / 1024.0, t, whereName(whereIs(g)));
+        std::printf("peak %.1f MiB after tick %d on %s", loggedPeakKb / 1024.0, t, whereName(whereIs(g)));
         if (loading)
           std::printf(" (block load of kind %d, next step %d)", g->stagemap->mapLoadEEFSyurui,
                       g->stagemap->mapLoadEEFdankai);
-        std::printf("; heap in use %.1f MB, free %.1f MB", heap.uordblks / 1048576.0, heap.fordblks / 1048576.0);
-        if (window) std::printf("; drawing cache %.1f MB", s.renderer().stats().cacheBytes / 1048576.0);
+        std::printf("; heap in use %.1f MiB, free %.1f MiB", heap.uordblks / 1048576.0, heap.fordblks / 1048576.0);
+        if (window) std::printf("; drawing cache %.1f MiB", s.renderer().stats().cacheBytes / 1048576.0);
         std::printf("\n");
       }
       // Named by the screen the tick led to: the tick that builds the title is a title tick.
@@ -485,7 +485,7 @@ int main(int argc, char** argv) {
                 static_cast<unsigned long long>(f.saveDigest));
     const auto& n = f.onScreen;
     std::printf("  ticks loading %d, on the title %d, walking %d, elsewhere on the field %d, in %d battles %d, "
-                "on the results %d (%d runs ended); peak resident memory %.1f MB\n",
+                "on the results %d (%d runs ended); peak resident memory %.1f MiB\n",
                 n[0], n[1], n[2], n[3], f.battles, n[4], n[5], f.runs, peakKb() / 1024.0);
     std::printf("  block load steps %d, %d over 8 ms, worst %.1f ms; a load's last step (and what it starts) "
                 "worst %.1f ms\n",
