@@ -22,10 +22,9 @@
 
 #include "Database.h"
 #include "GameServer.h"
-#include "core/ScoreCheck.h"
 #include "platform/net/UrlCodec.h"
 #include "scripts/Ranking.h"
-#include "services/RankingConsistency.h"
+#include "support/Registration.h"
 
 namespace {
 
@@ -33,21 +32,9 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 zen::UrlVariables registration(int64_t sid, int64_t score, int32_t board) {
-  return {{"s_id", std::to_string(sid)},
-          {"s_name", "p" + std::to_string(sid)},
-          {"s_score", std::to_string(score)},
-          {"s_check", std::to_string(zen::ScoreCheck::checkValue(score, double(sid), board))},
-          {"s_nowlv", std::to_string(score)},
-          {"s_nowbt", "1000"},
-          {"s_nowdead", "1"},
-          {"s_nowusestpt", "0"},
-          {"s_nowhp", "100"},
-          {"s_nowatk", "10"},
-          {"s_nowdef", "10"},
-          {"s_nowspeed", "5"},
-          {"s_nowluk", "1"},
-          {"s_sumplaytimes", "3"},
-          {"s_sumplaysum", std::to_string(zen::RankingConsistency::expected(3))}};
+  return zen::test::Registration{
+      .sid = sid, .name = "p" + std::to_string(sid), .score = score, .board = board, .battles = 1000, .dead = 1, .runs = 3}
+      .form();
 }
 
 std::string script(int32_t board, bool week) {

@@ -19,8 +19,8 @@
 #include "services/RankingAndroid.h"
 #include "services/RankingAndroidRead.h"
 #include "services/RankingAndroidWrite.h"
-#include "services/RankingConsistency.h"
 #include "services/RankingWin.h"
+#include "support/Registration.h"
 #include "support/TestServer.h"
 #include "toolkit/BlButton.h"
 #include "toolkit/Select1Dialog.h"
@@ -46,21 +46,7 @@ class RankingGame : public test::FieldScreen {
     // Other players: 70 on the normal board, every 1000 levels from 100,000 down.
     for (int64_t p = 1; p <= 70; ++p) {
       const int64_t score = 100000 - 1000 * (p - 1);
-      UrlVariables f{{"s_id", std::to_string(p)},
-                     {"s_name", "rival" + std::to_string(p)},
-                     {"s_score", std::to_string(score)},
-                     {"s_check", std::to_string(ScoreCheck::checkValue(score, double(p), 0))},
-                     {"s_nowlv", std::to_string(score)},
-                     {"s_nowbt", "30"},
-                     {"s_nowdead", "0"},
-                     {"s_nowusestpt", "0"},
-                     {"s_nowhp", "100"},
-                     {"s_nowatk", "10"},
-                     {"s_nowdef", "10"},
-                     {"s_nowspeed", "5"},
-                     {"s_nowluk", "1"},
-                     {"s_sumplaytimes", "0"},
-                     {"s_sumplaysum", "0"}};
+      const UrlVariables f = test::Registration{.sid = p, .name = "rival" + std::to_string(p), .score = score}.form();
       ASSERT_EQ(server.post("S1Write.php", f).status, 200);
     }
   }

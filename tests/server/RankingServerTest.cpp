@@ -8,6 +8,7 @@
 #include "scripts/Ranking.h"
 #include "scripts/RankingCheck.h"
 #include "services/RankingConsistency.h"
+#include "support/Registration.h"
 #include "support/TestServer.h"
 
 namespace zen {
@@ -22,23 +23,17 @@ UrlVariables replyOf(const TestServer::Reply& r) {
 
 // A registration as an honest game sends it (the figures the server looks at).
 UrlVariables honest(int64_t sid, const std::string& name, int64_t score, int32_t board) {
-  const int64_t runs = 7;
-  return UrlVariables{{"s_id", std::to_string(sid)},
-                      {"s_name", name},
-                      {"s_score", std::to_string(score)},
-                      {"s_check", std::to_string(ScoreCheck::checkValue(score, double(sid), board))},
-                      {"s_nowlv", std::to_string(score)},
-                      {"s_nowbt", "30"},
-                      {"s_nowdead", "2"},
-                      {"s_nowusestpt", std::to_string(4 * (score - 1))},
-                      {"s_nowhp", std::to_string(100 + 5 * (score - 1))},
-                      {"s_nowatk", "10"},
-                      {"s_nowdef", "10"},
-                      {"s_nowspeed", "5"},
-                      {"s_nowluk", "1"},
-                      {"s_sumplaytimes", std::to_string(runs)},
-                      {"s_sumplaysum", std::to_string(RankingConsistency::expected(runs))},
-                      {"s_os", "3"}};
+  UrlVariables f = test::Registration{.sid = sid,
+                                      .name = name,
+                                      .score = score,
+                                      .board = board,
+                                      .dead = 2,
+                                      .usedPoints = 4 * (score - 1),
+                                      .hp = 100 + 5 * (score - 1),
+                                      .runs = 7}
+                       .form();
+  f.append("s_os", "3");
+  return f;
 }
 
 struct Row {

@@ -15,8 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/ScoreCheck.h"
-#include "services/RankingConsistency.h"
+#include "support/Registration.h"
 #include "support/TestServer.h"
 
 namespace zen {
@@ -124,21 +123,8 @@ std::string post(const std::string& script, const std::string& body, const std::
 }
 
 std::string registration(int64_t sid, int64_t score) {
-  return UrlCodec::encodeForm({{"s_id", std::to_string(sid)},
-                               {"s_name", "p" + std::to_string(sid)},
-                               {"s_score", std::to_string(score)},
-                               {"s_check", std::to_string(ScoreCheck::checkValue(score, double(sid), 0))},
-                               {"s_nowlv", std::to_string(score)},
-                               {"s_nowbt", "30"},
-                               {"s_nowdead", "0"},
-                               {"s_nowusestpt", "0"},
-                               {"s_nowhp", "100"},
-                               {"s_nowatk", "10"},
-                               {"s_nowdef", "10"},
-                               {"s_nowspeed", "5"},
-                               {"s_nowluk", "1"},
-                               {"s_sumplaytimes", "1"},
-                               {"s_sumplaysum", std::to_string(RankingConsistency::expected(1))}});
+  return UrlCodec::encodeForm(
+      test::Registration{.sid = sid, .name = "p" + std::to_string(sid), .score = score, .runs = 1}.form());
 }
 
 int64_t memoryKb(pid_t pid, const char* field) {
