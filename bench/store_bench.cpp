@@ -87,34 +87,35 @@ void fillWithTheSaveKeys(zen::KeyValueStore& s) {
   }
 }
 
-// The most frequent write of all: the field's position every 90 frames of walking.
-void BM_StoreFlushWalkingPosition(benchmark::State& state) {
-  ScratchStore s("store-walk");
+// A store holding the whole save, flushed after each change of a few of its keys, as one of
+// the game's frequent writes makes it.
+template <class Change>
+void flushAfterEachChange(benchmark::State& state, const char* name, Change change) {
+  ScratchStore s(name);
   auto& store = s.store;
   fillWithTheSaveKeys(*store);
   store->flush();
-  int32_t step = 0;
+  int32_t round = 0;
   for (auto _ : state) {
-    ++step;
-    for (const char* k : {"mapnx", "mapny", "sX", "sY"}) store->set(k, step);
-    for (const char* k : {"backSpx", "backSpy", "encount"}) store->set(k, 0.5 * step);
+    change(*store, ++round);
     if (!store->flush()) state.SkipWithError("flush failed");
   }
+}
+
+// The most frequent write of all: the field's position every 90 frames of walking.
+void BM_StoreFlushWalkingPosition(benchmark::State& state) {
+  flushAfterEachChange(state, "store-walk", [](zen::KeyValueStore& store, int32_t step) {
+    for (const char* k : {"mapnx", "mapny", "sX", "sY"}) store.set(k, step);
+    for (const char* k : {"backSpx", "backSpy", "encount"}) store.set(k, 0.5 * step);
+  });
 }
 BENCHMARK(BM_StoreFlushWalkingPosition)->Unit(benchmark::kMillisecond);
 
 // A battle turn's write: hit points, the turn, the gold.
 void BM_StoreFlushBattleTurn(benchmark::State& state) {
-  ScratchStore s("store-turn");
-  auto& store = s.store;
-  fillWithTheSaveKeys(*store);
-  store->flush();
-  int32_t turn = 0;
-  for (auto _ : state) {
-    ++turn;
-    for (const char* k : {"TurnEndCount", "myhp", "enehp", "whichTurn", "g"}) store->set(k, turn);
-    if (!store->flush()) state.SkipWithError("flush failed");
-  }
+  flushAfterEachChange(state, "store-turn", [](zen::KeyValueStore& store, int32_t turn) {
+    for (const char* k : {"TurnEndCount", "myhp", "enehp", "whichTurn", "g"}) store.set(k, turn);
+  });
 }
 BENCHMARK(BM_StoreFlushBattleTurn)->Unit(benchmark::kMillisecond);
 
