@@ -54,7 +54,23 @@ struct Stat {
 
 }  // namespace
 
-GameOver::GameOver(Game* g) : GameOverVar(g) {}
+GameOver::GameOver(Game* g) : GameOverVar(g), builtForLanguage_(L::LNum), builtForHardmode_(g->gdata->hardmode) {
+  // What the first frames show depends on no run but its language and mode, so it can be
+  // built on an idle frame before the run ends (StageMap's results made ahead).
+  buildHeadline();
+  gameovertext1 = AssetRegistry::instance().clip("gameovertext1mc");
+  if (!gameovertext1) gameovertext1 = make<MovieClip>();
+  gameovertext1->setX(40);
+  gameovertext1->setY(H(214, 262));
+  addChild(gameovertext1);
+  if (L::LNum == 5)
+    if (auto u = gameovertext1->getChildByNameAs<TextField>("lvstrtf")) u->setText("NV");
+  showLevel(0);
+}
+
+bool GameOver::builtForNow() const {
+  return builtForLanguage_ == L::LNum && builtForHardmode_ == ga->gdata->hardmode;
+}
 
 GameOver::~GameOver() = default;
 
@@ -66,15 +82,6 @@ void GameOver::startf() {
   ga->sebgm->bgmstop();
   ga->sebgm->bgmstartf(15);
   buildLowerPanel();
-  buildHeadline();
-  gameovertext1 = AssetRegistry::instance().clip("gameovertext1mc");
-  if (!gameovertext1) gameovertext1 = make<MovieClip>();
-  gameovertext1->setX(40);
-  gameovertext1->setY(H(214, 262));
-  addChild(gameovertext1);
-  if (L::LNum == 5)
-    if (auto u = gameovertext1->getChildByNameAs<TextField>("lvstrtf")) u->setText("NV");
-  showLevel(0);
   buildCharacterPanel();
   buildStatistics();
   lv = 0;
@@ -100,7 +107,8 @@ void GameOver::buildLowerPanel() {
   sp2->setAlpha(0);
   sp2->setMouseEnabled(false);
   sp2->setMouseChildren(false);
-  addChild(sp2);
+  // Under the headline and the level, just over the backdrop.
+  addChildAt(sp2, getChildIndex(back.get()) + 1);
 
   const int32_t rowA = H(768, 880), rowB = H(858, 980);
   soubiBl = make<BlButton>(30, rowA, 280, 64, Tool_Text::TFBlGet(24, GameOverTexts::equipButton()));

@@ -20,9 +20,14 @@ class TextField;
 // button ends the run: equipment and items carry over, the record is written in one flush.
 class GameOver : public GameOverVar {
  public:
+  // The backdrop, the headline and the level at 0: what the first frames show.
   explicit GameOver(Game* ga);
   ~GameOver() override;
 
+  // Whether what the constructor built is what it would build now (a language or mode
+  // changed since, it is not).
+  bool builtForNow() const;
+  // The rest, from the run's records, and the opening.
   void startf();
   // The end of the run (the title button, or Yes of the money warning).
   void endf();
@@ -56,6 +61,7 @@ class GameOver : public GameOverVar {
   void gameoverEEF(Event& e);
   void MMU(MouseEvent& e);
   void showLevel(int64_t v);
+  int32_t builtForLanguage_ = 0, builtForHardmode_ = 0;
   int32_t fadeFrames_ = 0;
   bool ending_ = false;
   bool newBest_ = false;

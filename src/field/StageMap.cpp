@@ -230,6 +230,7 @@ void StageMap::goToReturnPoint() {
 
 void StageMap::endf() {
   drawNextScreensAhead(false);
+  dropResultsAhead();
   init_end();
   if (auto* p = parent()) p->removeChild(this);
   removeEventListener(Event::ENTER_FRAME, this, &StageMap::MapEEF);

@@ -12,9 +12,11 @@
 
 namespace zen {
 
+class BitmapData;
 class BlButton;
 class Event;
 class Game;
+class GameOver;
 class MouseEvent;
 class StageMapBottomI;
 class StageMapLoadSp;
@@ -135,6 +137,8 @@ class StageMap : public StageMapVar {
   void MenuStertFunc();
   void MenuSutetasuStartFunc();
   void RestartToMenuFunc();
+  // No battle points left: the field's next resumption opens the results.
+  bool runEnds() const;
   bool GameOverHanteiFunc();
   void EndToMenuGoToTitleFunc();
   // Tutorial blink of the MENU button.
@@ -150,10 +154,18 @@ class StageMap : public StageMapVar {
   // then draw itself below the top band and hand that to the hub's backdrop (steps 3-4).
   void fieldSnapshotStop();
   void fieldSnapshotTake();
+  // The picture's height: the screen below the top band.
+  static int32_t fieldSnapshotHeight();
   // While the field walks (or waits under a dialog), the screens it may open next (a battle,
   // the menu) are drawn ahead on idle frames; not while a block loads, nor once one opens or
   // the field ends.
   void drawNextScreensAhead(bool on);
+  // Once a load after the run's last battle has handed its memory back, the results screen
+  // that follows it is made on idle frames: its first frame's parts (drawn ahead in turn)
+  // and the picture of the field its opening takes, its pages already the process's. Let go
+  // when the results open or the field ends.
+  void makeResultsAhead();
+  void dropResultsAhead();
   void setButtonsTakeTouches(bool on);
   FieldWalk::Screen walkScreen() const;
   void bossContact();
@@ -194,6 +206,9 @@ class StageMap : public StageMapVar {
   // with the position, so a game closed during that load still places them.
   bool warpBonusesPending = false;
   void beforeZoneLabels() override;
+  // The results screen and the field's picture made ahead (makeResultsAhead), until taken.
+  std::shared_ptr<GameOver> resultsAhead_;
+  std::shared_ptr<BitmapData> snapshotAhead_;
   // The return point (MapNum2 ... backSpy2): remember where the hero stands, or go back there.
   void keepReturnPoint();
   void goToReturnPoint();

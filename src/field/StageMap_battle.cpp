@@ -1,4 +1,6 @@
 // The field's side of a battle: its start, its resumption after a restart, its return.
+#include <algorithm>
+
 #include "battle/Battle.h"
 #include "core/Const.h"
 #include "core/GData.h"
@@ -25,9 +27,14 @@ void StageMap::fieldSnapshotStop() {
     if (b) b->setVisible(false);
 }
 
+int32_t StageMap::fieldSnapshotHeight() { return std::max(Const::AppH() - 100, 1); }
+
 void StageMap::fieldSnapshotTake() {
-  const int32_t h = Const::AppH() - 100;
-  auto bit = std::make_shared<BitmapData>(640, h > 0 ? h : 1, false, 0xFF000000);
+  const int32_t h = fieldSnapshotHeight();
+  // One made ahead is as new: opaque black, its size.
+  auto bit = snapshotAhead_ && snapshotAhead_->height() == h ? std::move(snapshotAhead_)
+                                                             : std::make_shared<BitmapData>(640, h, false, 0xFF000000);
+  snapshotAhead_.reset();
   Matrix m;
   m.translate(0, -100);
   // The panel's cached backdrop is drawn live into the picture.

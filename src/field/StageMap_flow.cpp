@@ -16,7 +16,10 @@
 #include "menu/StMapMenu_sutetasu.h"
 #include "menu/StMapMenu_top.h"
 #include "platform/Services.h"
+#include "platform/display/BitmapData.h"
+#include "platform/display/DrawAhead.h"
 #include "platform/display/Make.h"
+#include "platform/display/Stage.h"
 #include "services/Ad2.h"
 #include "title/Title.h"
 #include "toolkit/BlButton.h"
@@ -111,16 +114,51 @@ void StageMap::RestartToMenuFunc() {
 }
 
 bool StageMap::GameOverHanteiFunc() {
-  const auto& g = *ga->gdata;
-  if (g.MAXnokoriBattleTimes - g.nokoriBattleTimes > 0) return false;
+  if (!runEnds()) return false;
   fieldSnapshotStop();
   fieldSnapshotTake();
   // The picture taken stands in for the field until the results lead to the title, which
   // leaves the field: what it drew is not shown again.
   releasePictures(false);
-  ga->gameover = make<GameOver>(ga);
+  ga->gameover = resultsAhead_ && resultsAhead_->builtForNow() ? resultsAhead_ : make<GameOver>(ga);
+  dropResultsAhead();
   ga->gameover->startf();
   return true;
+}
+
+bool StageMap::runEnds() const {
+  const auto& g = *ga->gdata;
+  return g.MAXnokoriBattleTimes - g.nokoriBattleTimes <= 0;
+}
+
+void StageMap::makeResultsAhead() {
+  Stage* st = ga ? ga->stage() : nullptr;
+  if (!st) return;
+  const std::weak_ptr<StageMap> field = std::static_pointer_cast<StageMap>(self());
+  st->drawAhead().prepare("results", [field] {
+    auto f = field.lock();
+    if (!f || !f->ga) return;
+    Stage* s = f->ga->stage();
+    f->resultsAhead_ = make<GameOver>(f->ga);
+    const std::weak_ptr<const DisplayObject> hub = std::static_pointer_cast<const DisplayObject>(f->ga->self());
+    if (s) s->drawAhead().want("results", {{f->resultsAhead_, {hub}}});
+  });
+  st->drawAhead().prepare("results picture of the field", [field] {
+    auto f = field.lock();
+    if (!f) return;
+    f->snapshotAhead_ = std::make_shared<BitmapData>(640, fieldSnapshotHeight(), false, 0xFF000000);
+    // Written now, so that the opening draws into pages the process already has.
+    f->snapshotAhead_->fillRect(f->snapshotAhead_->rect(), 0xFF000000);
+  });
+}
+
+void StageMap::dropResultsAhead() {
+  resultsAhead_.reset();
+  snapshotAhead_.reset();
+  Stage* st = ga ? ga->stage() : nullptr;
+  if (!st) return;
+  st->drawAhead().drop("results");
+  st->drawAhead().drop("results picture of the field");
 }
 
 void StageMap::EndToMenuGoToTitleFunc() {

@@ -118,6 +118,9 @@ void StageMap::mapLoadEEF(Event&) {
     case 28:
       coverUnlessBattle(0.5);
       Memory::requestCollect();
+      // The load has handed back what it will: the results that end the run can take their
+      // memory now, and be made on the load's last idle frames.
+      if (!BattleStartOn && runEnds()) makeResultsAhead();
       break;
     case 29: coverUnlessBattle(0.2); break;
     case 30:

@@ -1,5 +1,7 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,8 +26,18 @@ class DrawAhead {
 
   // Replaces what name wanted before.
   void want(const std::string& name, std::vector<Piece> pieces);
+  // A screen that does not exist yet has no pieces to want: make builds what it will show
+  // first (and wants it), once, on an idle frame of a renderer drawing ahead. A run that
+  // draws no frames never calls it, and the screen then builds all of itself when it opens,
+  // as it would anyway. Replaces what name had waiting.
+  void prepare(const std::string& name, std::function<void()> make);
+  // Wants and what waits to be made, of name or of all.
   void drop(const std::string& name);
   void clear();
+  // The first of what waits to be made, in the order given, if the deadline has not passed:
+  // one a frame, so that an idle frame's slice is not taken by makers alone. True when
+  // nothing is left waiting.
+  bool makeNext(std::chrono::steady_clock::time_point deadline);
 
   // Every piece wanted, and a count that changes whenever the wants do.
   std::vector<Piece> pieces() const;
@@ -37,7 +49,12 @@ class DrawAhead {
     std::string name;
     std::vector<Piece> pieces;
   };
+  struct Waiting {
+    std::string name;
+    std::function<void()> make;
+  };
   std::vector<Want> wants_;
+  std::vector<Waiting> waiting_;
   uint64_t revision_ = 0;
 };
 

@@ -1072,14 +1072,16 @@ struct Renderer::Impl {
 
   // The wanted pieces not on the stage, into the cache, as the next frame would draw them
   // under the last frame's base; false when time ran out first.
-  bool drawAhead(const Stage& stage, std::chrono::steady_clock::time_point deadline) {
+  bool drawAhead(Stage& stage, std::chrono::steady_clock::time_point deadline) {
     if (framed != &stage || framedWidth <= 0 || framedHeight <= 0) return false;
+    // Whatever else waits to be made, what was just made is drawn with the time left.
+    const bool allMade = stage.drawAhead().makeNext(deadline);
     const DrawAhead& wants = stage.drawAhead();
     // Nothing wanted any more: the screen that opened drew what it needed, and the pictures
     // of the others would only weigh on memory.
     if (wants.empty() && cache.holdsUndrawnAhead()) cache.dropUndrawnAhead();
     if (wants.revision() == aheadRevision && aheadDone && cache.frame() - aheadFrame < kAheadRefreshFrames)
-      return true;
+      return allMade;
     aheadRevision = wants.revision();
     aheadFrame = cache.frame();
     aheadDeadline = deadline;
@@ -1137,7 +1139,7 @@ struct Renderer::Impl {
         it = it->second.askedOnWalk == aheadWalk ? std::next(it) : onWorkers.erase(it);
     }
     aheadDone = !aheadLeft && aheadWaits == 0;
-    return aheadDone;
+    return aheadDone && allMade;
   }
 
   // A colour transform without its plain fade, as a screen shows once faded in.
@@ -1321,7 +1323,7 @@ std::vector<PixelBox> Renderer::renderStageChanges(const Stage& stage, cairo_sur
   return drawn;
 }
 
-bool Renderer::drawAhead(const Stage& stage, std::chrono::steady_clock::time_point deadline) {
+bool Renderer::drawAhead(Stage& stage, std::chrono::steady_clock::time_point deadline) {
   return impl_->drawAhead(stage, deadline);
 }
 

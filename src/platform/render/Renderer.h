@@ -56,8 +56,9 @@ class Renderer {
   // Idle time: what the stage's DrawAhead wants, drawn into the cache as the next frame drawn
   // like the last one (its base, its size) would draw it, until deadline; nothing is drawn
   // on any target, and pieces on the stage are left to the frames. True when all of it is
-  // in the cache; false before a first frame of the stage.
-  bool drawAhead(const Stage& stage, std::chrono::steady_clock::time_point deadline);
+  // in the cache; false before a first frame of the stage. What waits to be made for it is
+  // made first (DrawAhead::prepare).
+  bool drawAhead(Stage& stage, std::chrono::steady_clock::time_point deadline);
   // The pixels renderStageChanges last drew into no longer hold that frame.
   void forgetShownFrame();
   // Any object with its subtree (with its own transform when withOwnTransform) over what

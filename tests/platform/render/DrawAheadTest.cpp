@@ -177,5 +177,40 @@ TEST(DrawAhead, WhatAScreenThatDidNotOpenWouldShowIsLetGoOnceNothingIsWanted) {
             std::make_tuple(true, 0, true, true));
 }
 
+TEST(DrawAhead, WhatWaitsToBeMadeIsMadeOneAnIdleFrameAndDrawnAheadWithTheTimeLeft) {
+  auto stage = make<Stage>(160, 140);
+  auto hub = stage->addChild(make<Sprite>());
+  std::shared_ptr<Sprite> next;
+  std::vector<std::string> made;
+  stage->drawAhead().prepare("screen", [&] {
+    made.push_back("screen");
+    next = screen();
+    stage->drawAhead().want("screen", {{next, {hub}}});
+  });
+  stage->drawAhead().prepare("buffer", [&] { made.push_back("buffer"); });
+  stage->drawAhead().prepare("dropped", [&] { made.push_back("dropped"); });
+  stage->drawAhead().drop("dropped");
+  CairoSurfacePtr frame(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 160, 140));
+  Renderer r;
+  const bool beforeAFrame = r.drawAhead(*stage, Clock::now() + std::chrono::seconds(1));
+  const auto madeBeforeAFrame = made.size();
+  r.renderStageChanges(*stage, frame.get());
+  const bool past = r.drawAhead(*stage, Clock::now() - std::chrono::milliseconds(1));  // no time: nothing made
+  const auto madeWithNoTime = made.size();
+  // The first idle frame makes the screen and draws it; the buffer waits for the next.
+  const bool first = r.drawAhead(*stage, Clock::now() + std::chrono::seconds(1));
+  const auto madeOnTheFirst = made.size();
+  bool second = false;
+  for (int i = 0; i < 2000 && !second; ++i) {
+    second = r.drawAhead(*stage, Clock::now() + std::chrono::seconds(1));
+    if (!second) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  hub->addChild(next);
+  r.renderStageChanges(*stage, frame.get());
+  EXPECT_EQ(std::make_tuple(beforeAFrame, madeBeforeAFrame, past, madeWithNoTime, first, madeOnTheFirst, second,
+                            made, r.stats().cacheMisses),
+            std::make_tuple(false, 0u, false, 0u, false, 1u, true, std::vector<std::string>{"screen", "buffer"}, 0));
+}
+
 }  // namespace
 }  // namespace zen
