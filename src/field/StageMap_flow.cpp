@@ -147,8 +147,8 @@ void StageMap::makeResultsAhead() {
     auto f = field.lock();
     if (!f) return;
     f->snapshotAhead_ = std::make_shared<BitmapData>(640, fieldSnapshotHeight(), false, 0xFF000000);
-    // Written now, so that the opening draws into pages the process already has.
-    f->snapshotAhead_->fillRect(f->snapshotAhead_->rect(), 0xFF000000);
+    // So that the opening draws into pages the process already has.
+    f->snapshotAhead_->touchPages();
   });
 }
 

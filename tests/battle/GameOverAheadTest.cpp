@@ -1,7 +1,8 @@
 // The results screen made ahead: the last battle's reload leaves idle frames in which a
 // renderer with time to spare builds and draws what the results' first frames show. Drawn as
 // the window draws (only what changed, then drawing ahead), the results' frames must be the
-// pixels of a renderer that never drew ahead, and the run must write the same save.
+// pixels of a renderer that never drew ahead, and the run must write the same save over the
+// same picture of the field.
 #include <gtest/gtest.h>
 #include <cairo.h>
 
@@ -18,7 +19,10 @@
 
 #include "battle/GameOverFixture.h"
 #include "core/Const.h"
+#include "core/Game.h"
 #include "core/GameSaveData.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/BitmapData.h"
 #include "platform/display/CairoPath.h"
 #include "platform/render/Renderer.h"
 #include "title/Title.h"
@@ -37,6 +41,8 @@ struct ResultsFrames {
   int firstFrameMisses = -1;
   // Every results frame drawn over the opening equals a fresh renderer's drawing of it.
   bool samePixels = true;
+  // The picture of the field the results show over, byte for byte.
+  std::vector<unsigned char> field;
 };
 
 class GameOverAheadTest : public GameOverFixture {
@@ -82,6 +88,12 @@ class GameOverAheadTest : public GameOverFixture {
     out.reached = game()->gameover != nullptr;
     if (!out.reached) return out;
     out.firstFrameMisses = r.stats().cacheMisses;
+    if (const auto& pic = game()->backBit->bitmapData()) {
+      cairo_surface_t* sf = pic->surface();
+      cairo_surface_flush(sf);
+      const unsigned char* px = cairo_image_surface_get_data(sf);
+      out.field.assign(px, px + std::size_t(cairo_image_surface_get_stride(sf)) * pic->height());
+    }
     out.samePixels = frameIsFresh();
     for (int i = 1; i < resultsFrames; ++i) {
       tick();
@@ -151,8 +163,9 @@ std::string text(const StoreValue& v) {
 // What reached the device, store by store, and how many writes each took.
 using Saved = std::map<std::string, std::tuple<int, std::map<std::string, std::string>>>;
 
-TEST_F(GameOverAheadTest, TheRunWritesTheSameSaveWhetherOrNotItsResultsWereMadeAhead) {
+TEST_F(GameOverAheadTest, TheRunWritesTheSameSaveAndShowsTheSameFieldWhetherOrNotItsResultsWereMadeAhead) {
   Saved saved[2];
+  std::vector<unsigned char> field[2];
   for (const bool ahead : {false, true}) {
     if (ahead) {
       TearDown();
@@ -160,7 +173,9 @@ TEST_F(GameOverAheadTest, TheRunWritesTheSameSaveWhetherOrNotItsResultsWereMadeA
       SetUp();
     }
     lastBattleWon();
-    ASSERT_TRUE(playToResults(ahead, 2).reached);
+    const ResultsFrames f = playToResults(ahead, 2);
+    ASSERT_TRUE(f.reached);
+    field[ahead] = f.field;
     playOpening();
     if (auto offer = dialog<Select2YNDialog>()) press(*offer->noButton());
     press(*go().titleBl);
@@ -172,8 +187,8 @@ TEST_F(GameOverAheadTest, TheRunWritesTheSameSaveWhetherOrNotItsResultsWereMadeA
       for (const auto& [key, value] : s->flushed) values[key] = text(value);
     }
   }
-  EXPECT_FALSE(saved[0].empty());
-  EXPECT_EQ(saved[0], saved[1]);
+  EXPECT_EQ(std::make_tuple(saved[0].empty(), field[0].empty(), saved[0] == saved[1], field[0] == field[1]),
+            std::make_tuple(false, false, true, true));
 }
 
 }  // namespace

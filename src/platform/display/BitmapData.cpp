@@ -389,6 +389,20 @@ void BitmapData::fillRect(const Rect& r, uint32_t argb) {
   changed();
 }
 
+void BitmapData::touchPages() {
+  own();
+  if (!surface_) return;
+  cairo_surface_flush(surface_);
+  auto* bytes = static_cast<unsigned char*>(cairo_image_surface_get_data(surface_));
+  const std::size_t size = std::size_t(cairo_image_surface_get_stride(surface_)) * std::size_t(height_);
+  // Each byte written back as read: a read alone would map the kernel's shared zero page.
+  constexpr std::size_t kPage = 4096;
+  for (std::size_t i = 0; bytes && i < size; i += kPage) {
+    volatile unsigned char* b = bytes + i;
+    *b = *b;
+  }
+}
+
 void BitmapData::copyPixels(const BitmapData& src, const Rect& sourceRect, Point destPoint,
                             bool mergeAlpha) {
   own();

@@ -79,6 +79,10 @@ class BitmapData {
   void setPixel(int x, int y, uint32_t rgb);  // keeps the pixel's alpha
   void setPixel32(int x, int y, uint32_t argb);
   void fillRect(const Rect& rect, uint32_t argb);
+  // Every page of the pixels written once with what it holds, so that a drawing into a new
+  // picture later finds them the process's own instead of waiting on the kernel for each.
+  // The pixels do not change.
+  void touchPages();
 
   // Copies a rectangle exactly: no blending, alpha kept (dropped into an opaque bitmap),
   // clipped to both bitmaps. With mergeAlpha the source is composited over the destination.
