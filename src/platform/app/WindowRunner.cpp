@@ -425,12 +425,12 @@ WindowRunner::WindowRunner(const LaunchOptions& options, GameRootFactory factory
 int WindowRunner::run() {
   // Before the display and the game start their threads.
   Memory::shareOneHeap();
-  // Asked while this process still has one thread, answered by the time the window opens.
-  GpuProbe gpu;
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   // The program's own handlers end it on SIGTERM and SIGINT, at any moment of start-up too.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  // Asked while this process still has one thread, answered by the time the window opens.
+  GpuProbe gpu;
   SdlVideo video;
   if (!video.ok) {
     std::fprintf(stderr, "zenfall: cannot start the display: %s\n", SDL_GetError());
