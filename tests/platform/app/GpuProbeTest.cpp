@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -68,17 +70,23 @@ TEST(GpuProbe, AVirtualDisplayHasNoGpuAndNoGlIsLoadedHere) {
   EXPECT_FALSE(glDriverMapped());
 }
 
-// A child that has not answered in time leaves the window to ask in its own process.
+// A child that has not answered in time leaves the window to ask in its own process: here the
+// display's server is stopped, so the child waits on it for good.
 TEST(GpuProbe, NoAnswerInTimeIsUnknown) {
   if (threadsOfThisProcess() != 1) GTEST_SKIP() << "the probe forks only while the process has one thread";
   Xvfb x;
   if (x.display().empty()) GTEST_SKIP() << "Xvfb cannot start here";
+  ASSERT_EQ(kill(x.pid(), SIGSTOP), 0);
+  struct Resume {
+    pid_t pid;
+    ~Resume() { kill(pid, SIGCONT); }
+  } resume{x.pid()};
   ScopedEnv display("DISPLAY", x.display().c_str());
   ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
 
   GpuProbe probe;
-  EXPECT_EQ(probe.answer(0), GpuProbe::Answer::Unknown);
-  EXPECT_EQ(probe.answer(), GpuProbe::Answer::Unknown) << "a late answer does not replace the first";
+  EXPECT_EQ(probe.answer(200), GpuProbe::Answer::Unknown);
+  EXPECT_EQ(probe.answer(), GpuProbe::Answer::Unknown) << "asked again, the same answer";
 }
 
 }  // namespace
