@@ -9,12 +9,11 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
-#include <string_view>
 
 #include "platform/app/DrawAheadSlice.h"
 #include "platform/app/FrameClock.h"
 #include "platform/app/Session.h"
-#include "platform/app/SoftwareGl.h"
+#include "platform/app/GpuProbe.h"
 #include "platform/app/StageViewport.h"
 #include "platform/app/StopSignal.h"
 #include "platform/base/Numbers.h"
@@ -58,7 +57,7 @@ void initialSize(int stageW, int stageH, int& w, int& h) {
 
 class Window {
  public:
-  Window(Session& session, const char* title) : session_(session) {
+  Window(Session& session, const char* title, GpuProbe::Answer gpu) : session_(session) {
     Stage& st = session.stage();
     int w, h;
     initialSize(st.stageWidth(), st.stageHeight(), w, h);
@@ -66,9 +65,11 @@ class Window {
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_) return;
     setWindowIcon();
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
-                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (!renderer_ || onSoftwareGl()) {
+    // Where the probe found no GPU, no GL is loaded into this process at all.
+    if (gpu != GpuProbe::Answer::NoGpu)
+      renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer_ || GpuProbe::drawsOnCpu(renderer_.get())) {
       // A GL that rasterises on the CPU turns every present into shader work on all cores.
       // Without a GPU, frames are drawn straight into the window's own pixels instead: no
       // texture, no second copy, no conversion between pixel formats.
@@ -100,19 +101,6 @@ class Window {
     if (!ws || !ws->pixels || SDL_MUSTLOCK(ws)) return nullptr;
     const Uint32 f = ws->format->format;
     return f == SDL_PIXELFORMAT_RGB888 || f == SDL_PIXELFORMAT_ARGB8888 ? ws : nullptr;
-  }
-
-  // The renderer just made draws through OpenGL, and that GL runs on the CPU.
-  bool onSoftwareGl() {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_.get(), &info) != 0 || !info.name) return false;
-    const std::string_view name = info.name;
-    if (name.substr(0, 6) != "opengl") return false;
-    using GetString = const unsigned char* (*)(unsigned);
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    if (!getString) return false;
-    const unsigned char* r = getString(0x1F01);  // GL_RENDERER
-    return r && isSoftwareGl(reinterpret_cast<const char*>(r));
   }
 
   void setWindowIcon() {
@@ -441,6 +429,8 @@ int WindowRunner::run() {
   // The program's own handlers end it on SIGTERM and SIGINT, at any moment of start-up too.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  // Asked while this process still has one thread, answered by the time the window opens.
+  GpuProbe gpu;
   SdlVideo video;
   if (!video.ok) {
     std::fprintf(stderr, "zenfall: cannot start the display: %s\n", SDL_GetError());
@@ -454,7 +444,7 @@ int WindowRunner::run() {
   }
   int status;
   {
-    Window window(session, "Zenfall");
+    Window window(session, "Zenfall", gpu.answer());
     if (!window.ok()) {
       std::fprintf(stderr, "zenfall: cannot open a window: %s\n", SDL_GetError());
       return 1;

@@ -15,10 +15,10 @@ struct EngineWebView::Impl {
   const ZenWebEngineApi* api = nullptr;
   ZenWebEngineView* view = nullptr;
   ZenWebViewHost host{};
-  Image snapshot;
-  bool haveSnapshot = false;
-  // The engine's count of paints at the last copy and at the last version handed out.
-  uint64_t copied = 0, seen = 0;
+  // The engine's count of paints at the last version handed out. The page's picture is not
+  // kept here: the engine's own surface holds it, and it is copied out only when asked for (a
+  // new version for the stage, a probe), straight into the caller's image.
+  uint64_t seen = 0;
   uint64_t version = WebLayer::freshPictureVersion();  // moves with every change of the picture
   // Whether the committed page is one to show, and whether the load asked for last is: an
   // empty page, a page that failed to load or a move the game cancelled shows nothing.
@@ -84,24 +84,10 @@ struct EngineWebView::Impl {
   static void title(void* self, const char* t) { of(self).title_ = t; }
   static void terminated(void* self) {
     Trace::line("web view: the page's process ended");
-    auto* m = static_cast<Impl*>(self);
-    m->haveSnapshot = false;
-    m->version = WebLayer::freshPictureVersion();
+    static_cast<Impl*>(self)->version = WebLayer::freshPictureVersion();
   }
 
-  uint64_t damages() const { return view ? api->damages(view) : copied; }
-
-  void copySurface() {
-    const WebViewport& vp = owner->viewport_;
-    if (!view || vp.width <= 0 || vp.height <= 0) return;
-    Image img(vp.width, vp.height);
-    copied = damages();
-    if (api->copy(view, img.pixels.data(), vp.width, vp.height)) {
-      for (uint32_t& p : img.pixels) p = pixelops::unpremultiply(p);
-      snapshot = std::move(img);
-      haveSnapshot = true;
-    }
-  }
+  uint64_t damages() const { return view ? api->damages(view) : seen; }
 };
 
 namespace {
@@ -170,11 +156,11 @@ void EngineWebView::stop() {
 }
 
 bool EngineWebView::drawViewPortToImage(Image& image) {
-  if (disposed_ || !impl_->shows) return false;
-  if (!impl_->haveSnapshot || impl_->damages() != impl_->copied) impl_->copySurface();
-  if (!impl_->haveSnapshot || impl_->snapshot.width != viewport_.width || impl_->snapshot.height != viewport_.height)
-    return false;
-  image = impl_->snapshot;
+  const WebViewport& vp = viewport_;
+  if (disposed_ || !impl_->shows || !impl_->view || vp.width <= 0 || vp.height <= 0) return false;
+  if (image.width != vp.width || image.height != vp.height) image = Image(vp.width, vp.height);
+  if (!impl_->api->copy(impl_->view, image.pixels.data(), vp.width, vp.height)) return false;
+  for (uint32_t& p : image.pixels) p = pixelops::unpremultiply(p);
   return true;
 }
 
