@@ -990,6 +990,13 @@ struct Renderer::Impl {
       IBox clipRel{t.clip.x0 - ix - pad, t.clip.y0 - iy - pad, t.clip.x1 - ix + pad,
                    t.clip.y1 - iy + pad};
       rb = intersect(rb, clipRel);
+      // Clear pixels must leave the target as it is, and no filter may spread the masked
+      // content past the mask.
+      if (o.mask() && o.filters().empty() && !isCustomBlend(mode) && operatorFor(mode) == CAIRO_OPERATOR_OVER) {
+        const DisplayObject& mk = *o.mask();
+        const Matrix maskInGroup = mk.concatenatedMatrix() * o.concatenatedMatrix().inverted() * mq;
+        rb = drawrules::maskedPictureBox(rb, outerBox(maskInGroup.transformRect(mk.localBounds(true)), 2));
+      }
     } else {
       IBox onTarget{rb.x0 + ix, rb.y0 + iy, rb.x1 + ix, rb.y1 + iy};
       if (intersect(onTarget, t.clip).empty()) return;
@@ -1038,8 +1045,11 @@ struct Renderer::Impl {
         const DisplayObject& mk = *o.mask();
         // The mask sits where it is in its own tree, relative to the masked object.
         Matrix maskDevice = mk.concatenatedMatrix() * o.concatenatedMatrix().inverted() * local;
-        CairoSurfacePtr ms = newSurface(rb.w(), rb.h());
-        if (ms) {
+        // Coverage alone, a byte a pixel: the mask's pictures and shapes are drawn by cairo
+        // alone in mask mode, which gives an alpha-only picture the alpha a colour one has,
+        // and only its alpha is laid over the content.
+        CairoSurfacePtr ms(cairo_image_surface_create(CAIRO_FORMAT_A8, rb.w(), rb.h()));
+        if (ms && cairo_surface_status(ms.get()) == CAIRO_STATUS_SUCCESS) {
           CairoPtr mc(cairo_create(ms.get()));
           Target mt{mc.get(), ms.get(), {0, 0, rb.w(), rb.h()}, true};
           Matrix maskParent = mk.matrix().inverted() * maskDevice;

@@ -9,6 +9,7 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/CairoPath.h"
+#include "platform/display/Graphics.h"
 #include "platform/display/Make.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
@@ -637,6 +638,116 @@ TEST(Renderer, MaskedScreensDrawnFrameAfterFrameMatchFreshDrawings) {
     differing.push_back(differingColours(want, frame.get()));
   }
   EXPECT_EQ(differing, std::vector<int>(5, 0));
+}
+
+// A masked group's picture is made only as far as its mask reaches (right and bottom; its
+// top left corner stays where it was). What it then leaves out must be what the mask took away
+// anyway: the same scene with a mask of the same shape whose bounds reach over the whole stage
+// (an invisible part), so that nothing is left out, draws the same pixels, in bands and
+// whole, for masks that stop inside the content at fractional edges, that cover it and that
+// miss it.
+TEST(Renderer, AMaskedPictureCutToItsMaskDrawsAsAWholeOne) {
+  auto picture = std::make_shared<BitmapData>(7, 5, true, 0);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 7; ++x) picture->setPixel32(x, y, 0x80000000u | uint32_t(x * 36) << 16 | uint32_t(y * 60) << 8 | 0x40);
+  auto scene = [&](double maskX, double maskY, double maskW, double maskH, bool reachesAll) {
+    auto st = make<Stage>(80, 60);
+    st->setColor(0x203040);
+    auto screen = st->addChild(make<Sprite>());
+    screen->addChild(rect(-4, -3, 90, 70, 0xFF8000, 0.6));
+    auto gradient = screen->addChild(make<Shape>());
+    gradient->graphics().beginGradientFill(GradientType::Linear, {0x00FF00, 0x0000FF}, {1, 0.3}, {0, 255});
+    gradient->graphics().drawRect(3.3, 2.7, 70.4, 40.1);
+    auto b = screen->addChild(make<Bitmap>(picture, true));
+    b->setX(10.37);
+    b->setY(6.61);
+    b->setScaleX(7.13);
+    b->setScaleY(9.29);
+    auto mask = st->addChild(make<Sprite>());
+    mask->addChild(rect(maskX, maskY, maskW, maskH, 0));
+    if (reachesAll) mask->addChild(rect(-10, -10, 100, 80, 0))->setVisible(false);
+    mask->setScaleX(1.0173);
+    screen->setMask(mask);
+    return st;
+  };
+  struct Case {
+    const char* what;
+    double x, y, w, h;
+  } cases[] = {
+      {"the wipe's first frame: nothing shows", 0, 0, 0, 60},
+      {"the wipe a twelfth across", 0, 0, 6.53, 60},
+      {"the wipe over a third", 0, 0, 29.86, 60},
+      {"the wipe all across", 0, 0, 80, 60},
+      {"a window in the middle", 21.4, 13.2, 30.3, 17.9},
+      {"a window at the bottom right", 40.5, 33.5, 60, 40},
+      {"a mask left of the content", -50, 0, 20, 60},
+  };
+  std::vector<int> differing;
+  for (const Case& c : cases) {
+    for (const bool whole : {false, true}) {
+      // A kept renderer draws in bands while frames are drawn again in parts and for a while
+      // after; the thirty-first whole frame running is drawn in one piece.
+      auto draw = [&](bool reachesAll) {
+        auto st = scene(c.x, c.y, c.w, c.h, reachesAll);
+        Renderer r;
+        CairoSurfacePtr frame(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 80, 60));
+        for (int f = 0; f < (whole ? 31 : 1); ++f) {
+          r.forgetShownFrame();
+          r.renderStageChanges(*st, frame.get());
+        }
+        cairo_surface_flush(frame.get());
+        return frame;
+      };
+      const CairoSurfacePtr cut = draw(false), uncut = draw(true);
+      const auto* a = cairo_image_surface_get_data(cut.get());
+      const auto* b = cairo_image_surface_get_data(uncut.get());
+      int n = 0;
+      for (int i = 0; i < cairo_image_surface_get_stride(cut.get()) * 60; ++i) n += a[i] != b[i];
+      differing.push_back(n);
+    }
+  }
+  EXPECT_EQ(differing, std::vector<int>(differing.size(), 0));
+}
+
+// A mask is drawn as coverage alone: each pixel of the masked content keeps the share of it
+// that a colour picture of the mask gives (cairo's own coverage, in its alpha), at the
+// fractional edges of a wipe and around a circle.
+TEST(Renderer, AMaskKeepsTheCoverageOfAColourPictureOfIt) {
+  struct Case {
+    const char* what;
+    double wipe;  // the width of a wipe from the left; 0: a circle instead
+  } cases[] = {{"a wipe's edge a third into a pixel", 13.37}, {"a wipe's edge near a pixel's end", 29.91},
+               {"a circle", 0}};
+  std::vector<int> differing;
+  for (const Case& c : cases) {
+    auto st = make<Stage>(40, 30);
+    st->setColor(0x000000);
+    auto content = st->addChild(rect(0, 0, 40, 30, 0xFFFFFF));
+    auto m = st->addChild(make<Shape>());
+    m->graphics().beginFill(0);
+    if (c.wipe > 0) m->graphics().drawRect(0, 0, c.wipe, 30);
+    else m->graphics().drawCircle(19.3, 14.6, 11.7);
+    content->setMask(m);
+    const Image img = Renderer().renderToImage(*st);
+    // The mask's coverage as cairo gives it to a colour picture.
+    CairoSurfacePtr want(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 40, 30));
+    CairoPtr cr(cairo_create(want.get()));
+    if (c.wipe > 0) cairo_rectangle(cr.get(), 0, 0, c.wipe, 30);
+    else cairo_arc(cr.get(), 19.3, 14.6, 11.7, 0, 2 * M_PI);
+    cairo_set_source_rgba(cr.get(), 0, 0, 0, 1);
+    cairo_fill(cr.get());
+    cairo_surface_flush(want.get());
+    const auto* px = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(want.get()));
+    int n = 0;
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 40; ++x) {
+        const uint32_t a = px[y * cairo_image_surface_get_stride(want.get()) / 4 + x] >> 24;
+        // White over black through coverage a: every channel is a.
+        n += img.at(x, y) != (0xFF000000u | a << 16 | a << 8 | a);
+      }
+    differing.push_back(n);
+  }
+  EXPECT_EQ(differing, std::vector<int>(std::size(cases), 0));
 }
 
 TEST(Renderer, GlowAndDropShadowSpreadOutsideTheObject) {
