@@ -9,7 +9,6 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Graphics.h"
 #include "platform/display/Matrix.h"
-#include "platform/render/PixelBox.h"
 
 namespace zen::drawrules {
 
@@ -55,17 +54,6 @@ inline bool onlySolidColours(const Graphics& g) {
     if (l.isStroke ? l.line.gradient.has_value() : !std::holds_alternative<SolidFill>(l.fill)) return false;
   }
   return true;
-}
-
-// The part of a masked group's picture that is made: its pixels beyond the mask's reach are
-// masked away whole, and drawn over (or added or blended in) as clear pixels they change
-// nothing. The picture keeps its own top left corner, from which what is drawn into it is
-// placed and sampled, so that every pixel it still makes is the pixel it made whole. The
-// battle's opening wipe needed two screen-sized pictures on its first frame, with nothing
-// yet to show in them.
-inline PixelBox maskedPictureBox(const PixelBox& picture, const PixelBox& maskReach) {
-  if (maskReach.empty() || maskReach.x1 <= picture.x0 || maskReach.y1 <= picture.y0) return {};
-  return {picture.x0, picture.y0, std::min(picture.x1, maskReach.x1), std::min(picture.y1, maskReach.y1)};
 }
 
 }  // namespace zen::drawrules

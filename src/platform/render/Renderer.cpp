@@ -990,13 +990,6 @@ struct Renderer::Impl {
       IBox clipRel{t.clip.x0 - ix - pad, t.clip.y0 - iy - pad, t.clip.x1 - ix + pad,
                    t.clip.y1 - iy + pad};
       rb = intersect(rb, clipRel);
-      // Clear pixels must leave the target as it is, and no filter may spread the masked
-      // content past the mask.
-      if (o.mask() && o.filters().empty() && !isCustomBlend(mode) && operatorFor(mode) == CAIRO_OPERATOR_OVER) {
-        const DisplayObject& mk = *o.mask();
-        const Matrix maskInGroup = mk.concatenatedMatrix() * o.concatenatedMatrix().inverted() * mq;
-        rb = drawrules::maskedPictureBox(rb, outerBox(maskInGroup.transformRect(mk.localBounds(true)), 2));
-      }
     } else {
       IBox onTarget{rb.x0 + ix, rb.y0 + iy, rb.x1 + ix, rb.y1 + iy};
       if (intersect(onTarget, t.clip).empty()) return;
