@@ -33,10 +33,15 @@ const FontStyle kStyles[] = {
 
 std::vector<FontStyle> TextStylesAhead::styles() { return {std::begin(kStyles), std::end(kStyles)}; }
 
-std::vector<std::string> TextStylesAhead::samples() {
+std::vector<Fonts::Sample> TextStylesAhead::samples() {
   std::string s;
   for (char c = ' '; c <= '~'; ++c) s += c;
-  return {s, "0123456789"};
+  // Numbers change from frame to frame (damage, gauges, counts) and are painted afresh in
+  // every style; a label is painted once, when its screen first shows it, and kept as a
+  // picture. Painting every printable letter in all 41 styles as well made the text engine
+  // draw some 3,900 glyphs and keep them all run, about 8 MB of a paced run's peak, most of
+  // them glyphs no screen ever shows in that style.
+  return {{s, false}, {"0123456789", true}};
 }
 
 }  // namespace zen

@@ -11,6 +11,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <utility>
 
 #include "platform/base/Numbers.h"
 #include "platform/render/PixelOps.h"
@@ -148,13 +151,73 @@ BitmapData::BitmapData(Unwritten, int width, int height, bool transparent)
   if (surface_) version_ = nextVersion();
 }
 
+namespace {
+
+// The pixels of a see-through image in a bitmap's form (premultiplied, or over black for an
+// opaque bitmap), made once and read by every bitmap made of that image while any of them
+// still reads them: the field menu's four plates, say, are one picture drawn four times.
+struct ConvertedPixels {
+  std::shared_ptr<const Image> image;  // so that no other image takes its address meanwhile
+  std::shared_ptr<BitmapData> pixels;  // never written: every bitmap over it copies first
+};
+struct ConvertedCache {
+  std::mutex mutex;  // sharing may be called from any thread
+  std::map<std::pair<const Image*, bool>, std::weak_ptr<const ConvertedPixels>> byImage;
+};
+ConvertedCache& convertedCache() {
+  static ConvertedCache cache;
+  return cache;
+}
+
+}  // namespace
+
 std::shared_ptr<BitmapData> BitmapData::sharing(std::shared_ptr<const Image> image, bool transparent) {
   if (!image) return nullptr;
   const bool opaque = image->width > 0 && image->height > 0 &&
                       image->pixels.size() == std::size_t(image->width) * std::size_t(image->height) &&
                       std::all_of(image->pixels.begin(), image->pixels.end(),
                                   [](uint32_t p) { return (p >> 24) == 0xFF; });
-  if (!opaque) return fromImage(*image, transparent);
+  if (!opaque) {
+    ConvertedCache& cache = convertedCache();
+    const std::pair<const Image*, bool> key{image.get(), transparent};
+    std::shared_ptr<const ConvertedPixels> held;
+    {
+      std::lock_guard lock(cache.mutex);
+      if (auto it = cache.byImage.find(key); it != cache.byImage.end()) held = it->second.lock();
+    }
+    if (!held || held->image != image) {
+      // Converted outside the lock: a large picture takes a while, and other images need not
+      // wait for it.
+      auto made = std::make_shared<ConvertedPixels>();
+      made->image = image;
+      made->pixels = fromImage(*image, transparent);
+      std::lock_guard lock(cache.mutex);
+      std::erase_if(cache.byImage, [](const auto& e) { return e.second.expired(); });
+      auto& slot = cache.byImage[key];
+      if (auto other = slot.lock(); other && other->image == image) {
+        held = std::move(other);
+      } else {
+        held = made;
+        slot = made;
+      }
+    }
+    const BitmapData& from = *held->pixels;
+    if (!from.surface_) return fromImage(*image, transparent);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        cairo_image_surface_get_data(from.surface_), cairo_image_surface_get_format(from.surface_), from.width_,
+        from.height_, cairo_image_surface_get_stride(from.surface_));
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(surface);
+      return fromImage(*image, transparent);
+    }
+    std::shared_ptr<BitmapData> bd(new BitmapData(Lent{}, transparent));
+    bd->width_ = from.width_;
+    bd->height_ = from.height_;
+    bd->surface_ = surface;
+    bd->lent_ = std::move(held);
+    bd->version_ = nextVersion();
+    return bd;
+  }
   const cairo_format_t format = transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24;
   if (cairo_format_stride_for_width(format, image->width) != image->width * 4) return fromImage(*image, transparent);
   // Cairo only reads these pixels: every write goes through own() first.

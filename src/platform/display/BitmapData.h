@@ -36,7 +36,8 @@ class BitmapData {
   // A bitmap over the image's own pixels, without a copy, while nothing draws into it: the
   // first change copies them (the image is never written). Only an image with no
   // see-through pixel can lend them (its pixels are then already in the bitmap's form);
-  // any other is copied as fromImage does. The bitmap keeps the image alive.
+  // any other is copied as fromImage does, once: every bitmap made of it while one of them
+  // still reads that copy reads the same one. The bitmap keeps the image alive.
   static std::shared_ptr<BitmapData> sharing(std::shared_ptr<const Image> image, bool transparent = true);
   // A bitmap over a rectangle of source's pixels, without a copy, while neither changes: the
   // view's first change copies its pixels, and a change of the source while views read it

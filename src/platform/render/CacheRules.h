@@ -17,8 +17,10 @@ namespace zen::cacherules {
 // a screen's own drawing and the next screen's, made ahead, fit together.
 constexpr std::size_t kBudgetBytes = std::size_t(24) << 20;
 // Of those, the bytes of pictures the last frame did not draw (kept in the order below), for
-// a part of the screen drawn again or an object shown again.
-constexpr std::size_t kIdleBudgetBytes = std::size_t(2) << 20;
+// a part of the screen drawn again or an object shown again. Most of what waits there in a
+// battle is numbers and lines of text that have gone and will not come back; at 2 MB they
+// were a megabyte and more of the run's peak, which is a battle's.
+constexpr std::size_t kIdleBudgetBytes = std::size_t(1) << 20;
 // Frames a picture drawn more than once may go undrawn before it is let go.
 constexpr uint64_t kIdleFrames = 90;
 // A picture drawn only once so far may hold this many bytes for as many frames as it goes

@@ -1038,8 +1038,11 @@ struct Renderer::Impl {
         const DisplayObject& mk = *o.mask();
         // The mask sits where it is in its own tree, relative to the masked object.
         Matrix maskDevice = mk.concatenatedMatrix() * o.concatenatedMatrix().inverted() * local;
-        CairoSurfacePtr ms = newSurface(rb.w(), rb.h());
-        if (ms) {
+        // Coverage alone, a byte a pixel: the mask's pictures and shapes are drawn by cairo
+        // alone in mask mode, which gives an alpha-only picture the alpha a colour one has,
+        // and only its alpha is laid over the content.
+        CairoSurfacePtr ms(cairo_image_surface_create(CAIRO_FORMAT_A8, rb.w(), rb.h()));
+        if (ms && cairo_surface_status(ms.get()) == CAIRO_STATUS_SUCCESS) {
           CairoPtr mc(cairo_create(ms.get()));
           Target mt{mc.get(), ms.get(), {0, 0, rb.w(), rb.h()}, true};
           Matrix maskParent = mk.matrix().inverted() * maskDevice;

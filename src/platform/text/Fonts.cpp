@@ -174,7 +174,7 @@ FontState& state() {
   return *s;
 }
 
-void paintSamples(const std::vector<FontStyle>& styles, const std::vector<std::string>& samples) {
+void paintSamples(const std::vector<FontStyle>& styles, const std::vector<Fonts::Sample>& samples) {
   // Wide enough for the samples in the largest styles: glyphs painted outside the surface
   // would not be drawn, and their drawn shapes are what is kept for later.
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4096, 128);
@@ -184,14 +184,15 @@ void paintSamples(const std::vector<FontStyle>& styles, const std::vector<std::s
   for (std::size_t i = 0; i < styles.size() * samples.size(); ++i) {
     if (hurry.load(std::memory_order_relaxed)) break;
     const FontStyle& st = styles[i / samples.size()];
+    const Fonts::Sample& sample = samples[i % samples.size()];
     TextLayout::Params p;
-    p.text = samples[i % samples.size()];
+    p.text = sample.text;
     p.format.font = st.font;
     p.format.size = st.size;
     p.format.bold = st.bold;
     p.antiAlias = st.antiAlias;
     layout.set(p);
-    layout.paint(cr, 0, 0, layout.textWidth());
+    if (sample.painted) layout.paint(cr, 0, 0, layout.textWidth());
   }
   cairo_destroy(cr);
   cairo_surface_destroy(surface);
@@ -201,7 +202,7 @@ void paintSamples(const std::vector<FontStyle>& styles, const std::vector<std::s
 
 const std::vector<std::string>& Fonts::ensureLoaded() { return state().files; }
 
-void Fonts::prepare(std::vector<FontStyle> styles, std::vector<std::string> samples) {
+void Fonts::prepare(std::vector<FontStyle> styles, std::vector<Sample> samples) {
   std::lock_guard lock(startMutex);
   if (asked) return;
   asked = true;

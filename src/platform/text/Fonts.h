@@ -53,16 +53,23 @@ class Fonts {
   // The layouts made last in these fonts (owned here with the contexts).
   static RecentLayouts& recentLayouts();
 
+  // A text the readying lays out in every style, and whether it paints it too.
+  struct Sample {
+    std::string text;
+    bool painted = false;
+  };
+
   // Readies the fonts on one of the game's background workers: reads the font configuration, opens the files
-  // and lays out and paints each of samples in each of styles, in order, so that the first texts a
-  // screen lays out in them do not pay for it (reading the configuration alone takes several
-  // milliseconds, a new style about one). The worker makes a font configuration, text
+  // and lays out each of samples in each of styles, in order, painting those so marked, so that the first
+  // texts a screen lays out in them do not pay for it (reading the configuration alone takes several
+  // milliseconds, a new style about one). A painted sample's glyphs are drawn and kept by the text
+  // engine for the life of the process, whether or not a screen ever paints them. The worker makes a font configuration, text
   // contexts and layout cache of its own and hands them over whole; no other thread uses the
   // fonts meanwhile. A first use that comes while the worker is still at it waits only for
   // the sample it is laying out: the worker hands over what it has, and styles it did not come
   // to are laid out where first used (so styles go first-needed first). A first use with no worker
   // begun does the readying itself. Only the first call counts, and only before any use.
-  static void prepare(std::vector<FontStyle> styles, std::vector<std::string> samples);
+  static void prepare(std::vector<FontStyle> styles, std::vector<Sample> samples);
   // Waits for a readying begun by prepare to finish every style, and takes the fonts (a bench
   // timing it, a test comparing what it made). Else as a first use.
   static void finishPreparing();

@@ -96,12 +96,33 @@ TEST(BitmapDataSharing, OutlivesEveryOtherOwnerOfTheImage) {
   EXPECT_TRUE(watch.expired()) << "a disposed bitmap lets go of the image";
 }
 
-TEST(BitmapDataSharing, AnImageWithSeeThroughPixelsIsCopied) {
+// An image with see-through pixels is copied into the bitmaps' form once: the bitmaps made
+// of it read that copy, as the bitmaps of an opaque image read the image, each taking pixels
+// of its own at its first change; once none reads it, the copy goes with the last of them.
+TEST(BitmapDataSharing, AnImageWithSeeThroughPixelsIsCopiedOnceForItsBitmaps) {
   auto img = std::make_shared<Image>(*opaqueImage());
   img->set(6, 4, 0x80FFFFFFu);
-  auto bd = BitmapData::sharing(img);
-  EXPECT_FALSE(bd->sharesPixels());
-  EXPECT_EQ(bd->toImage().pixels, BitmapData::fromImage(*img)->toImage().pixels);
+  img->set(0, 0, 0x00000000u);
+  for (const bool transparent : {true, false}) {
+    const auto want = BitmapData::fromImage(*img, transparent)->toImage().pixels;
+    auto a = BitmapData::sharing(img, transparent), b = BitmapData::sharing(img, transparent);
+    EXPECT_EQ(a->toImage().pixels, want);
+    EXPECT_EQ(b->toImage().pixels, want);
+    EXPECT_EQ(cairo_image_surface_get_data(a->surface()), cairo_image_surface_get_data(b->surface())) << "one copy";
+    a->fillRect(a->rect(), 0xFF102030u);
+    EXPECT_EQ(b->toImage().pixels, want) << "a change of one is its own";
+    EXPECT_NE(cairo_image_surface_get_data(a->surface()), cairo_image_surface_get_data(b->surface()));
+    // The copy lives while a bitmap reads it: one made now reads it too.
+    auto c = BitmapData::sharing(img, transparent);
+    EXPECT_EQ(cairo_image_surface_get_data(c->surface()), cairo_image_surface_get_data(b->surface()));
+    EXPECT_EQ(c->toImage().pixels, want);
+  }
+  // Opaque and transparent bitmaps of it read copies of their own forms.
+  auto t = BitmapData::sharing(img, true), o = BitmapData::sharing(img, false);
+  EXPECT_NE(t->toImage().pixels, o->toImage().pixels);
+  t.reset();
+  o.reset();
+  EXPECT_EQ(img.use_count(), 1) << "no copy is kept once no bitmap reads it";
   EXPECT_EQ(BitmapData::sharing(nullptr), nullptr);
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/CairoPath.h"
+#include "platform/display/Graphics.h"
 #include "platform/display/Make.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Sprite.h"
@@ -637,6 +638,47 @@ TEST(Renderer, MaskedScreensDrawnFrameAfterFrameMatchFreshDrawings) {
     differing.push_back(differingColours(want, frame.get()));
   }
   EXPECT_EQ(differing, std::vector<int>(5, 0));
+}
+
+// A mask is drawn as coverage alone: each pixel of the masked content keeps the share of it
+// that a colour picture of the mask gives (cairo's own coverage, in its alpha), at the
+// fractional edges of a wipe and around a circle.
+TEST(Renderer, AMaskKeepsTheCoverageOfAColourPictureOfIt) {
+  struct Case {
+    const char* what;
+    double wipe;  // the width of a wipe from the left; 0: a circle instead
+  } cases[] = {{"a wipe's edge a third into a pixel", 13.37}, {"a wipe's edge near a pixel's end", 29.91},
+               {"a circle", 0}};
+  std::vector<int> differing;
+  for (const Case& c : cases) {
+    auto st = make<Stage>(40, 30);
+    st->setColor(0x000000);
+    auto content = st->addChild(rect(0, 0, 40, 30, 0xFFFFFF));
+    auto m = st->addChild(make<Shape>());
+    m->graphics().beginFill(0);
+    if (c.wipe > 0) m->graphics().drawRect(0, 0, c.wipe, 30);
+    else m->graphics().drawCircle(19.3, 14.6, 11.7);
+    content->setMask(m);
+    const Image img = Renderer().renderToImage(*st);
+    // The mask's coverage as cairo gives it to a colour picture.
+    CairoSurfacePtr want(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 40, 30));
+    CairoPtr cr(cairo_create(want.get()));
+    if (c.wipe > 0) cairo_rectangle(cr.get(), 0, 0, c.wipe, 30);
+    else cairo_arc(cr.get(), 19.3, 14.6, 11.7, 0, 2 * M_PI);
+    cairo_set_source_rgba(cr.get(), 0, 0, 0, 1);
+    cairo_fill(cr.get());
+    cairo_surface_flush(want.get());
+    const auto* px = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(want.get()));
+    int n = 0;
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 40; ++x) {
+        const uint32_t a = px[y * cairo_image_surface_get_stride(want.get()) / 4 + x] >> 24;
+        // White over black through coverage a: every channel is a.
+        n += img.at(x, y) != (0xFF000000u | a << 16 | a << 8 | a);
+      }
+    differing.push_back(n);
+  }
+  EXPECT_EQ(differing, std::vector<int>(std::size(cases), 0));
 }
 
 TEST(Renderer, GlowAndDropShadowSpreadOutsideTheObject) {

@@ -94,7 +94,9 @@ TEST(Fonts, ReadiedAheadTheyDrawTheSamePixelsAsReadiedOnFirstUse) {
   // come to laid out where used): both draw what fonts readied on first use draw.
   for (const bool waited : {true, false}) {
     const auto ahead = inChild([&] {
-      Fonts::prepare(styles, {"Level 0123456789 HP ATK GAME START レベル", "123"});
+      // One sample painted, one only laid out: a glyph first drawn by a screen comes out the
+      // same as one drawn ahead.
+      Fonts::prepare(styles, {{"Level 0123456789 HP ATK GAME START レベル", false}, {"123", true}});
       if (!Fonts::started()) return std::vector<uint8_t>{};
       if (waited) Fonts::finishPreparing();
       return paintedTexts();
