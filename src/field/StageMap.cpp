@@ -285,18 +285,22 @@ void StageMap::MapEEFStart() {
   MapEEFStartChecks();
 }
 
-void StageMap::drawNextScreensAhead(bool on) {
+void StageMap::drawNextScreensAhead(bool on, NextScreen opening) {
   Stage* st = ga ? ga->stage() : nullptr;
   if (!st) return;
   if (!on) {
-    st->drawAhead().drop("field");
+    DrawAhead& ahead = st->drawAhead();
+    if (opening == NextScreen::Battle) ahead.drop("battle");
+    else ahead.release("battle");
+    if (opening == NextScreen::Menu) ahead.drop("field menu");
+    else ahead.release("field menu");
     return;
   }
   using Piece = DrawAhead::Piece;
   const std::weak_ptr<const DisplayObject> hub = std::static_pointer_cast<const DisplayObject>(ga->self());
-  std::vector<Piece> pieces;
   // The battle screen as it stands between battles: its art, window and gauges.
-  if (ga->battle) pieces.push_back({ga->battle, {hub}});
+  if (ga->battle) st->drawAhead().want("battle", {{ga->battle, {hub}}});
+  std::vector<Piece> pieces;
   // The menu with its main page, as its first frame shows them.
   if (const auto& menu = ga->stmapmenu) {
     pieces.push_back({menu, {hub}});
@@ -305,7 +309,7 @@ void StageMap::drawNextScreensAhead(bool on) {
       for (const auto& b : menu->top->topBV) pieces.push_back({b, {menu->top, menu, hub}});
     }
   }
-  st->drawAhead().want("field", std::move(pieces));
+  st->drawAhead().want("field menu", std::move(pieces));
 }
 
 // ---------------------------------------------------------------------------------------

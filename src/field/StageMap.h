@@ -152,14 +152,17 @@ class StageMap : public StageMapVar {
  protected:
   // The field gives way to another screen: stop walking and hide the buttons (steps 1-2),
   // then draw itself below the top band and hand that to the hub's backdrop (steps 3-4).
-  void fieldSnapshotStop();
+  // The screens the field draws ahead; the one opening, if any, keeps its pictures.
+  enum class NextScreen { None, Battle, Menu };
+  void fieldSnapshotStop(NextScreen opening);
   void fieldSnapshotTake();
   // The picture's height: the screen below the top band.
   static int32_t fieldSnapshotHeight();
   // While the field walks (or waits under a dialog), the screens it may open next (a battle,
   // the menu) are drawn ahead on idle frames; not while a block loads, nor once one opens or
-  // the field ends.
-  void drawNextScreensAhead(bool on);
+  // the field ends. Stopped, the pictures made ahead for the screens not opening are let go
+  // at once, before the moment that stops them takes memory of its own (the field's picture).
+  void drawNextScreensAhead(bool on, NextScreen opening = NextScreen::None);
   // Once a load after the run's last battle has handed its memory back, the results screen
   // that follows it is made on idle frames: its first frame's parts (drawn ahead in turn)
   // and the picture of the field its opening takes, its pages already the process's. Let go

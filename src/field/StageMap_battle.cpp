@@ -20,9 +20,9 @@
 
 namespace zen {
 
-void StageMap::fieldSnapshotStop() {
+void StageMap::fieldSnapshotStop(NextScreen opening) {
   removeEventListener(Event::ENTER_FRAME, this, &StageMap::MapEEF);
-  drawNextScreensAhead(false);
+  drawNextScreensAhead(false, opening);
   for (auto* b : {menuButton.get(), sokuEnkauntoButton.get(), bounasukaButton.get()})
     if (b) b->setVisible(false);
 }
@@ -55,7 +55,7 @@ void StageMap::BattleStertFunc(int32_t BossSyu) {
   auto& g = *ga->gdata;
   // The point and the charges spent, the battle marked running and its enemy: one write.
   SoData::Batch one(ga->sodata.get());
-  fieldSnapshotStop();
+  fieldSnapshotStop(NextScreen::Battle);
   BattleStartOn = true;
   encount = -1;
   addSaturating(g.nokoriBattleTimes, 1);

@@ -94,13 +94,13 @@ void StageMap::KyouseiEnkauntoMouseDown(MouseEvent&) {
 }
 
 void StageMap::MenuStertFunc() {
-  fieldSnapshotStop();
+  fieldSnapshotStop(NextScreen::Menu);
   fieldSnapshotTake();
   ga->stmapmenu->start();
 }
 
 void StageMap::MenuSutetasuStartFunc() {
-  fieldSnapshotStop();
+  fieldSnapshotStop(NextScreen::Menu);
   fieldSnapshotTake();
   ga->stmapmenu->start();
   ga->stmapmenu->top->endf();
@@ -115,7 +115,7 @@ void StageMap::RestartToMenuFunc() {
 
 bool StageMap::GameOverHanteiFunc() {
   if (!runEnds()) return false;
-  fieldSnapshotStop();
+  fieldSnapshotStop(NextScreen::None);
   fieldSnapshotTake();
   // The picture taken stands in for the field until the results lead to the title, which
   // leaves the field: what it drew is not shown again.

@@ -42,6 +42,11 @@ void DrawAhead::drop(const std::string& name) {
   if (wants_.size() != before) ++revision_;
 }
 
+void DrawAhead::release(const std::string& name) {
+  drop(name);
+  if (const auto listener = listener_.lock()) (*listener)(name);
+}
+
 void DrawAhead::clear() {
   if (!wants_.empty()) ++revision_;
   wants_.clear();

@@ -31,24 +31,32 @@ class DrawAhead {
   // draws no frames never calls it, and the screen then builds all of itself when it opens,
   // as it would anyway. Replaces what name had waiting.
   void prepare(const std::string& name, std::function<void()> make);
-  // Wants and what waits to be made, of name or of all.
+  // Wants and what waits to be made, of name or of all. What was drawn ahead for them stays
+  // until nothing is wanted: a screen that opens finds its pictures made on its first frame.
   void drop(const std::string& name);
   void clear();
+  // The same for a screen that will not open now: what was drawn ahead for name alone is let
+  // go at once (through the listener), before the moment that drops it makes anything else.
+  void release(const std::string& name);
+  // Told the name of each want released; held weakly, so the one who listens may go first.
+  using Listener = std::function<void(const std::string& name)>;
+  void listen(std::weak_ptr<const Listener> listener) { listener_ = std::move(listener); }
   // The first of what waits to be made, in the order given, if the deadline has not passed:
   // one a frame, so that an idle frame's slice is not taken by makers alone. True when
   // nothing is left waiting.
   bool makeNext(std::chrono::steady_clock::time_point deadline);
 
-  // Every piece wanted, and a count that changes whenever the wants do.
-  std::vector<Piece> pieces() const;
-  uint64_t revision() const { return revision_; }
-  bool empty() const { return wants_.empty(); }
-
- private:
   struct Want {
     std::string name;
     std::vector<Piece> pieces;
   };
+  // Every piece wanted, and a count that changes whenever the wants do.
+  std::vector<Piece> pieces() const;
+  const std::vector<Want>& wants() const { return wants_; }
+  uint64_t revision() const { return revision_; }
+  bool empty() const { return wants_.empty(); }
+
+ private:
   struct Waiting {
     std::string name;
     std::function<void()> make;
@@ -56,6 +64,7 @@ class DrawAhead {
   std::vector<Want> wants_;
   std::vector<Waiting> waiting_;
   uint64_t revision_ = 0;
+  std::weak_ptr<const Listener> listener_;
 };
 
 }  // namespace zen

@@ -13,6 +13,7 @@ RenderCache::Entry* RenderCache::find(const std::string& key) {
   // but that they are still wanted.
   if (warming_) {
     e.lastUsed = frame_;
+    if (e.warmed) tagAhead(e);
     return &e;
   }
   // A warmed picture's first drawing is its first use, as if made in that frame and the
@@ -20,6 +21,7 @@ RenderCache::Entry* RenderCache::find(const std::string& key) {
   if (e.warmed) {
     e.warmed = false;
     --warmedCount_;
+    e.aheadFor.clear();
     e.made = frame_;
     e.madeBefore = true;
   } else if (frame_ > e.made) {
@@ -31,6 +33,7 @@ RenderCache::Entry* RenderCache::find(const std::string& key) {
 
 void RenderCache::setDrawingAhead(bool on) {
   warming_ = on;
+  aheadName_.clear();
   putAhead_.clear();
 }
 
@@ -40,6 +43,24 @@ void RenderCache::dropUndrawnAheadSince(std::size_t count, const std::string& ke
     auto it = entries_.find(putAhead_[i]);
     if (it == entries_.end() || !it->second.warmed) continue;
     erase(it);
+  }
+}
+
+void RenderCache::tagAhead(Entry& e) const {
+  if (!aheadName_.empty() && std::find(e.aheadFor.begin(), e.aheadFor.end(), aheadName_) == e.aheadFor.end())
+    e.aheadFor.push_back(aheadName_);
+}
+
+void RenderCache::dropUndrawnAheadFor(const std::string& name) {
+  for (auto it = entries_.begin(); warmedCount_ > 0 && it != entries_.end();) {
+    auto& tags = it->second.aheadFor;
+    const auto at = std::find(tags.begin(), tags.end(), name);
+    if (!it->second.warmed || at == tags.end()) {
+      ++it;
+      continue;
+    }
+    tags.erase(at);
+    it = tags.empty() ? erase(it) : std::next(it);
   }
 }
 
@@ -65,7 +86,12 @@ RenderCache::Entry& RenderCache::put(const std::string& key, CairoSurfacePtr sur
     letGo_.erase(g);
   }
   auto it = entries_.find(key);
-  if (it != entries_.end()) erase(it);
+  if (it != entries_.end()) {
+    // Made again ahead, it is still wanted by whatever it was made for before.
+    if (e.warmed && it->second.warmed) e.aheadFor = std::move(it->second.aheadFor);
+    erase(it);
+  }
+  if (e.warmed) tagAhead(e);
   bytes_ += e.bytes;
   if (e.warmed) {
     ++warmedCount_;

@@ -25,6 +25,7 @@ class RenderCache {
     bool drawnAgain = false;
     bool warmed = false;  // made ahead of the screen that shows it, not yet drawn in a frame
     bool madeBefore = false;
+    std::vector<std::string> aheadFor;  // while warmed: the wants it was made or found ahead for
   };
 
   // Null when absent. Outside drawing ahead, counts as a drawing of the entry.
@@ -40,6 +41,10 @@ class RenderCache {
 
   // While on, what is put is marked as made ahead, and finding it does not count as drawing.
   void setDrawingAhead(bool on);
+  // The want (DrawAhead's name) that what is put or found ahead from now on is drawn for.
+  void setAheadFor(const std::string& name) { aheadName_ = name; }
+  // Lets go of what was made ahead for name and no other want, and not drawn yet.
+  void dropUndrawnAheadFor(const std::string& name);
   // Lets go of what was made ahead for screens that did not open.
   void dropUndrawnAhead();
   // How many pictures have been put ahead so far; those put since such a count that are not
@@ -58,6 +63,7 @@ class RenderCache {
   using Entries = std::unordered_map<std::string, Entry>;
   cacherules::EntryState stateOf(const Entry& e) const;
   Entries::iterator erase(Entries::iterator it);
+  void tagAhead(Entry& e) const;
 
   Entries entries_;
   // Keys let go at the end of the frame that made them, with that frame: made again in the
@@ -68,6 +74,7 @@ class RenderCache {
   std::size_t idleBudget_ = cacherules::kIdleBudgetBytes;
   uint64_t frame_ = 1;
   bool warming_ = false;
+  std::string aheadName_;
   std::vector<std::string> putAhead_;
   std::size_t warmedCount_ = 0;
 };

@@ -193,6 +193,9 @@ struct Renderer::Impl {
   uint64_t aheadRevision = 0;
   uint64_t aheadFrame = 0;
   bool aheadDone = false;
+  // A want released (a screen that will not open now) takes its pictures with it at once.
+  const std::shared_ptr<const DrawAhead::Listener> aheadReleased =
+      std::make_shared<const DrawAhead::Listener>([this](const std::string& name) { cache.dropUndrawnAheadFor(name); });
   static constexpr uint64_t kAheadRefreshFrames = 30;
 
   // Shapes being painted ahead on a worker, by cache key; each walk ahead counts, and work no
@@ -1079,6 +1082,7 @@ struct Renderer::Impl {
     if (framed != &stage || framedWidth <= 0 || framedHeight <= 0) return false;
     // Whatever else waits to be made, what was just made is drawn with the time left.
     const bool allMade = stage.drawAhead().makeNext(deadline);
+    stage.drawAhead().listen(aheadReleased);
     const DrawAhead& wants = stage.drawAhead();
     // Nothing wanted any more: the screen that opened drew what it needed, and the pictures
     // of the others would only weigh on memory.
@@ -1103,36 +1107,12 @@ struct Renderer::Impl {
     CairoPtr cr(cairo_create(nowhere.get()));
     Target t{cr.get(), nowhere.get(), {0, 0, framedWidth, framedHeight}, false, false, true};
     cache.setDrawingAhead(true);
-    for (const DrawAhead::Piece& p : wants.pieces()) {
-      if (aheadLeft) break;
-      const auto object = p.object.lock();
-      if (!object || object->stage()) continue;  // gone, or drawn by the frames
-      Matrix m = object->matrix();
-      ColorTransform ct = withoutFade(object->colorTransform());
-      std::vector<ColorTransform> outer;
-      bool placed = true;
-      const DisplayObject* top = nullptr;
-      for (const auto& w : p.within) {
-        const auto c = w.lock();
-        if (!c) {
-          placed = false;
-          break;
-        }
-        m = m * c->matrix();
-        outer.push_back(withoutFade(c->colorTransform()));
-        top = c.get();
+    for (const DrawAhead::Want& want : wants.wants()) {
+      cache.setAheadFor(want.name);
+      for (const DrawAhead::Piece& p : want.pieces) {
+        if (aheadLeft) break;
+        pieceAhead(p, t);
       }
-      if (!placed) continue;
-      // Above the last container, the stage's own transforms.
-      for (const DisplayObject* a = top ? top->parent() : nullptr; a && !dynamic_cast<const Stage*>(a); a = a->parent()) {
-        m = m * a->matrix();
-        outer.push_back(a->colorTransform());
-      }
-      ColorTransform whole;
-      for (auto it = outer.rbegin(); it != outer.rend(); ++it) whole.concat(*it);
-      whole.concat(ct);
-      if (!object->visible() || invisible(whole)) continue;
-      node(*object, m * framedBase, whole, t, true, object->blendMode());
     }
     cache.setDrawingAhead(false);
     stats = frameStats;
@@ -1143,6 +1123,38 @@ struct Renderer::Impl {
     }
     aheadDone = !aheadLeft && aheadWaits == 0;
     return aheadDone && allMade;
+  }
+
+  // One wanted piece, placed within its containers as it will show.
+  void pieceAhead(const DrawAhead::Piece& p, Target& t) {
+    const auto object = p.object.lock();
+    if (!object || object->stage()) return;  // gone, or drawn by the frames
+    Matrix m = object->matrix();
+    ColorTransform ct = withoutFade(object->colorTransform());
+    std::vector<ColorTransform> outer;
+    bool placed = true;
+    const DisplayObject* top = nullptr;
+    for (const auto& w : p.within) {
+      const auto c = w.lock();
+      if (!c) {
+        placed = false;
+        break;
+      }
+      m = m * c->matrix();
+      outer.push_back(withoutFade(c->colorTransform()));
+      top = c.get();
+    }
+    if (!placed) return;
+    // Above the last container, the stage's own transforms.
+    for (const DisplayObject* a = top ? top->parent() : nullptr; a && !dynamic_cast<const Stage*>(a); a = a->parent()) {
+      m = m * a->matrix();
+      outer.push_back(a->colorTransform());
+    }
+    ColorTransform whole;
+    for (auto it = outer.rbegin(); it != outer.rend(); ++it) whole.concat(*it);
+    whole.concat(ct);
+    if (!object->visible() || invisible(whole)) return;
+    node(*object, m * framedBase, whole, t, true, object->blendMode());
   }
 
   // A colour transform without its plain fade, as a screen shows once faded in.

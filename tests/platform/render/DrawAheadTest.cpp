@@ -4,8 +4,10 @@
 
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "platform/display/Bitmap.h"
@@ -176,6 +178,67 @@ TEST(DrawAhead, WhatAScreenThatDidNotOpenWouldShowIsLetGoOnceNothingIsWanted) {
   EXPECT_EQ(std::make_tuple(made, r.stats().cacheMisses, empty < shown, shown < both),
             std::make_tuple(true, 0, true, true));
 }
+
+struct LetGoCase {
+  const char* name;
+  bool releaseBattle, releaseMenu;  // released (let go at once) or only dropped
+  bool found;                       // the battle's first frame finds all its pictures made
+  // The cache then holds what it would had the battle alone been wanted (unset: the frame made
+  // its own pictures, which it keeps otherwise than drawing ahead does).
+  std::optional<bool> asIfAlone;
+};
+
+// The cache's bytes and misses at the first frame of the screen that opens ("battle"), after
+// the field drew ahead for it and for a menu that shares one of its pieces.
+std::tuple<std::size_t, int> firstFrameOfTheBattle(bool withMenu, bool releaseBattle, bool releaseMenu) {
+  auto stage = make<Stage>(160, 140);
+  auto hub = stage->addChild(make<Sprite>());
+  auto battle = screen(), menu = screen();
+  menu->setY(30);  // the same look elsewhere: pictures of its own only where it falls between pixels
+  menu->setX(5.5);
+  stage->drawAhead().want("battle", {{battle, {hub}}});
+  if (withMenu) stage->drawAhead().want("menu", {{menu, {hub}}, {battle, {hub}}});
+  CairoSurfacePtr frame(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 160, 140));
+  Renderer r;
+  r.renderStage(*stage, frame.get());
+  bool made = false;
+  for (int i = 0; i < 2000 && !made; ++i) {
+    made = r.drawAhead(*stage, Clock::now() + std::chrono::seconds(1));
+    if (!made) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(made);
+  // The moment the battle starts, with no frame drawn in between.
+  if (releaseMenu) stage->drawAhead().release("menu");
+  else stage->drawAhead().drop("menu");
+  if (releaseBattle) stage->drawAhead().release("battle");
+  else stage->drawAhead().drop("battle");
+  hub->addChild(battle);
+  battle->setAlpha(1);
+  r.renderStage(*stage, frame.get());
+  return {r.stats().cacheBytes, r.stats().cacheMisses};
+}
+
+class DrawAheadLetGo : public ::testing::TestWithParam<LetGoCase> {};
+
+TEST_P(DrawAheadLetGo, AWantReleasedTakesItsPicturesAtOnceButNotThoseOfTheScreenThatOpens) {
+  const LetGoCase& c = GetParam();
+  const auto [bytes, misses] = firstFrameOfTheBattle(true, c.releaseBattle, c.releaseMenu);
+  const auto [battleBytes, battleMisses] = firstFrameOfTheBattle(false, false, false);
+  EXPECT_EQ(std::make_tuple(misses == 0, c.asIfAlone ? std::optional(bytes == battleBytes) : std::nullopt, battleMisses),
+            std::make_tuple(c.found, c.asIfAlone, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DrawAheadLetGo,
+    ::testing::Values(
+        // The battle opens and the menu is released: the menu's own pictures are gone before
+        // the battle's first frame, and the piece both wanted stays for that frame.
+        LetGoCase{"battle_opens_menu_released", false, true, true, true},
+        // Both only dropped: everything made ahead waits for the next drawing ahead.
+        LetGoCase{"both_dropped", false, false, true, false},
+        // Both released: nothing made ahead is left, and the frame makes its own.
+        LetGoCase{"both_released", true, true, false, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DrawAhead, WhatWaitsToBeMadeIsMadeOneAnIdleFrameAndDrawnAheadWithTheTimeLeft) {
   auto stage = make<Stage>(160, 140);
