@@ -210,13 +210,7 @@ std::shared_ptr<BitmapData> BitmapData::sharing(std::shared_ptr<const Image> ima
       cairo_surface_destroy(surface);
       return fromImage(*image, transparent);
     }
-    std::shared_ptr<BitmapData> bd(new BitmapData(Lent{}, transparent));
-    bd->width_ = from.width_;
-    bd->height_ = from.height_;
-    bd->surface_ = surface;
-    bd->lent_ = std::move(held);
-    bd->version_ = nextVersion();
-    return bd;
+    return lentOver(surface, transparent, std::move(held));
   }
   const cairo_format_t format = transparent ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24;
   if (cairo_format_stride_for_width(format, image->width) != image->width * 4) return fromImage(*image, transparent);
@@ -228,13 +222,7 @@ std::shared_ptr<BitmapData> BitmapData::sharing(std::shared_ptr<const Image> ima
     cairo_surface_destroy(surface);
     return fromImage(*image, transparent);
   }
-  std::shared_ptr<BitmapData> bd(new BitmapData(Lent{}, transparent));
-  bd->width_ = image->width;
-  bd->height_ = image->height;
-  bd->surface_ = surface;
-  bd->lent_ = std::move(image);
-  bd->version_ = nextVersion();
-  return bd;
+  return lentOver(surface, transparent, std::move(image));
 }
 
 std::shared_ptr<BitmapData> BitmapData::view(const BitmapData& source, int x, int y, int width, int height,
@@ -258,17 +246,25 @@ std::shared_ptr<BitmapData> BitmapData::view(const BitmapData& source, int x, in
     own->draw(source, Matrix{1, 0, 0, 1, -double(x), -double(y)});
     return own;
   }
-  std::shared_ptr<BitmapData> bd(new BitmapData(Lent{}, transparent));
-  bd->width_ = width;
-  bd->height_ = height;
-  bd->surface_ = surface;
   // The view holds the source's surface, and whatever that one reads in turn.
-  bd->lent_ = std::shared_ptr<const void>(cairo_surface_reference(source.surface_),
-                                          [inner = source.lent_](const void* s) {
-                                            cairo_surface_destroy(static_cast<cairo_surface_t*>(const_cast<void*>(s)));
-                                          });
+  auto bd = lentOver(surface, transparent,
+                     std::shared_ptr<const void>(cairo_surface_reference(source.surface_),
+                                                 [inner = source.lent_](const void* s) {
+                                                   cairo_surface_destroy(
+                                                       static_cast<cairo_surface_t*>(const_cast<void*>(s)));
+                                                 }));
   std::erase_if(source.lendings_, [](const Lending& l) { return l.by.expired(); });
   source.lendings_.push_back({x, y, x + width, y + height, bd->lent_});
+  return bd;
+}
+
+std::shared_ptr<BitmapData> BitmapData::lentOver(cairo_surface_t* surface, bool transparent,
+                                                 std::shared_ptr<const void> keeps) {
+  std::shared_ptr<BitmapData> bd(new BitmapData(Lent{}, transparent));
+  bd->width_ = cairo_image_surface_get_width(surface);
+  bd->height_ = cairo_image_surface_get_height(surface);
+  bd->surface_ = surface;
+  bd->lent_ = std::move(keeps);
   bd->version_ = nextVersion();
   return bd;
 }

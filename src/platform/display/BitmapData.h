@@ -128,6 +128,10 @@ class BitmapData {
   void makeCleared();  // the surface for width_ x height_, all zeros
   struct Lent {};
   BitmapData(Lent, bool transparent) : transparent_(transparent) {}
+  // A bitmap over pixels it does not own: surface (taken) reads them, keeps holds them alive
+  // until the bitmap's first change copies them.
+  static std::shared_ptr<BitmapData> lentOver(cairo_surface_t* surface, bool transparent,
+                                              std::shared_ptr<const void> keeps);
   // Before any change of pixels (of those in [x0, x1) x [y0, y1) only, when given): lent
   // pixels, or pixels a view still reads, are copied into pixels of its own.
   void own(int x0 = 0, int y0 = 0, int x1 = std::numeric_limits<int>::max(),
