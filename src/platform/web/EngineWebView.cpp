@@ -5,7 +5,7 @@
 #include "platform/base/TickHooks.h"
 #include "platform/base/Trace.h"
 #include "platform/render/PixelOps.h"
-#include "platform/web/WebEngineModule.h"
+#include "platform/web/RemoteWebEngine.h"
 #include "platform/web/WebLayer.h"
 
 namespace zen {
@@ -82,9 +82,10 @@ struct EngineWebView::Impl {
     if (auto handler = o.onComplete) handler();
   }
   static void title(void* self, const char* t) { of(self).title_ = t; }
+  // Nothing of the page shows (nor takes the pointer) until a load commits again.
   static void terminated(void* self) {
     Trace::line("web view: the page's process ended");
-    static_cast<Impl*>(self)->version = WebLayer::freshPictureVersion();
+    static_cast<Impl*>(self)->setShows(false);
   }
 
   uint64_t damages() const { return view ? api->damages(view) : seen; }
@@ -98,7 +99,7 @@ const ZenWebEngineApi* startedEngine() {
     const char* x = std::getenv("DISPLAY");
     const char* wl = std::getenv("WAYLAND_DISPLAY");
     if ((!x || !*x) && (!wl || !*wl)) return nullptr;
-    const ZenWebEngineApi* e = WebEngineModule::engine();
+    const ZenWebEngineApi* e = RemoteWebEngine::api();
     return e && e->start() ? e : nullptr;
   }();
   return api;
@@ -112,7 +113,9 @@ std::shared_ptr<EngineWebView> EngineWebView::create() {
   const ZenWebEngineApi* api = startedEngine();
   if (!api) return nullptr;
   TickHooks::add("web engine", api->pump);
-  return std::shared_ptr<EngineWebView>(new EngineWebView(api));
+  std::shared_ptr<EngineWebView> v(new EngineWebView(api));
+  // An engine that has ended makes no more views.
+  return v->impl_->view ? v : nullptr;
 }
 
 EngineWebView::EngineWebView(const ZenWebEngineApi* api) : impl_(std::make_unique<Impl>()) {

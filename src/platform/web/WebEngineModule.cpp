@@ -15,9 +15,9 @@ namespace zen {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> WebEngineModule::candidates(const std::string& exePath) {
+std::vector<std::string> WebEngineModule::candidates(const std::string& exePath, const char* fileName) {
   const fs::path dir = fs::path(exePath).parent_path();
-  return {(dir / kFileName).string(), (dir / ZEN_WEB_MODULE_FROM_BIN / kFileName).lexically_normal().string()};
+  return {(dir / fileName).string(), (dir / ZEN_WEB_MODULE_FROM_BIN / fileName).lexically_normal().string()};
 }
 
 const ZenWebEngineApi* WebEngineModule::load(const std::string& path) {
@@ -44,17 +44,27 @@ void WebEngineModule::prepareEnvironment(bool trace) {
   if (!trace) setenv("WEBKIT_A11Y_BUS_ADDRESS", "", 0);
 }
 
-const ZenWebEngineApi* WebEngineModule::engine() {
-  static const ZenWebEngineApi* api = [] {
-    if (const char* named = std::getenv("ZENFALL_WEB_MODULE"); named && *named) return load(named);
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return static_cast<const ZenWebEngineApi*>(nullptr);
-    for (const auto& path : candidates(exe.string()))
-      if (const ZenWebEngineApi* found = load(path)) return found;
-    return static_cast<const ZenWebEngineApi*>(nullptr);
-  }();
-  return api;
+namespace {
+
+std::string firstBesideTheProgram(const char* fileName) {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  for (const auto& path : WebEngineModule::candidates(exe.string(), fileName))
+    if (fs::exists(path, ec)) return path;
+  return {};
 }
+
+}  // namespace
+
+std::string WebEngineModule::path() {
+  if (const char* named = std::getenv("ZENFALL_WEB_MODULE"); named && *named) {
+    std::error_code ec;
+    return fs::exists(named, ec) ? named : "";
+  }
+  return firstBesideTheProgram(kFileName);
+}
+
+std::string WebEngineModule::hostPath() { return firstBesideTheProgram(kHostFileName); }
 
 }  // namespace zen

@@ -19,6 +19,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/web/DesktopWebView.h"
 #include "platform/web/EngineWebView.h"
+#include "platform/web/RemoteWebEngine.h"
 #include "platform/web/UrlOpener.h"
 #include "platform/web/WebEngineModule.h"
 #include "platform/web/WebLayer.h"
@@ -36,6 +37,8 @@ namespace zen::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+bool anyEngineLibraryMapped();
 
 // The engine stays on the display it first opened for the rest of the process (it ends the
 // process when that display goes away): the whole-game runs share one for the process.
@@ -116,6 +119,8 @@ TEST_F(EngineRun, HouseBannerAndRectangleFromALocalServer) {
   ASSERT_TRUE(tickUntil([&] { return painted(banner, AdKind::Banner); })) << "the banner never painted";
   EXPECT_TRUE(banner.onStage());
   EXPECT_EQ(banner.viewport(), (WebViewport{0, 860, 640, 100}));
+  // The page was drawn in the engine's process: none of its libraries is in this one.
+  EXPECT_FALSE(anyEngineLibraryMapped());
   Image title = shot("title_banner.png");
   // The page's night blue over the bottom band, where the headless run shows black.
   const uint32_t sky = title.at(8, 860 + 33);
@@ -282,18 +287,26 @@ TEST(HousePages, EveryKindAndLanguagePaintsInTheEngine) {
     }
 }
 
-// Whether this process has mapped a library whose file name contains part.
-bool mapped(const std::string& part) {
-  std::ifstream maps("/proc/self/maps");
+// Whether the process has mapped a library whose file name contains part.
+bool mapped(const std::string& part, const std::string& pid = "self") {
+  std::ifstream maps("/proc/" + pid + "/maps");
   std::string line;
   while (std::getline(maps, line))
     if (line.find(part) != std::string::npos) return true;
   return false;
 }
 
-// Each check runs in a fresh process of the test program (nothing before it loaded the
+// The engine's toolkit, engine and GL: what the game's process must never map.
+bool anyEngineLibraryMapped() {
+  for (const char* lib : {"zenfall-web", "libwebkit2gtk", "libjavascriptcoregtk", "libgtk-3", "libgdk-3", "libGLX_mesa",
+                          "libEGL_mesa", "swrast_dri", "libLLVM"})
+    if (mapped(lib)) return true;
+  return false;
+}
+
+// Each check runs in a fresh process of the test program (nothing before it started the
 // engine), with a virtual display of its own; the exit code says what went wrong.
-TEST(EngineModule, LoadedOnTheFirstRealViewAndNotWhenMissing) {
+TEST(EngineModule, LoadedOnTheFirstRealViewInAProcessOfItsOwnAndNotWhenMissing) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   auto x = std::make_unique<Xvfb>();
   if (x->display().empty()) GTEST_SKIP() << "Xvfb cannot start here";
@@ -303,25 +316,21 @@ TEST(EngineModule, LoadedOnTheFirstRealViewAndNotWhenMissing) {
     setenv("ZEN_HEADLESS", "0", 1);
     if (module) setenv("ZENFALL_WEB_MODULE", module, 1);
     int code = 0;
-#if defined(__SANITIZE_ADDRESS__)
-    // Sanitized test programs have the engine's libraries loaded from the start (see the
-    // build); the module itself still comes with the first view.
-    const bool libsFromStart = true;
-#else
-    const bool libsFromStart = false;
-#endif
-    if (mapped("zenfall-web") || (!libsFromStart && mapped("libwebkit2gtk"))) code |= 1;  // before any view
+    if (anyEngineLibraryMapped() || RemoteWebEngine::hostPid() != 0) code |= 1;  // before any view
     std::shared_ptr<WebView> view = Services::createWebView();
     const bool engine = view->hasEngine();
-    const bool engineMapped = mapped("zenfall-web") && (libsFromStart || mapped("libwebkit2gtk"));
+    const pid_t host = RemoteWebEngine::hostPid();
     if (module) {
-      // A missing module: the null view, which fails loads, and nothing of the engine mapped.
-      if (engine || !std::dynamic_pointer_cast<DesktopWebView>(view) || EngineWebView::available()) code |= 2;
-      if (engineMapped) code |= 4;
+      // A missing module: the null view, which fails loads, and no engine anywhere.
+      if (engine || !std::dynamic_pointer_cast<DesktopWebView>(view) || EngineWebView::available() || host != 0)
+        code |= 2;
     } else {
-      if (!engine || !std::dynamic_pointer_cast<EngineWebView>(view)) code |= 2;
-      if (!engineMapped) code |= 4;
+      if (!engine || !std::dynamic_pointer_cast<EngineWebView>(view) || host <= 0) code |= 2;
+      // The engine is in the host's process, with its toolkit.
+      if (host > 0 && !(mapped("zenfall-web.so", std::to_string(host)) && mapped("libwebkit2gtk", std::to_string(host))))
+        code |= 8;
     }
+    if (anyEngineLibraryMapped()) code |= 4;
     view->dispose();
     view.reset();
     x.reset();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -22,6 +23,10 @@ TEST(WebEngineModule, LooksBesideTheProgramThenWhereTheInstallPutsIt) {
   EXPECT_EQ(installed.parent_path().filename(), "zenfall");
   EXPECT_EQ(WebEngineModule::candidates("/elsewhere/bin/zenfall")[1],
             "/elsewhere" + c[1].substr(std::string("/opt/zf").size()));
+  // The engine's host program sits where the module does.
+  const auto host = WebEngineModule::candidates("/opt/zf/bin/zenfall", WebEngineModule::kHostFileName);
+  EXPECT_EQ(host[0], "/opt/zf/bin/zenfall-web-host");
+  EXPECT_EQ(fs::path(host[1]).parent_path(), installed.parent_path());
 }
 
 TEST(WebEngineModule, LoadsOnlyTheGamesOwnModule) {
@@ -44,15 +49,22 @@ TEST(WebEngineModule, LoadsOnlyTheGamesOwnModule) {
     Trace::setSink(nullptr);
     GTEST_SKIP() << "built without the web engine";
   }
-  const ZenWebEngineApi* api = WebEngineModule::load(built.string());
-  ASSERT_NE(api, nullptr);
-  EXPECT_EQ(api->version, ZEN_WEB_ENGINE_API_VERSION);
-  for (const void* f : {(const void*)api->start, (const void*)api->pump, (const void*)api->create,
-                        (const void*)api->destroy, (const void*)api->resize, (const void*)api->loadUri,
-                        (const void*)api->loadHtml, (const void*)api->stop, (const void*)api->damages,
-                        (const void*)api->copy, (const void*)api->pointer})
-    EXPECT_NE(f, nullptr);
   Trace::setSink(nullptr);
+  // The game never loads it (its host does), and a toolkit once loaded stays: the check runs
+  // in a process of its own, which ends without the exit's leak check of what it loaded.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  auto loadHere = [&] {
+    const ZenWebEngineApi* api = WebEngineModule::load(built.string());
+    int code = api && api->version == ZEN_WEB_ENGINE_API_VERSION ? 0 : 1;
+    if (api)
+      for (const void* f : {(const void*)api->start, (const void*)api->pump, (const void*)api->create,
+                            (const void*)api->destroy, (const void*)api->resize, (const void*)api->loadUri,
+                            (const void*)api->loadHtml, (const void*)api->stop, (const void*)api->damages,
+                            (const void*)api->copy, (const void*)api->pointer})
+        if (!f) code |= 2;
+    std::_Exit(code);
+  };
+  EXPECT_EXIT(loadHere(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
