@@ -15,7 +15,8 @@ namespace zen {
 class WebEngineHost {
  public:
   // Starts hostPath serving the module at modulePath; nullptr (with a trace line) when it
-  // cannot start.
+  // cannot start. Called on the game thread, which lives as long as the process: the signal
+  // that ends the host with the game follows the thread that started it.
   static std::unique_ptr<WebEngineHost> start(const std::string& hostPath, const std::string& modulePath);
   // Ends the process and reaps it.
   ~WebEngineHost();
