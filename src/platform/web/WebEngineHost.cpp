@@ -100,6 +100,7 @@ std::unique_ptr<WebEngineHost> WebEngineHost::start(const std::string& hostPath,
 }
 
 WebEngineHost::~WebEngineHost() {
+  if (getpid() != owner_) return;
   // It keeps nothing worth a goodbye: its pages are drawn again by the next run.
   ::kill(pid_, SIGKILL);
   while (waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {

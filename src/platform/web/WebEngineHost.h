@@ -1,5 +1,6 @@
 #pragma once
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <memory>
 #include <string>
@@ -27,8 +28,9 @@ class WebEngineHost {
   pid_t pid() const { return pid_; }
 
  private:
-  WebEngineHost(pid_t pid, int fd) : pid_(pid), channel_(fd) {}
+  WebEngineHost(pid_t pid, int fd) : pid_(pid), owner_(getpid()), channel_(fd) {}
   pid_t pid_;
+  pid_t owner_;  // a forked copy of the game does not end the game's host
   wire::Channel channel_;
 };
 
