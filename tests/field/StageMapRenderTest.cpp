@@ -1,5 +1,6 @@
 // The block renderer: border colours by level, the zone outline, boss marks and their
-// touch rectangles, edge strips, the ageing of cell pictures, the fog clocks.
+// touch rectangles, edge strips, the ageing of cell pictures, the labels kept between draws,
+// the fog clocks.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
