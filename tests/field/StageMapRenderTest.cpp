@@ -1,5 +1,6 @@
 // The block renderer: border colours by level, the zone outline, boss marks and their
-// touch rectangles, edge strips, the ageing of cell pictures, the fog clocks.
+// touch rectangles, edge strips, the ageing of cell pictures, the labels kept between draws,
+// the fog clocks.
 #include <gtest/gtest.h>
 
 #include <cairo.h>
@@ -18,6 +19,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/display/Make.h"
 #include "platform/display/Rect.h"
+#include "platform/render/Renderer.h"
 
 using namespace zen;
 using zen::test::FieldScreen;
@@ -77,6 +79,7 @@ class Probe : public StageMap {
   using StageMapVar::drawZoneLabels;
   using StageMapVar::releaseCellsOf;
   using StageMapVar::StageMapPointData;
+  using StageMapVar::pictureRenderer;
 };
 
 // The pixels of every cell of a block, row by row.
@@ -396,6 +399,30 @@ TEST_F(StageMapRenderTest, ADrawReusesTheLastDrawsPixelsOnceItsCellsAreLetGo) {
   EXPECT_EQ(third.lock(), second.lock());
   probe->cutPendingCells();
   EXPECT_EQ(blockCells(*probe, 1), asCut);
+}
+
+// The field draws each zone label on its own, so while it draws one every label it keeps
+// lies undrawn. It keeps the labels of a few blocks, so that a walk back to a block it left
+// finds them drawn: the last label of the block it returns to is laid from what was kept.
+TEST_F(StageMapRenderTest, AWalkBackToABlockFindsItsLabelsDrawn) {
+  struct Walk {
+    std::vector<int32_t> blocks;  // drawn in turn; the last is the block walked back to
+    const char* why;
+  };
+  const Walk walks[] = {
+      {{3, 4, 3}, "one block between: 0.7 MB of labels kept"},
+      {{3, 5, 8, 3}, "two blocks between: 1.2 MB kept, all but one label undrawn at each drawing"},
+      {{5, 8, 9, 5}, "two larger blocks between: 1.3 MB kept"},
+  };
+  std::vector<std::string> missed;
+  for (const Walk& w : walks) {
+    auto field = make<Probe>(game());
+    for (int32_t num : w.blocks) field->beginBlockDraw(num);
+    const Renderer::Stats& last = field->pictureRenderer().stats();
+    if (last.cacheHits == 0 || last.cacheMisses != 0)
+      missed.push_back(std::string(w.why) + ": " + std::to_string(last.cacheMisses) + " of its texts painted again");
+  }
+  EXPECT_EQ(missed, std::vector<std::string>{});
 }
 
 TEST_F(StageMapRenderTest, FogKindsByBlockAndBlockFiftySevenRunningBackwards) {

@@ -36,7 +36,11 @@ class RenderCache {
   // Once per frame: drop what the rules let go, then keep within the budget.
   void endFrame();
   void clear();
-  void setBudget(std::size_t bytes) { budget_ = bytes; }
+  // At most idleBytes of bytes may be pictures the last frame did not draw.
+  void setBudget(std::size_t bytes, std::size_t idleBytes) {
+    budget_ = bytes;
+    idleBudget_ = idleBytes;
+  }
   std::size_t budget() const { return budget_; }
 
   // While on, what is put is marked as made ahead, and finding it does not count as drawing.

@@ -1463,7 +1463,9 @@ bool Renderer::writePng(const Image& image, const std::string& path) {
   return cairo_surface_write_to_png(bd.surface(), path.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
-void Renderer::setCacheBudget(std::size_t budgetBytes) { impl_->cache.setBudget(budgetBytes); }
+void Renderer::setCacheBudget(std::size_t budgetBytes, std::size_t idleBytes) {
+  impl_->cache.setBudget(budgetBytes, idleBytes);
+}
 
 void Renderer::clearCache() { impl_->cache.clear(); }
 

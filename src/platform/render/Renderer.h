@@ -90,9 +90,10 @@ class Renderer {
                        const std::string& path);
   static bool writePng(const Image& image, const std::string& path);
 
-  // Counts for the last frame; the cache stays within budgetBytes.
+  // Counts for the last frame; the cache stays within budgetBytes, of which idleBytes at most
+  // are pictures the last frame did not draw.
   const Stats& stats() const { return stats_; }
-  void setCacheBudget(std::size_t budgetBytes);
+  void setCacheBudget(std::size_t budgetBytes, std::size_t idleBytes);
   void clearCache();
 
   struct Impl;

@@ -120,6 +120,12 @@ struct FontState {
     }
     fontMap = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
     pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap), config);
+    // Pango measures each font it lays text out in once more, in a context of its own made
+    // from this map (for the font's average character width). At the map's resolution, 96 by
+    // default, that context asked fontconfig for every style a second time, each match and
+    // sort of the installed fonts on two new threads; at the resolution of the contexts below
+    // it finds the matches they made.
+    pango_cairo_font_map_set_resolution(PANGO_CAIRO_FONT_MAP(fontMap), 72.0);
     FcConfigDestroy(config);  // the font map holds its own reference
     for (int i = 0; i < 2; ++i) {
       PangoContext* ctx = pango_font_map_create_context(fontMap);
