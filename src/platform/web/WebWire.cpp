@@ -102,13 +102,11 @@ Channel::Io Channel::readSome(std::size_t max) {
     inStart_ = 0;
   }
   std::size_t got = 0;
+  char chunk[64 * 1024];
   while (got < max) {
-    const std::size_t chunk = std::min<std::size_t>(64 * 1024, max - got);
-    const std::size_t old = in_.size();
-    in_.resize(old + chunk);
-    const ssize_t n = recv(fd_, in_.data() + old, chunk, 0);
-    in_.resize(old + std::size_t(std::max<ssize_t>(n, 0)));
+    const ssize_t n = recv(fd_, chunk, std::min(sizeof chunk, max - got), 0);
     if (n > 0) {
+      in_.append(chunk, std::size_t(n));
       got += std::size_t(n);
       continue;
     }
