@@ -173,9 +173,9 @@ void StageMapVar::beginBlockDraw(int32_t num) {
 namespace {
 // What the renderer of the field's own pictures keeps: the labels of a few blocks and the
 // texts of the field's panel. Each label is a drawing of its own, so at the end of one every
-// other label went undrawn: all of it may be what the last drawing did not draw. (With a
-// screen's share of that, a megabyte, a walk back to a block left two blocks before painted
-// its labels again.)
+// other label went undrawn: all of it may be what the last drawing did not draw. (With only a
+// screen's share of that, a megabyte, a walk back to a block left two blocks before would
+// paint its labels again.)
 constexpr std::size_t kPictureCacheBytes = std::size_t(3) << 19;
 }  // namespace
 

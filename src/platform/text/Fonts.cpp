@@ -91,6 +91,9 @@ std::string findFile(FcConfig* config, const FontFile& f, bool& inFontDirs) {
   return {};
 }
 
+// Text sizes are pixels of the logical screen, not points.
+constexpr double kResolution = 72.0;
+
 struct FontState {
   std::vector<std::string> files;
   PangoFontMap* fontMap = nullptr;
@@ -121,11 +124,10 @@ struct FontState {
     fontMap = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
     pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap), config);
     // Pango measures each font it lays text out in once more, in a context of its own made
-    // from this map (for the font's average character width). At the map's resolution, 96 by
-    // default, that context asked fontconfig for every style a second time, each match and
-    // sort of the installed fonts on two new threads; at the resolution of the contexts below
-    // it finds the matches they made.
-    pango_cairo_font_map_set_resolution(PANGO_CAIRO_FONT_MAP(fontMap), 72.0);
+    // from this map (for the font's average character width). At the map's default resolution,
+    // 96, that context would ask fontconfig for every style a second time, each match and sort
+    // of the installed fonts on two new threads; at the contexts' own it finds their matches.
+    pango_cairo_font_map_set_resolution(PANGO_CAIRO_FONT_MAP(fontMap), kResolution);
     FcConfigDestroy(config);  // the font map holds its own reference
     for (int i = 0; i < 2; ++i) {
       PangoContext* ctx = pango_font_map_create_context(fontMap);
@@ -142,8 +144,7 @@ struct FontState {
       }
       pango_cairo_context_set_font_options(ctx, opt);
       cairo_font_options_destroy(opt);
-      // Text sizes are pixels of the logical screen, not points.
-      pango_cairo_context_set_resolution(ctx, 72.0);
+      pango_cairo_context_set_resolution(ctx, kResolution);
       contexts[i] = ctx;
     }
   }
