@@ -15,18 +15,11 @@ namespace {
 
 // A view's picture as the renderer composites it, kept while the view's picture version
 // stays the same: converting a banner's pixels every frame was a tenth of an animated
-// screen's cost. The pixels are the view's copy, premultiplied where they lie: a second
-// picture of the page held a rectangle's 1.2 MB twice while it was converted, and a new
-// version reuses the old one's pixels instead of taking fresh memory.
-struct Picture {
-  Image pixels;
-  CairoSurfacePtr surface;  // over pixels: goes first
-};
-
+// screen's cost.
 struct Converted {
   WebView* view = nullptr;
   uint64_t version = 0;
-  Picture picture;
+  CairoSurfacePtr surface;
 };
 
 struct State {
@@ -49,44 +42,38 @@ bool painted(const WebView& v) {
   return v.covers() && vp.width > 0 && vp.height > 0;
 }
 
-// Into p, reusing its pixels when the size is the same; false (and p empty) when the view
-// gives no picture.
-bool convert(WebView& v, Picture& p) {
-  p.surface.reset();
-  if (!v.drawViewPortToImage(p.pixels) || p.pixels.width <= 0 || p.pixels.height <= 0 ||
-      cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, p.pixels.width) != p.pixels.width * 4) {
-    p.pixels = Image();
-    return false;
+CairoSurfacePtr convert(WebView& v) {
+  Image picture;
+  if (!v.drawViewPortToImage(picture) || picture.width <= 0 || picture.height <= 0) return nullptr;
+  CairoSurfacePtr s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width, picture.height));
+  if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+  cairo_surface_flush(s.get());
+  unsigned char* data = cairo_image_surface_get_data(s.get());
+  const int stride = cairo_image_surface_get_stride(s.get());
+  for (int y = 0; y < picture.height; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + std::size_t(y) * stride);
+    for (int x = 0; x < picture.width; ++x) row[x] = pixelops::premultiply(picture.pixels[std::size_t(y) * picture.width + x]);
   }
-  for (uint32_t& px : p.pixels.pixels) px = pixelops::premultiply(px);
-  p.surface.reset(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(p.pixels.pixels.data()),
-                                                      CAIRO_FORMAT_ARGB32, p.pixels.width, p.pixels.height,
-                                                      p.pixels.width * 4));
-  if (cairo_surface_status(p.surface.get()) != CAIRO_STATUS_SUCCESS) {
-    p.surface.reset();
-    p.pixels = Image();
-    return false;
-  }
-  return true;
+  cairo_surface_mark_dirty(s.get());
+  return s;
 }
 
 // The view's picture for this frame: the kept one when its version has not moved.
-cairo_surface_t* pictureOf(WebView& v, Picture& uncached) {
+cairo_surface_t* pictureOf(WebView& v, CairoSurfacePtr& uncached) {
   const uint64_t version = v.pictureVersion();
   auto& kept = state().converted;
   auto it = std::find_if(kept.begin(), kept.end(), [&](const Converted& c) { return c.view == &v; });
-  if (version != 0 && it != kept.end() && it->version == version) return it->picture.surface.get();
-  if (version == 0) {
+  if (version != 0 && it != kept.end() && it->version == version) return it->surface.get();
+  CairoSurfacePtr s = convert(v);
+  if (version == 0 || !s) {
     if (it != kept.end()) kept.erase(it);
-    return convert(v, uncached) ? uncached.surface.get() : nullptr;
+    uncached = std::move(s);
+    return uncached.get();
   }
-  if (it == kept.end()) it = kept.insert(kept.end(), Converted{&v, 0, {}});
-  if (!convert(v, it->picture)) {
-    kept.erase(it);
-    return nullptr;
-  }
+  if (it == kept.end()) it = kept.insert(kept.end(), Converted{&v, 0, nullptr});
   it->version = version;
-  return it->picture.surface.get();
+  it->surface = std::move(s);
+  return it->surface.get();
 }
 
 }  // namespace
@@ -137,7 +124,7 @@ void WebLayer::paint(cairo_t* cr, const Matrix& base) {
   for (WebView* v : state().views) {
     if (!painted(*v)) continue;
     const WebViewport vp = v->viewport();
-    Picture uncached;
+    CairoSurfacePtr uncached;
     cairo_surface_t* s = pictureOf(*v, uncached);
     if (!s) continue;
     cairo_save(cr);
