@@ -8,13 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstdint>
-#include <chrono>
 #include <string_view>
 
 #include "platform/app/SoftwareGl.h"
+#include "platform/base/Deadline.h"
 
 namespace zen {
 
@@ -87,12 +85,11 @@ GpuProbe::Answer GpuProbe::answer(int timeoutMs) {
   if (answered_) return answer_;
   answered_ = true;
   if (fd_ < 0) return answer_;
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  const Deadline deadline(timeoutMs);
   char c = kUnknown;
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
     pollfd p{fd_, POLLIN, 0};
-    const int n = poll(&p, 1, int(std::max<int64_t>(0, left.count())));
+    const int n = poll(&p, 1, deadline.msLeft());
     if (n < 0 && errno == EINTR) continue;
     if (n > 0 && read(fd_, &c, 1) != 1) c = kUnknown;
     break;

@@ -1,13 +1,13 @@
 #include "platform/web/RemoteWebEngine.h"
 
 #include <algorithm>
-#include <chrono>
 #include <deque>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/base/Deadline.h"
 #include "platform/base/Trace.h"
 #include "platform/web/WebEngineHost.h"
 #include "platform/web/WebEngineModule.h"
@@ -69,12 +69,6 @@ class Remote {
   bool started_ = false, startedOk_ = false, lost_ = false;
 };
 
-// What is left of a limit of limitMs that began at start.
-int msLeft(std::chrono::steady_clock::time_point start, int limitMs) {
-  const auto spent = std::chrono::steady_clock::now() - start;
-  return int(std::max<int64_t>(0, limitMs - std::chrono::duration_cast<std::chrono::milliseconds>(spent).count()));
-}
-
 // The live engine, cleared when it is destroyed at the process's end: views the game destroys
 // after that find it gone instead of a destroyed object.
 constinit Remote* live = nullptr;
@@ -101,7 +95,7 @@ int Remote::start() {
   host_ = WebEngineHost::start(hostPath_, modulePath_);
   if (!host_ || !send(Kind::Start, 0)) return 0;
   wire::Channel& ch = host_->channel();
-  const auto began = std::chrono::steady_clock::now();
+  const Deadline deadline(RemoteWebEngine::kStartTimeoutMs);
   for (;;) {
     if (std::optional<wire::Message> m = ch.take()) {
       wire::BodyReader r(m->body);
@@ -124,7 +118,7 @@ int Remote::start() {
       lose("sent a broken message");
       return 0;
     }
-    const wire::Channel::Io io = ch.wait(msLeft(began, RemoteWebEngine::kStartTimeoutMs));
+    const wire::Channel::Io io = ch.wait(deadline.msLeft());
     if (io != wire::Channel::Io::Ok) {
       lose(io == wire::Channel::Io::TimedOut ? "did not start in time" : "ended as it started");
       return 0;
@@ -275,9 +269,7 @@ int Remote::copy(ZenWebEngineView* v, uint32_t* out, int w, int h) {
   if (!send(Kind::Copy, id, wire::BodyWriter().u32(uint32_t(w)).u32(uint32_t(h)).bytes())) return 0;
   const std::size_t size = std::size_t(w) * std::size_t(h) * 4;
   wire::Channel& ch = host_->channel();
-  // One limit for the whole answer: a host that sends a byte now and then still runs out.
-  const auto asked = std::chrono::steady_clock::now();
-  auto left = [&] { return msLeft(asked, RemoteWebEngine::kCallTimeoutMs); };
+  const Deadline deadline(RemoteWebEngine::kCallTimeoutMs);
   for (;;) {
     while (std::optional<wire::Header> head = ch.front()) {
       if (Kind(head->kind) == Kind::Pixels) {
@@ -286,7 +278,7 @@ int Remote::copy(ZenWebEngineView* v, uint32_t* out, int w, int h) {
           lose("sent a picture that was not asked for");
           return 0;
         }
-        const wire::Channel::Io io = ch.takeBodyInto(out, head->size, left());
+        const wire::Channel::Io io = ch.takeBodyInto(out, head->size, deadline.msLeft());
         if (io != wire::Channel::Io::Ok) {
           lose(io == wire::Channel::Io::TimedOut ? "did not send a picture in time" : "ended");
           return 0;
@@ -302,7 +294,7 @@ int Remote::copy(ZenWebEngineView* v, uint32_t* out, int w, int h) {
       return 0;
     }
     // Small reads: the picture goes into out, not through the channel's buffer.
-    const wire::Channel::Io io = ch.wait(left(), 64 * 1024);
+    const wire::Channel::Io io = ch.wait(deadline.msLeft(), 64 * 1024);
     if (io != wire::Channel::Io::Ok) {
       lose(io == wire::Channel::Io::TimedOut ? "did not answer a copy in time" : "ended");
       return 0;

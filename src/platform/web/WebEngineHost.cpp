@@ -22,29 +22,23 @@ namespace {
 // The host's end of the socket, as the host finds it.
 constexpr int kHostFd = 3;
 
-class SpawnActions {
+// One of posix_spawn's settings, destroyed with the start it was made for.
+template <class T, int (*Init)(T*), int (*Destroy)(T*)>
+class SpawnSetting {
  public:
-  SpawnActions() { posix_spawn_file_actions_init(&a_); }
-  ~SpawnActions() { posix_spawn_file_actions_destroy(&a_); }
-  SpawnActions(const SpawnActions&) = delete;
-  SpawnActions& operator=(const SpawnActions&) = delete;
-  posix_spawn_file_actions_t* get() { return &a_; }
+  SpawnSetting() { Init(&a_); }
+  ~SpawnSetting() { Destroy(&a_); }
+  SpawnSetting(const SpawnSetting&) = delete;
+  SpawnSetting& operator=(const SpawnSetting&) = delete;
+  T* get() { return &a_; }
 
  private:
-  posix_spawn_file_actions_t a_;
+  T a_;
 };
 
-class SpawnAttributes {
- public:
-  SpawnAttributes() { posix_spawnattr_init(&a_); }
-  ~SpawnAttributes() { posix_spawnattr_destroy(&a_); }
-  SpawnAttributes(const SpawnAttributes&) = delete;
-  SpawnAttributes& operator=(const SpawnAttributes&) = delete;
-  posix_spawnattr_t* get() { return &a_; }
-
- private:
-  posix_spawnattr_t a_;
-};
+using SpawnActions =
+    SpawnSetting<posix_spawn_file_actions_t, posix_spawn_file_actions_init, posix_spawn_file_actions_destroy>;
+using SpawnAttributes = SpawnSetting<posix_spawnattr_t, posix_spawnattr_init, posix_spawnattr_destroy>;
 
 }  // namespace
 

@@ -8,38 +8,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 
+#include "platform/base/Deadline.h"
+
 namespace zen::wire {
-
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// What is left of a limit that began at start, for poll (negative: no limit).
-int leftOf(Clock::time_point start, int timeoutMs) {
-  if (timeoutMs < 0) return -1;
-  const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-  return int(std::max<int64_t>(0, timeoutMs - spent));
-}
-
-}  // namespace
-
-BodyWriter& BodyWriter::u32(uint32_t v) {
-  bytes_.append(reinterpret_cast<const char*>(&v), sizeof v);
-  return *this;
-}
-
-BodyWriter& BodyWriter::u64(uint64_t v) {
-  bytes_.append(reinterpret_cast<const char*>(&v), sizeof v);
-  return *this;
-}
-
-BodyWriter& BodyWriter::f64(double v) {
-  bytes_.append(reinterpret_cast<const char*>(&v), sizeof v);
-  return *this;
-}
 
 BodyWriter& BodyWriter::str(std::string_view s) {
   u32(uint32_t(s.size()));
@@ -56,24 +29,6 @@ bool BodyReader::take(void* out, std::size_t n) {
   std::memcpy(out, body_.data() + pos_, n);
   pos_ += n;
   return true;
-}
-
-uint32_t BodyReader::u32() {
-  uint32_t v;
-  take(&v, sizeof v);
-  return v;
-}
-
-uint64_t BodyReader::u64() {
-  uint64_t v;
-  take(&v, sizeof v);
-  return v;
-}
-
-double BodyReader::f64() {
-  double v;
-  take(&v, sizeof v);
-  return v;
 }
 
 std::string BodyReader::str() {
@@ -125,10 +80,10 @@ Channel::Io Channel::receive(std::size_t maxBytes) {
 
 Channel::Io Channel::wait(int timeoutMs, std::size_t maxBytes) {
   if (fd_ < 0) return Io::Closed;
-  const auto start = Clock::now();
+  const Deadline deadline(timeoutMs);
   for (;;) {
     pollfd p{fd_, POLLIN, 0};
-    const int n = poll(&p, 1, leftOf(start, timeoutMs));
+    const int n = poll(&p, 1, deadline.msLeft());
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return Io::Closed;
     if (n == 0) return Io::TimedOut;
@@ -141,7 +96,7 @@ Channel::Io Channel::send(Kind kind, uint32_t view, std::string_view body, int t
   const Header h{uint32_t(kind), view, uint32_t(body.size())};
   std::size_t sent = 0;
   const std::size_t total = sizeof h + body.size();
-  const auto start = Clock::now();
+  const Deadline deadline(timeoutMs);
   while (sent < total) {
     iovec parts[2];
     int count = 0;
@@ -160,7 +115,7 @@ Channel::Io Channel::send(Kind kind, uint32_t view, std::string_view body, int t
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return Io::Closed;
     pollfd p{fd_, POLLOUT | POLLIN, 0};
-    const int r = poll(&p, 1, leftOf(start, timeoutMs));
+    const int r = poll(&p, 1, deadline.msLeft());
     if (r < 0 && errno == EINTR) continue;
     if (r < 0) return Io::Closed;
     if (r == 0) return Io::TimedOut;
@@ -207,7 +162,7 @@ Channel::Io Channel::takeBodyInto(void* out, std::size_t size, int timeoutMs) {
   inStart_ += here;
   dropTaken();
   std::size_t got = here;
-  const auto start = Clock::now();
+  const Deadline deadline(timeoutMs);
   // The rest goes from the socket into out, never through the buffer.
   while (got < size) {
     const ssize_t n = recv(fd_, dst + got, size - got, 0);
@@ -219,7 +174,7 @@ Channel::Io Channel::takeBodyInto(void* out, std::size_t size, int timeoutMs) {
     if (errno == EINTR) continue;
     if (errno != EAGAIN && errno != EWOULDBLOCK) return Io::Closed;
     pollfd p{fd_, POLLIN, 0};
-    const int r = poll(&p, 1, leftOf(start, timeoutMs));
+    const int r = poll(&p, 1, deadline.msLeft());
     if (r < 0 && errno == EINTR) continue;
     if (r < 0) return Io::Closed;
     if (r == 0) return Io::TimedOut;

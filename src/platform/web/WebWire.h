@@ -55,13 +55,18 @@ struct Message {
 // with their length first.
 class BodyWriter {
  public:
-  BodyWriter& u32(uint32_t v);
-  BodyWriter& u64(uint64_t v);
-  BodyWriter& f64(double v);
+  BodyWriter& u32(uint32_t v) { return raw(v); }
+  BodyWriter& u64(uint64_t v) { return raw(v); }
+  BodyWriter& f64(double v) { return raw(v); }
   BodyWriter& str(std::string_view s);
   const std::string& bytes() const { return bytes_; }
 
  private:
+  template <class T>
+  BodyWriter& raw(T v) {
+    bytes_.append(reinterpret_cast<const char*>(&v), sizeof v);
+    return *this;
+  }
   std::string bytes_;
 };
 
@@ -70,13 +75,20 @@ class BodyWriter {
 class BodyReader {
  public:
   explicit BodyReader(std::string_view body) : body_(body) {}
-  uint32_t u32();
-  uint64_t u64();
-  double f64();
+  uint32_t u32() { return raw<uint32_t>(); }
+  uint64_t u64() { return raw<uint64_t>(); }
+  double f64() { return raw<double>(); }
   std::string str();
   bool whole() const { return ok_ && pos_ == body_.size(); }
 
  private:
+  // 0 when the body has too little left (and the reader is bad from then on).
+  template <class T>
+  T raw() {
+    T v;
+    take(&v, sizeof v);
+    return v;
+  }
   bool take(void* out, std::size_t n);
   std::string_view body_;
   std::size_t pos_ = 0;
